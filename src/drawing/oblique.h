@@ -1,0 +1,15 @@
+#pragma once
+// The oblique (cavalier) view: the point (x, y, z) of space is drawn at u = y - x/2,
+// v = z - x/2. The y axis runs to the right, z upward, and x toward the lower left at 45
+// degrees, its unit drawn as the step (-0.5, -0.5).
+
+#include "drawing/surface.h"
+
+namespace talvenor {
+
+// Clears the surface to white, sets the user coordinates -S..S across and down, and draws
+// the axes: solid red positive half-axes, dotted red negative half-axes, and the three unit
+// vectors in blue, 2 pixels wide. Leaves the pen solid, 1 pixel wide.
+void drawAxes(Surface &surface, int S);
+
+} // namespace talvenor

@@ -1,0 +1,43 @@
+#pragma once
+// Reading a coefficient box.
+//
+// Blanks (space, tab) are skipped wherever they stand. From the start of what remains are
+// read: an optional sign, digits (ASCII 0-9 only), at most one full stop as the decimal
+// point, and an optional exponent (E or e, an optional sign, digits). Reading stops at the
+// first other character; "1e" reads as 1 (a bare exponent is not part of the number). A text
+// with no number at its start, and an empty text, give 0. The work is linear in the length
+// of the text, whatever its length.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace talvenor {
+
+// The number at the start of a text, exactly as typed:
+// value = (negative ? -1 : 1) * digits * 10^exponent, where digits is a string of ASCII
+// digits without leading or trailing zeros (empty for the value 0). The exponent saturates
+// at +-kExponentLimit, far outside what any double can hold, so "1e99999999999999999999"
+// and a megabyte of digits keep a meaningful (infinite or zero) value.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+
+    bool isZero() const { return digits.empty(); }
+};
+
+inline constexpr std::int64_t kExponentLimit = 1'000'000'000'000LL;
+
+// Scans the number at the start of a UTF-8 text (see above).
+Decimal scanNumber(std::string_view text);
+
+// The double nearest to a scanned number, correctly rounded; +-infinity when it overflows,
+// +-0 when it underflows.
+double toDouble(const Decimal &number);
+
+// The coefficient in a box: toDouble(scanNumber(text)). A value too large for a double is
+// +-infinity, and every consumer treats a non-finite value as one that cannot be computed.
+double lire(std::string_view text);
+
+} // namespace talvenor
