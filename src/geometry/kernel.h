@@ -17,7 +17,8 @@
 #include <optional>
 #include <utility>
 
-namespace talvenor {
+namespace talvenor
+{
 
 struct Vec3 {
     double x = 0, y = 0, z = 0;
