@@ -1,1 +1,376 @@
-int main() { return 0; }
+// Reading coefficient boxes and writing numbers into labels.
+
+#include <QtTest>
+
+#include "numbers/formats.h"
+#include "numbers/lire.h"
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+using namespace talvenor;
+
+namespace
+{
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kMegabyte = 1'000'000;
+
+std::string_view viewOf(const QByteArray &text)
+{
+    return {text.constData(), static_cast<std::size_t>(text.size())};
+}
+
+// Equal values with equal signs: 0.0 and -0.0 differ here, unlike with ==.
+bool sameDouble(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+QByteArray describe(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
+    return text;
+}
+
+// The printf form of a value, used as the reference for the writers ("C" numeric locale).
+std::string printed(const char *format, double value)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Doubles spread over all magnitudes (random bits), everyday magnitudes (a random mantissa
+// with a small exponent) and values with few binary digits, where ties in rounding are
+// common.
+double randomDouble(std::mt19937_64 &rng, int kind)
+{
+    switch (kind % 3) {
+    case 0:
+        for (;;) {
+            const std::uint64_t bits = rng();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value))
+                return value;
+        }
+    case 1: {
+        const double mantissa = static_cast<double>(rng() >> 11);
+        const int exponent = static_cast<int>(rng() % 81) - 40 - 53;
+        return (rng() & 1 ? -1.0 : 1.0) * std::ldexp(mantissa, exponent);
+    }
+    default:
+        return static_cast<double>(static_cast<std::int64_t>(rng() % 2'000'001) - 1'000'000) / 64.0;
+    }
+}
+
+float randomFloat(std::mt19937_64 &rng, int kind)
+{
+    if (kind % 2 == 0) {
+        for (;;) {
+            const auto bits = static_cast<std::uint32_t>(rng());
+            float value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value))
+                return value;
+        }
+    }
+    const auto mantissa = static_cast<float>(rng() >> 40);
+    const int exponent = static_cast<int>(rng() % 41) - 20 - 24;
+    return (rng() & 1 ? -1.0f : 1.0f) * std::ldexp(mantissa, exponent);
+}
+
+} // namespace
+
+class TestNumbers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lire_data();
+    void lire();
+    void scanNumber_data();
+    void scanNumber();
+    void formatDouble_data();
+    void formatDouble();
+    void formatSingle_data();
+    void formatSingle();
+    void formatOneDecimal_data();
+    void formatOneDecimal();
+    void randomValues();
+};
+
+void TestNumbers::initTestCase()
+{
+    // The application object adopts the user's locale; the printf and strtod references below
+    // need the "C" decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+void TestNumbers::lire_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+
+    const QByteArray tieAboveOneText = "1.00000000000000011102230246251565404236316680908203125";
+
+    QTest::newRow("plain integer") << QByteArray("42") << 42.0;
+    QTest::newRow("plain decimal") << QByteArray("-3.75") << -3.75;
+    QTest::newRow("blank between thousands") << QByteArray("1 000") << 1000.0;
+    QTest::newRow("blanks around sign and point") << QByteArray(" - 2 . 5 ") << -2.5;
+    QTest::newRow("tabs") << QByteArray("\t3\t1") << 31.0;
+    QTest::newRow("second full stop") << QByteArray("1.2.3") << 1.2;
+    QTest::newRow("letters after") << QByteArray("12abc") << 12.0;
+    QTest::newRow("letter after exponent") << QByteArray("1e3x") << 1000.0;
+    QTest::newRow("bare exponent") << QByteArray("1e") << 1.0;
+    QTest::newRow("bare exponent with sign") << QByteArray("1e+") << 1.0;
+    QTest::newRow("exponent with minus") << QByteArray("25E-1") << 2.5;
+    QTest::newRow("exponent with plus and blanks") << QByteArray("1.5 e + 2") << 150.0;
+    QTest::newRow("leading plus") << QByteArray("+7") << 7.0;
+    QTest::newRow("point first") << QByteArray(".5") << 0.5;
+    QTest::newRow("minus point first") << QByteArray("-.5") << -0.5;
+    QTest::newRow("point last") << QByteArray("5.") << 5.0;
+    QTest::newRow("non-ASCII before") << QByteArray("\xc3\xa9"
+                                                    "5")
+                                      << 0.0;
+    QTest::newRow("non-ASCII after") << QByteArray("5\xc3\xa9") << 5.0;
+    QTest::newRow("superscript two is no digit") << QByteArray("2\xc2\xb2") << 2.0;
+    QTest::newRow("empty") << QByteArray() << 0.0;
+    QTest::newRow("blanks only") << QByteArray("  \t ") << 0.0;
+    QTest::newRow("letters only") << QByteArray("abc") << 0.0;
+    QTest::newRow("exponent without mantissa") << QByteArray("e5") << 0.0;
+    QTest::newRow("lone point") << QByteArray(".") << 0.0;
+    QTest::newRow("lone minus") << QByteArray("-") << 0.0;
+    QTest::newRow("minus zero") << QByteArray("-0") << -0.0;
+    QTest::newRow("minus zero with decimals") << QByteArray("-0.000") << -0.0;
+    QTest::newRow("overflow") << QByteArray("1e999") << kInf;
+    QTest::newRow("negative overflow") << QByteArray("-1e999") << -kInf;
+    QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << DBL_MAX;
+    QTest::newRow("rounds down to largest double")
+        << QByteArray("1.7976931348623158e308") << DBL_MAX;
+    QTest::newRow("rounds up past largest double") << QByteArray("1.7976931348623159e308") << kInf;
+    QTest::newRow("underflow") << QByteArray("1e-999") << 0.0;
+    QTest::newRow("negative underflow") << QByteArray("-1e-999") << -0.0;
+    QTest::newRow("smallest subnormal")
+        << QByteArray("4.9406564584124654e-324") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("above half the smallest subnormal")
+        << QByteArray("2.5e-324") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("below half the smallest subnormal") << QByteArray("2.4e-324") << 0.0;
+    QTest::newRow("hard case below smallest normal")
+        << QByteArray("2.2250738585072011e-308") << std::nextafter(DBL_MIN, 0.0);
+    QTest::newRow("one tenth") << QByteArray("0.1") << 0.1;
+    QTest::newRow("2^53+1 rounds to even") << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("2^53+3 rounds to even") << QByteArray("9007199254740995") << 9007199254740996.0;
+    QTest::newRow("long mantissa exact tie") << tieAboveOneText << 1.0;
+    QTest::newRow("long mantissa above tie")
+        << tieAboveOneText + QByteArray(1000, '0') + "1" << std::nextafter(1.0, 2.0);
+    QTest::newRow("long mantissa zeros after tie")
+        << tieAboveOneText + QByteArray(1000, '0') << 1.0;
+    QTest::newRow("2^53+1 with a far nonzero digit")
+        << "9007199254740993." + QByteArray(900, '0') + "1" << 9007199254740994.0;
+    QTest::newRow("megabyte of digits") << QByteArray(kMegabyte, '1') << kInf;
+    QTest::newRow("megabyte of leading zeros") << QByteArray(kMegabyte, '0') + "7" << 7.0;
+    QTest::newRow("megabyte of zeros after point")
+        << "0." + QByteArray(kMegabyte, '0') + "1" << 0.0;
+    QTest::newRow("zeros after point cancelled by exponent")
+        << "0." + QByteArray(kMegabyte - 1, '0') + "1e1000000" << 1.0;
+    QTest::newRow("million-digit exponent") << "1e" + QByteArray(kMegabyte, '9') << kInf;
+    QTest::newRow("million-digit negative exponent") << "-1e-" + QByteArray(kMegabyte, '9') << -0.0;
+}
+
+void TestNumbers::lire()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+    const double actual = talvenor::lire(viewOf(text));
+    QVERIFY2(sameDouble(actual, expected),
+             "got " + describe(actual) + ", expected " + describe(expected));
+}
+
+void TestNumbers::scanNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<qint64>("exponent");
+
+    QTest::newRow("leading and trailing zeros")
+        << QByteArray("0012.3400") << false << QByteArray("1234") << qint64(-2);
+    QTest::newRow("blanks and sign")
+        << QByteArray(" - 1 000 ") << true << QByteArray("1") << qint64(3);
+    QTest::newRow("exponent and point")
+        << QByteArray("1.5e3") << false << QByteArray("15") << qint64(2);
+    QTest::newRow("minus zero keeps its sign")
+        << QByteArray("-0.0") << true << QByteArray() << qint64(0);
+    QTest::newRow("no number") << QByteArray("abc") << false << QByteArray() << qint64(0);
+    QTest::newRow("lone sign") << QByteArray("-") << false << QByteArray() << qint64(0);
+    QTest::newRow("huge exponent saturates") << QByteArray("1e99999999999999999999") << false
+                                             << QByteArray("1") << qint64(kExponentLimit);
+    QTest::newRow("huge negative exponent saturates")
+        << QByteArray("-2e-99999999999999999999") << true << QByteArray("2")
+        << qint64(-kExponentLimit);
+    QTest::newRow("saturation survives the point")
+        << QByteArray("0.001e99999999999999999999") << false << QByteArray("1")
+        << qint64(kExponentLimit);
+    QTest::newRow("million zeros after a one")
+        << "1" + QByteArray(kMegabyte, '0') << false << QByteArray("1") << qint64(kMegabyte);
+    QTest::newRow("megabyte of digits") << QByteArray(kMegabyte, '7') + ".5" << false
+                                        << QByteArray(kMegabyte, '7') + "5" << qint64(-1);
+}
+
+void TestNumbers::scanNumber()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, negative);
+    QFETCH(QByteArray, digits);
+    QFETCH(qint64, exponent);
+    const Decimal number = talvenor::scanNumber(viewOf(text));
+    QCOMPARE(number.negative, negative);
+    QVERIFY(number.digits == viewOf(digits));
+    QCOMPARE(number.exponent, exponent);
+}
+
+void TestNumbers::formatDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("integer") << 2.0 << QByteArray("2");
+    QTest::newRow("negative half") << -0.5 << QByteArray("-0.5");
+    QTest::newRow("minus zero") << -0.0 << QByteArray("0");
+    QTest::newRow("rounded to 15 digits") << 0.1 + 0.2 << QByteArray("0.3");
+    QTest::newRow("one third") << 1.0 / 3.0 << QByteArray("0.333333333333333");
+    QTest::newRow("fifteen digits without exponent")
+        << 123456789012345.0 << QByteArray("123456789012345");
+    QTest::newRow("sixteen digits take an exponent") << 1e15 << QByteArray("1E+15");
+    QTest::newRow("large") << 1e20 << QByteArray("1E+20");
+    QTest::newRow("small without exponent") << 0.0001 << QByteArray("0.0001");
+    QTest::newRow("small") << 1e-5 << QByteArray("1E-05");
+    QTest::newRow("2^-24") << std::ldexp(1.0, -24) << QByteArray("5.96046447753906E-08");
+    QTest::newRow("largest double") << DBL_MAX << QByteArray("1.79769313486232E+308");
+    QTest::newRow("tiny negative") << -1e-300 << QByteArray("-1E-300");
+    QTest::newRow("NaN") << kNaN << QByteArray();
+    QTest::newRow("infinity") << kInf << QByteArray();
+    QTest::newRow("minus infinity") << -kInf << QByteArray();
+}
+
+void TestNumbers::formatDouble()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(talvenor::formatDouble(value)), expected);
+}
+
+void TestNumbers::formatSingle_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("one third") << 1.0f / 3.0f << QByteArray("0.3333333");
+    QTest::newRow("one tenth") << 0.1f << QByteArray("0.1");
+    QTest::newRow("integer") << 2.0f << QByteArray("2");
+    QTest::newRow("minus zero") << -0.0f << QByteArray("0");
+    QTest::newRow("seven digits") << 1234567.0f << QByteArray("1234567");
+    QTest::newRow("eight digits take an exponent") << 12345678.0f << QByteArray("1.234568E+07");
+    QTest::newRow("large") << 1e20f << QByteArray("1E+20");
+    QTest::newRow("small") << 1e-5f << QByteArray("1E-05");
+    QTest::newRow("2^-24") << std::ldexp(1.0f, -24) << QByteArray("5.960464E-08");
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << QByteArray();
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << QByteArray();
+}
+
+void TestNumbers::formatSingle()
+{
+    QFETCH(float, value);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(talvenor::formatSingle(value)), expected);
+}
+
+void TestNumbers::formatOneDecimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("integer") << 1.0 << QByteArray("1.0");
+    QTest::newRow("binary tie to even, down") << 2.25 << QByteArray("2.2");
+    QTest::newRow("binary tie to even, up") << 2.75 << QByteArray("2.8");
+    QTest::newRow("just above a decimal tie") << 2.35 << QByteArray("2.4");
+    QTest::newRow("one third") << 1.0 / 3.0 << QByteArray("0.3");
+    QTest::newRow("negative") << -1.5 << QByteArray("-1.5");
+    QTest::newRow("rounded") << 1234.56 << QByteArray("1234.6");
+    QTest::newRow("large") << 1e20 << QByteArray("100000000000000000000.0");
+    QTest::newRow("negative rounding to zero") << -0.04 << QByteArray("0.0");
+    QTest::newRow("minus zero") << -0.0 << QByteArray("0.0");
+    QTest::newRow("negative rounding away from zero") << -0.05 << QByteArray("-0.1");
+    QTest::newRow("largest double")
+        << DBL_MAX
+        << QByteArray("17976931348623157081452742373170435679807056752584499659891747680315726078"
+                      "00285387605895586327668781715404589535143824642343213268894641827684675467"
+                      "03537516986049910576551282076245490090389328944075868508455133942304583236"
+                      "90322294816580855933212334827479782620414472316873817718091929988125040402"
+                      "6184124858368.0");
+    QTest::newRow("NaN") << kNaN << QByteArray();
+    QTest::newRow("minus infinity") << -kInf << QByteArray();
+}
+
+void TestNumbers::formatOneDecimal()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(talvenor::formatOneDecimal(value)), expected);
+}
+
+// The writers agree with printf in the "C" locale (with an upper-case E and without minus
+// zero), and reading a written value gives back the value rounded to the digits written.
+void TestNumbers::randomValues()
+{
+    std::mt19937_64 rng(20240611);
+
+    for (int i = 0; i < 3000; ++i) {
+        const double x = randomDouble(rng, i);
+
+        std::string general = printed("%.15G", x);
+        if (general == "-0")
+            general = "0";
+        const std::string written = talvenor::formatDouble(x);
+        QVERIFY2(written == general, qPrintable(describe(x) + " written " + written.c_str()));
+        const double rounded = std::strtod(general.c_str(), nullptr);
+        const double read = talvenor::lire(written);
+        QVERIFY2(read == rounded, qPrintable(describe(x) + " read back as " + describe(read)));
+
+        std::string oneDecimal = printed("%.1f", x);
+        if (oneDecimal == "-0.0")
+            oneDecimal = "0.0";
+        QVERIFY2(talvenor::formatOneDecimal(x) == oneDecimal, qPrintable(describe(x)));
+    }
+
+    for (int i = 0; i < 3000; ++i) {
+        const float f = randomFloat(rng, i);
+
+        std::string general = printed("%.7G", f);
+        if (general == "-0")
+            general = "0";
+        const std::string written = talvenor::formatSingle(f);
+        QVERIFY2(written == general, qPrintable(describe(f) + " written " + written.c_str()));
+        const float rounded = std::strtof(general.c_str(), nullptr);
+        const auto read = static_cast<float>(talvenor::lire(written));
+        QVERIFY2(read == rounded, qPrintable(describe(f) + " read back as " + describe(read)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

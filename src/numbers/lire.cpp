@@ -1,1 +1,184 @@
-// placeholder
+#include "numbers/lire.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace talvenor
+{
+
+namespace
+{
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// ASCII digits only: the text is UTF-8, and a byte of a multi-byte character is never a digit.
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Walks a text one character at a time, skipping blanks.
+class Cursor
+{
+public:
+    explicit Cursor(std::string_view text) : text_(text) { skipBlanks(); }
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[pos_]; }
+    void next()
+    {
+        ++pos_;
+        skipBlanks();
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (pos_ < text_.size() && isBlank(text_[pos_]))
+            ++pos_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Beyond this, an explicit exponent stops growing: it is far outside kExponentLimit, and
+// adding the shift of the decimal point (at most the length of a text) cannot overflow.
+constexpr std::int64_t kExponentCap = 4 * kExponentLimit;
+
+std::int64_t clampExponent(std::int64_t exponent)
+{
+    return std::clamp(exponent, -kExponentLimit, kExponentLimit);
+}
+
+// The decimal exponents past which no double is reached: 10^309 is above the largest finite
+// double, and anything below 10^-324 is less than half the smallest subnormal.
+constexpr std::int64_t kOverflowExponent = 309;
+constexpr std::int64_t kUnderflowExponent = -325;
+
+// A correctly rounded double needs at most 767 significant decimal digits to be decided; the
+// rest only matters through whether it is zero, which one sticky digit records.
+constexpr std::size_t kKeptDigits = 800;
+
+} // namespace
+
+Decimal scanNumber(std::string_view text)
+{
+    Cursor cursor(text);
+    Decimal number;
+
+    if (cursor.peek() == '+' || cursor.peek() == '-') {
+        number.negative = cursor.peek() == '-';
+        cursor.next();
+    }
+
+    // The mantissa. Leading zeros are not kept; every digit after the decimal point moves the
+    // point one place, whether it is kept or not.
+    bool sawDigit = false;
+    bool sawPoint = false;
+    std::int64_t shift = 0;
+    for (;;) {
+        const char c = cursor.peek();
+        if (isDigit(c)) {
+            sawDigit = true;
+            if (c != '0' || !number.digits.empty())
+                number.digits.push_back(c);
+            if (sawPoint)
+                --shift;
+        } else if (c == '.' && !sawPoint) {
+            sawPoint = true;
+        } else {
+            break;
+        }
+        cursor.next();
+    }
+    if (!sawDigit)
+        return Decimal{};
+
+    // The exponent counts only when at least one digit follows E and its sign; otherwise the
+    // E is where reading stops.
+    std::int64_t exponent = 0;
+    if (cursor.peek() == 'e' || cursor.peek() == 'E') {
+        Cursor ahead = cursor;
+        ahead.next();
+        bool negativeExponent = false;
+        if (ahead.peek() == '+' || ahead.peek() == '-') {
+            negativeExponent = ahead.peek() == '-';
+            ahead.next();
+        }
+        if (isDigit(ahead.peek())) {
+            while (isDigit(ahead.peek())) {
+                if (exponent < kExponentCap)
+                    exponent = exponent * 10 + (ahead.peek() - '0');
+                ahead.next();
+            }
+            exponent = std::min(exponent, kExponentCap);
+            if (negativeExponent)
+                exponent = -exponent;
+        }
+    }
+
+    std::size_t end = number.digits.size();
+    while (end > 0 && number.digits[end - 1] == '0')
+        --end;
+    shift += static_cast<std::int64_t>(number.digits.size() - end);
+    number.digits.resize(end);
+
+    number.exponent = number.digits.empty() ? 0 : clampExponent(exponent + shift);
+    return number;
+}
+
+double toDouble(const Decimal &number)
+{
+    const double zero = number.negative ? -0.0 : 0.0;
+    if (number.isZero())
+        return zero;
+    const double infinity = number.negative ? -std::numeric_limits<double>::infinity()
+                                            : std::numeric_limits<double>::infinity();
+
+    // The value is d.ddd... * 10^scientific.
+    const std::int64_t scientific =
+        number.exponent + static_cast<std::int64_t>(number.digits.size()) - 1;
+    if (scientific >= kOverflowExponent)
+        return infinity;
+    if (scientific <= kUnderflowExponent)
+        return zero;
+
+    const std::string_view digits = number.digits;
+    const std::string_view kept = digits.substr(0, kKeptDigits);
+    const bool droppedNonZero =
+        std::any_of(digits.begin() + static_cast<std::ptrdiff_t>(kept.size()), digits.end(),
+                    [](char c) { return c != '0'; });
+
+    std::string text;
+    text.reserve(kept.size() + 16);
+    text.push_back(kept.front());
+    if (kept.size() > 1) {
+        text.push_back('.');
+        text.append(kept.substr(1));
+        if (droppedNonZero)
+            text.push_back('1');
+    }
+    text.push_back('e');
+    text.append(std::to_string(scientific));
+
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return scientific > 0 ? infinity : zero;
+    return number.negative ? -value : value;
+}
+
+double lire(std::string_view text)
+{
+    return toDouble(scanNumber(text));
+}
+
+} // namespace talvenor

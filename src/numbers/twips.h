@@ -19,3 +19,14 @@ inline double twipsOf(int pixels)
 }
 
 } // namespace talvenor
+
+namespace talvenor {
+
+// Places a widget at a position and size given in twips, relative to its parent.
+template <typename Widget>
+void place(Widget *widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+} // namespace talvenor
