@@ -1,0 +1,60 @@
+#pragma once
+// Test helpers for modal message boxes: ModalCloser closes every real box as soon as it
+// opens and keeps what it said; RecordingAlerts stands in for the boxes altogether.
+
+#include "drawing/alerts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <vector>
+
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+class ModalCloser : public QObject
+{
+public:
+    ModalCloser()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { closeOpenBox(); });
+        timer_.start(5);
+    }
+
+    std::vector<SeenBox> seen;
+
+private:
+    void closeOpenBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                        static_cast<int>(box->buttons().size())});
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    }
+
+    QTimer timer_;
+};
+
+class RecordingAlerts : public talvenor::Alerts
+{
+public:
+    struct Alert {
+        QString title, text;
+        talvenor::AlertIcon icon;
+    };
+    void alert(const QString &title, const QString &text, talvenor::AlertIcon icon) override
+    {
+        alerts.push_back({title, text, icon});
+    }
+    std::vector<Alert> alerts;
+};

@@ -1,0 +1,117 @@
+#pragma once
+// Form1, the main window: the twelve coefficient boxes of three plane equations, the
+// buttons RESET, RUN, QUIT and GAUSS >>, the oblique view Picture1 with its scale bar, and
+// the labels in which the analysis of the three planes writes its verdict and results.
+//
+// Positions and sizes are written in twips, as laid out, and turned into pixels by px().
+
+#include "drawing/alerts.h"
+#include "drawing/picture.h"
+
+#include <QScrollBar>
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace talvenor
+{
+
+class Form2;
+
+// The scale bar. A modal message box ends any auto-repeat of its arrows or track, so that
+// holding the mouse on it never piles up runs behind the box.
+class ScaleBar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    using QScrollBar::QScrollBar;
+    void stopRepeat() { setRepeatAction(QAbstractSlider::SliderNoAction); }
+};
+
+// Where the load step puts the window and the scale row, all in twips.
+struct Form1Layout {
+    long long width = 0, height = 0; // the window
+    long long pictureLeft = 0, pictureTop = 0;
+    long long scaleTop = 0; // Label10, Label11 and HScroll1
+    long long label10Left = 0, label11Left = 0, hscrollLeft = 0;
+};
+
+// The load step for a screen of the given size in twips. Differences are rounded to the
+// nearest whole twip (halves to even) and then halved, truncating toward zero.
+Form1Layout form1Layout(double screenWidth, double screenHeight);
+
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The load step: sizes the window to a screen of this many twips and places the
+    // picture and its scale row. Nothing is drawn.
+    void load(double screenWidth, double screenHeight);
+
+    // RESET: shows the explanation, empties the boxes and draws the axes.
+    void Command1_Click();
+    // RUN.
+    void Command2_Click();
+    // QUIT: ends the program at once, closing both windows.
+    void Command3_Click();
+    // GAUSS >>: hides this window and shows the echelon window.
+    void Command4_Click();
+    // A change of the scale bar by the user.
+    void HScroll1_Change();
+
+    // Clears the picture, draws the axes at the bar's scale, resets the result labels.
+    void repere();
+    // Analyses the three planes of the boxes, draws them and writes the results.
+    void calcul();
+
+    int echelle() const { return echelle_; }
+    bool bleu() const { return bleu_; }
+    Form2 *form2() const { return form2_; }
+
+    // Tests substitute a recorder for the message boxes or for the picture.
+    void setAlerts(Alerts *alerts) { alerts_ = alerts; }
+    void setSurface(Surface *surface) { surface_ = surface; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    class BarAlerts;
+
+    void build();
+    void keyFilter(int index, QLineEdit *box);
+
+    std::array<QLineEdit *, 12> Text1{};
+    std::array<QLabel *, 9> Label19{};
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr,
+           *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+           *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
+           *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr;
+    Picture *Picture1 = nullptr;
+    ScaleBar *HScroll1 = nullptr;
+
+    int echelle_ = 0;
+    bool bleu_ = false;
+    bool centred_ = false;
+    Form2 *form2_ = nullptr;
+
+    std::unique_ptr<Alerts> ownAlerts_;
+    Alerts *alerts_ = nullptr;
+    Surface *surface_ = nullptr;
+};
+
+} // namespace talvenor

@@ -1,1 +1,15 @@
-// placeholder
+#include "drawing/alerts.h"
+
+#include <QMessageBox>
+
+namespace talvenor
+{
+
+void MessageBoxAlerts::alert(const QString &title, const QString &text, AlertIcon icon)
+{
+    QMessageBox box(icon == AlertIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    title, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+} // namespace talvenor

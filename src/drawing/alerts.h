@@ -6,18 +6,21 @@
 
 class QWidget;
 
-namespace talvenor {
+namespace talvenor
+{
 
 enum class AlertIcon { Information, Error };
 
-class Alerts {
+class Alerts
+{
 public:
     virtual ~Alerts() = default;
     // Shows a modal box with one OK button and returns once it is closed.
     virtual void alert(const QString &title, const QString &text, AlertIcon icon) = 0;
 };
 
-class MessageBoxAlerts : public Alerts {
+class MessageBoxAlerts : public Alerts
+{
 public:
     explicit MessageBoxAlerts(QWidget *parent) : parent_(parent) {}
     void alert(const QString &title, const QString &text, AlertIcon icon) override;

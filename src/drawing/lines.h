@@ -16,7 +16,8 @@
 #include "drawing/surface.h"
 #include "geometry/kernel.h"
 
-namespace talvenor {
+namespace talvenor
+{
 
 struct Tracer {
     Surface &surface;

@@ -5,7 +5,8 @@
 
 #include "drawing/surface.h"
 
-namespace talvenor {
+namespace talvenor
+{
 
 // Clears the surface to white, sets the user coordinates -S..S across and down, and draws
 // the axes: solid red positive half-axes, dotted red negative half-axes, and the three unit

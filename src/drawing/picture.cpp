@@ -1,1 +1,216 @@
-// placeholder
+#include "drawing/picture.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// How far past the image (in pixels) a clipped line may still run, so that a thick pen's
+// end is drawn the same whether or not the line was clipped.
+constexpr long double kClipMargin = 4;
+
+// Clips the segment (x1, y1)-(x2, y2) to [lo, hiX] x [lo, hiY] (Liang-Barsky). Extended
+// precision keeps the differences of coordinates near the double range finite.
+bool clip(long double &x1, long double &y1, long double &x2, long double &y2, long double lo,
+          long double hiX, long double hiY)
+{
+    const long double dx = x2 - x1, dy = y2 - y1;
+    long double t0 = 0, t1 = 1;
+    const long double p[4] = {-dx, dx, -dy, dy};
+    const long double q[4] = {x1 - lo, hiX - x1, y1 - lo, hiY - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const long double t = q[k] / p[k];
+        if (p[k] < 0) {
+            if (t > t1)
+                return false;
+            if (t > t0)
+                t0 = t;
+        } else {
+            if (t < t0)
+                return false;
+            if (t < t1)
+                t1 = t;
+        }
+    }
+    const long double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+} // namespace
+
+Picture::Picture(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Picture::~Picture() = default;
+
+QPainter &Picture::painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+void Picture::finish()
+{
+    painter_.reset();
+}
+
+void Picture::changed()
+{
+    if (!updatePending_) {
+        updatePending_ = true;
+        update(contentsRect());
+    }
+}
+
+const QImage &Picture::image()
+{
+    finish();
+    return image_;
+}
+
+QPointF Picture::toPixel(double u, double v) const
+{
+    const double w = image_.width() - 1, h = image_.height() - 1;
+    return {(u - left_) / (right_ - left_) * w, (v - top_) / (bottom_ - top_) * h};
+}
+
+void Picture::clear(QRgb colour)
+{
+    finish();
+    image_.fill(colour);
+    changed();
+}
+
+void Picture::setScale(double left, double top, double right, double bottom)
+{
+    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+          std::isfinite(bottom)) ||
+        left == right || top == bottom)
+        return;
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+}
+
+void Picture::setStyle(LineStyle style)
+{
+    style_ = style;
+}
+
+void Picture::setWidth(int pixels)
+{
+    width_ = pixels < 1 ? 1 : pixels;
+}
+
+void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
+{
+    const QPointF a = toPixel(u1, v1), b = toPixel(u2, v2);
+    long double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
+        return;
+    if (!clip(x1, y1, x2, y2, -kClipMargin, image_.width() - 1 + kClipMargin,
+              image_.height() - 1 + kClipMargin))
+        return;
+    const int width = style_ == LineStyle::Dotted ? 1 : width_;
+    // Ends on pixel centres, so that lines and points agree.
+    const QPoint p(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+    const QPoint q(static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
+    QPainter &painter = this->painter();
+    if (p == q) {
+        // A line of zero length shows as a dot as wide as the pen.
+        painter.fillRect(QRect(p, QSize(width, width)), QColor::fromRgb(colour));
+    } else {
+        QPen pen(QColor::fromRgb(colour), width,
+                 style_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawLine(p, q);
+    }
+    changed();
+}
+
+void Picture::point(double u, double v, QRgb colour)
+{
+    const QPointF p = toPixel(u, v);
+    // Written straight into the image: a run sets thousands of single pixels. The
+    // comparisons also reject NaN, so no non-finite value is converted to an integer.
+    const double x = std::floor(p.x() + 0.5), y = std::floor(p.y() + 0.5);
+    if (!(x >= 0 && x < image_.width() && y >= 0 && y < image_.height()))
+        return;
+    finish(); // the painter, if any, is done before pixels are written beside it
+    auto *row = reinterpret_cast<QRgb *>(image_.scanLine(static_cast<int>(y)));
+    row[static_cast<int>(x)] = colour;
+    changed();
+}
+
+void Picture::circle(double u, double v, double radius, QRgb colour)
+{
+    const QPointF c = toPixel(u, v);
+    const double r = std::abs(radius / (right_ - left_) * (image_.width() - 1));
+    const double limit = 4.0 * (image_.width() + image_.height());
+    if (!(std::isfinite(c.x()) && std::isfinite(c.y()) && std::isfinite(r)) || r > limit ||
+        std::abs(c.x()) > limit + r || std::abs(c.y()) > limit + r)
+        return;
+    QPen pen(QColor::fromRgb(colour), width_, Qt::SolidLine);
+    pen.setCosmetic(true);
+    QPainter &painter = this->painter();
+    painter.setPen(pen);
+    painter.setBrush(QColor::fromRgb(colours::red));
+    painter.drawEllipse(QPointF(std::round(c.x()), std::round(c.y())), r, r);
+    painter.setBrush(Qt::NoBrush);
+    changed();
+}
+
+void Picture::paintEvent(QPaintEvent *event)
+{
+    finish();
+    updatePending_ = false;
+    QFrame::paintEvent(event);
+    QPainter screen(this);
+    const QRect inner = contentsRect();
+    const QRect target = event->rect() & inner;
+    screen.drawImage(target, image_, target.translated(-inner.topLeft()));
+}
+
+void Picture::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
+    if (size == image_.size())
+        return;
+    finish();
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(colours::white);
+    if (!image_.isNull()) {
+        QPainter copy(&resized);
+        copy.drawImage(0, 0, image_);
+    }
+    image_ = resized;
+}
+
+} // namespace talvenor

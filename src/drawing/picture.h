@@ -1,0 +1,65 @@
+#pragma once
+// Picture1: a framed widget over a persistent image. What is drawn goes into the image and
+// stays there until the next clear; paintEvent only copies the image to the screen, so the
+// drawing survives covering, hiding and showing the window.
+//
+// User coordinates: setScale names the user coordinates of the image's edges. The left
+// edge u = left falls on the centre of the first pixel column and u = right on the centre
+// of the last, likewise top and bottom, so nothing drawn on an edge falls outside. Lines
+// are clipped in extended precision to the image plus a small margin before they reach the
+// painter, and a primitive with a non-finite coordinate is skipped.
+
+#include "drawing/surface.h"
+
+#include <QFrame>
+#include <QImage>
+
+#include <memory>
+
+class QPainter;
+
+namespace talvenor
+{
+
+class Picture : public QFrame, public Surface
+{
+    Q_OBJECT
+
+public:
+    explicit Picture(QWidget *parent = nullptr);
+    ~Picture() override;
+
+    void clear(QRgb colour) override;
+    void setScale(double left, double top, double right, double bottom) override;
+    void setStyle(LineStyle style) override;
+    void setWidth(int pixels) override;
+    void line(double u1, double v1, double u2, double v2, QRgb colour) override;
+    void point(double u, double v, QRgb colour) override;
+    void circle(double u, double v, double radius, QRgb colour) override;
+
+    // The picture as drawn so far (pending drawing is finished first).
+    const QImage &image();
+    // Pixel position of a user point in the image (not rounded).
+    QPointF toPixel(double u, double v) const;
+
+    LineStyle style() const { return style_; }
+    int width() const { return width_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPainter &painter();
+    void finish();
+    void changed();
+
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    LineStyle style_ = LineStyle::Solid;
+    int width_ = 1;
+    bool updatePending_ = false;
+};
+
+} // namespace talvenor

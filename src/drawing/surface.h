@@ -4,9 +4,11 @@
 
 #include <QRgb>
 
-namespace talvenor {
+namespace talvenor
+{
 
-namespace colours {
+namespace colours
+{
 inline constexpr QRgb white = 0xffffffff;
 inline constexpr QRgb red = 0xffff0000;
 inline constexpr QRgb blue = 0xff0000ff;
@@ -16,7 +18,8 @@ inline constexpr QRgb magenta = 0xffff00ff;
 
 enum class LineStyle { Solid, Dotted };
 
-class Surface {
+class Surface
+{
 public:
     virtual ~Surface() = default;
 

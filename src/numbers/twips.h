@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace talvenor {
+namespace talvenor
+{
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
@@ -20,7 +21,8 @@ inline double twipsOf(int pixels)
 
 } // namespace talvenor
 
-namespace talvenor {
+namespace talvenor
+{
 
 // Places a widget at a position and size given in twips, relative to its parent.
 template <typename Widget>
