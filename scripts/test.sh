@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds TALVENOR and runs every test, headless.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/deps.sh build-essential cmake ninja-build pkg-config qt6-base-dev libgmp-dev \
+    fonts-liberation fonts-dejavu-core xvfb xauth xdotool
+cmake --preset dev
+cmake --build --preset dev
+ctest --preset dev
