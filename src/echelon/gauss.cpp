@@ -1,1 +1,291 @@
-// placeholder
+#include "echelon/gauss.h"
+
+#include "geometry/kernel.h"
+
+#include <gmpxx.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// Columns of a row of four cells.
+constexpr int A = 0, B = 1, C = 2, D = 3;
+
+// Index of a cell: row 0, 1 or 2, column A, B, C or D.
+constexpr int cell(int row, int column)
+{
+    return 4 * row + column;
+}
+
+// A second pivot smaller than this in magnitude counts as absent.
+constexpr float kPivotFloor = 0.000001f;
+
+// A typed decimal is carried exactly only up to this size; beyond it the exact value of its
+// float is carried instead. The bounds keep every rational to a few thousand bits, so that
+// the handful of products and quotients stays cheap whatever is pasted into a box (the
+// numbers library saturates exponents at 10^12 and lets a text hold a megabyte of digits).
+// For a number whose float is finite and not 0, the exponent is the bound that is met first:
+// such a number is carried as typed when it has at most 400 digits after the point.
+constexpr std::size_t kExactDigits = 1000;
+constexpr std::int64_t kExactExponent = 400;
+
+// The largest power of ten an unsigned long holds, as an exponent (19 with 64 bits).
+constexpr int kUlongDigits = std::numeric_limits<unsigned long>::digits10;
+
+unsigned long powerOfTen(int exponent)
+{
+    unsigned long p = 1;
+    for (int k = 0; k < exponent; ++k)
+        p *= 10;
+    return p;
+}
+
+// Sets the integer z to 10^exponent (0 <= exponent <= kExactExponent).
+void setPowerOfTen(mpz_ptr z, std::int64_t exponent)
+{
+    if (exponent <= kUlongDigits)
+        mpz_set_ui(z, powerOfTen(static_cast<int>(exponent)));
+    else
+        mpz_ui_pow_ui(z, 10, static_cast<unsigned long>(exponent));
+}
+
+// Sets q to the exact value of a typed decimal. Returns false, q then meaningless, when the
+// decimal is 0, too long to be worth carrying, or not made of digits.
+bool setDecimal(mpq_class &q, const Decimal &number)
+{
+    const std::string &digits = number.digits;
+    if (digits.empty() || digits.size() > kExactDigits || number.exponent > kExactExponent ||
+        number.exponent < -kExactExponent)
+        return false;
+    for (char ch : digits)
+        if (ch < '0' || ch > '9')
+            return false;
+
+    mpz_ptr num = mpq_numref(q.get_mpq_t());
+    mpz_ptr den = mpq_denref(q.get_mpq_t());
+    if (digits.size() <= static_cast<std::size_t>(kUlongDigits)) {
+        unsigned long value = 0;
+        for (char ch : digits)
+            value = value * 10 + static_cast<unsigned long>(ch - '0');
+        mpz_set_ui(num, value);
+    } else if (mpz_set_str(num, digits.c_str(), 10) != 0) {
+        return false;
+    }
+    if (number.negative)
+        mpz_neg(num, num);
+
+    if (number.exponent >= 0) {
+        if (number.exponent <= kUlongDigits) {
+            mpz_mul_ui(num, num, powerOfTen(static_cast<int>(number.exponent)));
+        } else {
+            setPowerOfTen(den, number.exponent);
+            mpz_mul(num, num, den);
+        }
+        mpz_set_ui(den, 1);
+    } else {
+        // The digits have no trailing zeros, so only factors 2 or 5 are left to cancel.
+        setPowerOfTen(den, -number.exponent);
+        mpq_canonicalize(q.get_mpq_t());
+    }
+    return true;
+}
+
+// The elimination itself, on the float cells and, when there are exact values, on those too.
+//
+// With exact values every test for 0 reads the exact value, and after every step a cell whose
+// exact value is 0 is stored as 0 in the floats: the float cells then hold the values the
+// program has always shown, without rounding residue where the answer is 0. Without them (a
+// cell that is not finite) the tests read the floats, NaN never being 0.
+//
+// Divisions: a1 is only divided by when it is not 0, and it is a cell as given, whose float
+// is 0 exactly when its exact value is. b2 is only divided by when its float is at least
+// kPivotFloor in magnitude, or NaN; its exact value is then not 0, since a cell whose exact
+// value is 0 has been stored as 0.
+class Eliminator
+{
+public:
+    Eliminator(Cells &cells, bool withExact) : c(cells), exact(withExact) {}
+
+    // The exact values, set by the caller before run() when `exact`.
+    std::array<mpq_class, 12> q;
+
+    Elimination run()
+    {
+        Elimination e;
+
+        // Stage 1: the system as given.
+        settle();
+        e.stages = 1;
+        e.stage[0] = c;
+
+        // A first pivot: row 2, failing that row 3, is brought up when a1 is 0.
+        if (isZero(cell(0, A)))
+            exchange(0, 1);
+        if (isZero(cell(0, A)))
+            exchange(0, 2);
+        if (isZero(cell(0, A)))
+            return e;
+
+        // Stage 2: the first column cleared below a1. Both factors are taken before either
+        // row changes.
+        const float f2 = -c[cell(1, A)] / c[cell(0, A)];
+        const float f3 = -c[cell(2, A)] / c[cell(0, A)];
+        if (exact) {
+            g2 = q[cell(1, A)] / q[cell(0, A)];
+            mpq_neg(g2.get_mpq_t(), g2.get_mpq_t());
+            g3 = q[cell(2, A)] / q[cell(0, A)];
+            mpq_neg(g3.get_mpq_t(), g3.get_mpq_t());
+        }
+        addRow(f2, g2, 0, 1);
+        addRow(f3, g3, 0, 2);
+        settle();
+        e.stages = 2;
+        e.stage[1] = c;
+
+        // A second pivot: row 3 is brought up when b2 is too small to divide by.
+        if (std::fabs(c[cell(1, B)]) < kPivotFloor)
+            exchange(1, 2);
+        if (std::fabs(c[cell(1, B)]) < kPivotFloor) {
+            e.verdict = withoutSecondPivot();
+            return e;
+        }
+
+        // Stage 3: b3 cleared below b2; the last row decides.
+        const float f = -c[cell(2, B)] / c[cell(1, B)];
+        if (exact) {
+            g2 = q[cell(2, B)] / q[cell(1, B)];
+            mpq_neg(g2.get_mpq_t(), g2.get_mpq_t());
+        }
+        addRow(f, g2, 1, 2);
+        settle();
+        e.stages = 3;
+        e.stage[2] = c;
+
+        if (isZero(cell(2, C)) && isZero(cell(2, D)))
+            e.verdict = Verdict::Infinite; // 0 = 0
+        else if (isZero(cell(2, C)))
+            e.verdict = Verdict::NoSolution; // 0 = d3
+        return e;
+    }
+
+private:
+    Cells &c;
+    const bool exact;
+    mpq_class g2, g3, product; // factors and a product, reused to spare allocations
+
+    bool isZero(int k) const { return exact ? sgn(q[k]) == 0 : c[k] == 0.0f; }
+
+    // Stores as 0 every float cell whose exact value is 0.
+    void settle()
+    {
+        if (!exact)
+            return;
+        for (int k = 0; k < 12; ++k)
+            if (sgn(q[k]) == 0)
+                c[k] = 0.0f;
+    }
+
+    void exchange(int r, int s)
+    {
+        echange(&c[cell(r, A)], &c[cell(s, A)]);
+        if (exact)
+            echange(&q[cell(r, A)], &q[cell(s, A)]);
+    }
+
+    // Adds f times row i to row j, column by column from a to d. The product is rounded to
+    // float before the sum is formed. The exact rows take the exact factor g.
+    void addRow(float f, const mpq_class &g, int i, int j)
+    {
+        for (int k = 0; k < 4; ++k) {
+            const float p = f * c[cell(i, k)];
+            c[cell(j, k)] = c[cell(j, k)] + p;
+        }
+        if (!exact || sgn(g) == 0)
+            return;
+        for (int k = 0; k < 4; ++k) {
+            product = g * q[cell(i, k)];
+            q[cell(j, k)] += product;
+        }
+    }
+
+    // b2 and b3 both too small to divide by: rows 2 and 3 read c z = d, and they decide.
+    Verdict withoutSecondPivot()
+    {
+        const int c2 = cell(1, C), d2 = cell(1, D), c3 = cell(2, C), d3 = cell(2, D);
+        if (isZero(c2) && isZero(d2) && isZero(c3) && isZero(d3))
+            return Verdict::Infinite; // 0 = 0 twice
+        if (isZero(c2) && isZero(c3) && isZero(d3))
+            return Verdict::NoSolution; // 0 = d2
+        if (isZero(c3) && isZero(d3))
+            return Verdict::Infinite; // row 2 alone
+        if (isZero(c3))
+            return Verdict::NoSolution; // 0 = d3
+        // Two equations c z = d in z: they agree when c2 d3 = c3 d2.
+        bool differ;
+        if (exact) {
+            product = q[c2] * q[d3];
+            g3 = q[c3] * q[d2];
+            differ = product != g3;
+        } else {
+            const float left = c[c2] * c[d3];
+            const float right = c[c3] * c[d2];
+            differ = left != right;
+        }
+        return differ ? Verdict::NoSolution : Verdict::Infinite;
+    }
+};
+
+bool allFinite(const Cells &coef)
+{
+    for (float v : coef)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Elimination Gauss(Cells &coef)
+{
+    const bool exact = allFinite(coef);
+    Eliminator eliminator(coef, exact);
+    if (exact)
+        for (int k = 0; k < 12; ++k)
+            mpq_set_d(eliminator.q[k].get_mpq_t(), static_cast<double>(coef[k]));
+    return eliminator.run();
+}
+
+Elimination Gauss(Cells &coef, const std::array<Decimal, 12> &typed)
+{
+    const bool exact = allFinite(coef);
+    Eliminator eliminator(coef, exact);
+    if (exact)
+        for (int k = 0; k < 12; ++k) {
+            // The decimal as typed, unless its float is 0 (an underflow such as 1e-50) or it
+            // is too long: then the float itself, which is what the cell holds.
+            if (coef[k] == 0.0f || !setDecimal(eliminator.q[k], typed[k]))
+                mpq_set_d(eliminator.q[k].get_mpq_t(), static_cast<double>(coef[k]));
+        }
+    return eliminator.run();
+}
+
+const char *verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Infinite:
+        return "Infinité de solutions";
+    case Verdict::NoSolution:
+        return "Pas de solution";
+    case Verdict::None:
+        break;
+    }
+    return "";
+}
+
+} // namespace talvenor

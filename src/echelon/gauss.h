@@ -45,8 +45,10 @@ Elimination Gauss(Cells &coef);
 
 // Eliminates in place on `coef`, the floats of the numbers `typed`; the exact values are
 // the typed decimals. A typed number whose float is 0, or which is too long to be worth
-// carrying exactly, is carried as the exact value of its float. When a cell is not finite
-// there is no exact value to carry, and the elimination is the plain float one.
+// carrying exactly (over 1000 significant digits, or a decimal exponent beyond +-400, that
+// is over 400 digits after the point), is carried as the exact value of its float. When a
+// cell is not finite there is no exact value to carry, and the elimination is the plain
+// float one.
 Elimination Gauss(Cells &coef, const std::array<Decimal, 12> &typed);
 
 // The French text of a verdict ("" for Verdict::None).
