@@ -15,40 +15,49 @@ namespace
 // end is drawn the same whether or not the line was clipped.
 constexpr long double kClipMargin = 4;
 
-// Clips the segment (x1, y1)-(x2, y2) to [lo, hiX] x [lo, hiY] (Liang-Barsky). Extended
-// precision keeps the differences of coordinates near the double range finite.
+// Clips the segment (x1, y1)-(x2, y2) to [lo, hiX] x [lo, hiY] (Cohen-Sutherland). An end
+// outside is moved onto the edge it crosses, its coordinate along that edge set exactly, so
+// a horizontal or vertical line with far-away ends stays exact. Extended precision keeps
+// products of coordinates near the double range finite.
 bool clip(long double &x1, long double &y1, long double &x2, long double &y2, long double lo,
           long double hiX, long double hiY)
 {
-    const long double dx = x2 - x1, dy = y2 - y1;
-    long double t0 = 0, t1 = 1;
-    const long double p[4] = {-dx, dx, -dy, dy};
-    const long double q[4] = {x1 - lo, hiX - x1, y1 - lo, hiY - y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const long double t = q[k] / p[k];
-        if (p[k] < 0) {
-            if (t > t1)
-                return false;
-            if (t > t0)
-                t0 = t;
+    enum { Left = 1, Right = 2, Below = 4, Above = 8 };
+    auto code = [&](long double x, long double y) {
+        return (x < lo ? Left : x > hiX ? Right : 0) | (y < lo ? Below : y > hiY ? Above : 0);
+    };
+    int c1 = code(x1, y1), c2 = code(x2, y2);
+    for (int round = 0; round < 8; ++round) {
+        if ((c1 | c2) == 0)
+            return true;
+        if (c1 & c2)
+            return false;
+        const int c = c1 ? c1 : c2;
+        long double x, y;
+        if (c & Left) {
+            y = y1 + (y2 - y1) * (lo - x1) / (x2 - x1);
+            x = lo;
+        } else if (c & Right) {
+            y = y1 + (y2 - y1) * (hiX - x1) / (x2 - x1);
+            x = hiX;
+        } else if (c & Below) {
+            x = x1 + (x2 - x1) * (lo - y1) / (y2 - y1);
+            y = lo;
         } else {
-            if (t < t0)
-                return false;
-            if (t < t1)
-                t1 = t;
+            x = x1 + (x2 - x1) * (hiY - y1) / (y2 - y1);
+            y = hiY;
+        }
+        if (c == c1) {
+            x1 = x;
+            y1 = y;
+            c1 = code(x1, y1);
+        } else {
+            x2 = x;
+            y2 = y;
+            c2 = code(x2, y2);
         }
     }
-    const long double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = ax;
-    y1 = ay;
-    return true;
+    return (c1 | c2) == 0;
 }
 
 } // namespace
@@ -67,6 +76,7 @@ Picture::~Picture() = default;
 QPainter &Picture::painter()
 {
     if (!painter_) {
+        fitImage();
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
     }
@@ -88,18 +98,29 @@ void Picture::changed()
 
 const QImage &Picture::image()
 {
+    fitImage();
     finish();
     return image_;
 }
 
+long double Picture::pixelX(double u) const
+{
+    return (static_cast<long double>(u) - left_) / (right_ - left_) * (image_.width() - 1);
+}
+
+long double Picture::pixelY(double v) const
+{
+    return (static_cast<long double>(v) - top_) / (bottom_ - top_) * (image_.height() - 1);
+}
+
 QPointF Picture::toPixel(double u, double v) const
 {
-    const double w = image_.width() - 1, h = image_.height() - 1;
-    return {(u - left_) / (right_ - left_) * w, (v - top_) / (bottom_ - top_) * h};
+    return {static_cast<double>(pixelX(u)), static_cast<double>(pixelY(v))};
 }
 
 void Picture::clear(QRgb colour)
 {
+    fitImage();
     finish();
     image_.fill(colour);
     changed();
@@ -129,8 +150,8 @@ void Picture::setWidth(int pixels)
 
 void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
 {
-    const QPointF a = toPixel(u1, v1), b = toPixel(u2, v2);
-    long double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    fitImage();
+    long double x1 = pixelX(u1), y1 = pixelY(v1), x2 = pixelX(u2), y2 = pixelY(v2);
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return;
     if (!clip(x1, y1, x2, y2, -kClipMargin, image_.width() - 1 + kClipMargin,
@@ -146,7 +167,8 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
         painter.fillRect(QRect(p, QSize(width, width)), QColor::fromRgb(colour));
     } else {
         QPen pen(QColor::fromRgb(colour), width,
-                 style_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+                 style_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
+                 style_ == LineStyle::Dotted ? Qt::FlatCap : Qt::SquareCap);
         pen.setCosmetic(true);
         painter.setPen(pen);
         painter.drawLine(p, q);
@@ -156,6 +178,7 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
 
 void Picture::point(double u, double v, QRgb colour)
 {
+    fitImage();
     const QPointF p = toPixel(u, v);
     // Written straight into the image: a run sets thousands of single pixels. The
     // comparisons also reject NaN, so no non-finite value is converted to an integer.
@@ -170,6 +193,7 @@ void Picture::point(double u, double v, QRgb colour)
 
 void Picture::circle(double u, double v, double radius, QRgb colour)
 {
+    fitImage();
     const QPointF c = toPixel(u, v);
     const double r = std::abs(radius / (right_ - left_) * (image_.width() - 1));
     const double limit = 4.0 * (image_.width() + image_.height());
@@ -188,6 +212,7 @@ void Picture::circle(double u, double v, double radius, QRgb colour)
 
 void Picture::paintEvent(QPaintEvent *event)
 {
+    fitImage();
     finish();
     updatePending_ = false;
     QFrame::paintEvent(event);
@@ -200,6 +225,12 @@ void Picture::paintEvent(QPaintEvent *event)
 void Picture::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    fitImage();
+}
+
+void Picture::fitImage()
+{
+    // A widget that was never shown gets no resize event, so every use checks the size.
     const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
     if (size == image_.size())
         return;

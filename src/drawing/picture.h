@@ -51,6 +51,11 @@ protected:
 
 private:
     QPainter &painter();
+    void fitImage();
+    // Pixel coordinates in extended precision: user coordinates near the double range
+    // stay finite.
+    long double pixelX(double u) const;
+    long double pixelY(double v) const;
     void finish();
     void changed();
 
