@@ -1,1 +1,674 @@
-int main() { return 0; }
+#include "app/form1.h"
+#include "echelon/form2.h"
+#include "numbers/twips.h"
+
+#include "modal.h"
+#include "recording_surface.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace talvenor;
+
+namespace
+{
+
+// A main window as the program shows it, laid out for a 1280 x 1024 screen, with its
+// message boxes recorded instead of shown.
+struct Window {
+    Form1 form;
+    RecordingAlerts alerts;
+
+    Window()
+    {
+        form.setAlerts(&alerts);
+        form.load(twipsOf(1280), twipsOf(1024));
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    template <typename T = QWidget> T *get(const QString &name)
+    {
+        T *widget = form.findChild<T *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *box(int i) { return get<QLineEdit>(QStringLiteral("Text1(%1)").arg(i)); }
+    QLabel *label(int i) { return get<QLabel>(QStringLiteral("Label%1").arg(i)); }
+    Picture *picture() { return get<Picture>(QStringLiteral("Picture1")); }
+    ScaleBar *bar() { return get<ScaleBar>(QStringLiteral("HScroll1")); }
+    void click(const char *name)
+    {
+        QTest::mouseClick(get(QString::fromUtf8(name)), Qt::LeftButton);
+    }
+    QString focus() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    void type(const QStringList &texts)
+    {
+        for (int i = 0; i < 12; ++i)
+            box(i)->setText(i < texts.size() ? texts[i] : QString());
+    }
+
+    QRgb at(double u, double v)
+    {
+        const QPointF p = picture()->toPixel(u, v);
+        return picture()->image().pixel(int(std::lround(p.x())), int(std::lround(p.y()))) |
+               0xff000000;
+    }
+};
+
+QString fromUtf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void gridAndTabOrder();
+    void loadGeometry_data();
+    void loadGeometry();
+    void nothingDrawnAtLoad();
+    void keyFilter_data();
+    void keyFilter();
+    void keyFilterRealBox();
+    void reset();
+    void pictureSurvivesHideAndShow();
+    void runs_data();
+    void runs();
+    void cannotBeComputed_data();
+    void cannotBeComputed();
+    void piercingPicture_data();
+    void piercingPicture();
+    void scaleBar();
+    void scaleBarDragRunsOnce();
+    void quitEndsTheProgram_data();
+    void quitEndsTheProgram();
+};
+
+void TestForm1::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height as laid out
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("visible");
+
+    auto row = [](const char *name, const char *text, int l, int t, int w, int h, double points,
+                  bool visible) {
+        QTest::newRow(name) << fromUtf8(name) << fromUtf8(text) << QRect(l, t, w, h) << points
+                            << visible;
+    };
+    row("Command1", "RESET", 120, 120, 1215, 495, 12, true);
+    row("Command2", "RUN", 1320, 120, 1215, 495, 12, true);
+    row("Command3", "QUIT", 2520, 120, 1215, 495, 12, true);
+    row("Command4", "GAUSS >>", 840, 7800, 1815, 495, 12, true);
+    row("Label8",
+        "Deux plans sécants forment une droite. On détermine la position de cette droite par "
+        "rapport au troisième plan.",
+        120, 3000, 3495, 1095, 9.75, true);
+    row("Label9", "", 120, 3240, 3615, 1335, 12, false);
+    row("Label4", "Point de percée", 120, 4800, 2055, 255, 12, false);
+    row("Label5", "", 120, 5280, 615, 375, 12, true);
+    row("Label6", "", 960, 5280, 615, 375, 12, true);
+    row("Label7", "", 1800, 5280, 615, 375, 12, true);
+    row("Label15", "Vecteur directeur de la droite", 120, 5880, 3495, 255, 12, false);
+    row("Label16", "", 120, 6360, 615, 375, 12, true);
+    row("Label17", "", 960, 6360, 615, 375, 12, true);
+    row("Label18", "", 1800, 6360, 615, 375, 12, true);
+    row("Label12", "X", 360, 7560, 255, 375, 9.75, false);
+    row("Label13", "Y", 7560, 3960, 255, 255, 9.75, false);
+    row("Label14", "Z", 4080, 120, 255, 255, 9.75, false);
+}
+
+void TestForm1::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, twips);
+    QFETCH(double, points);
+    QFETCH(bool, visible);
+    Window w;
+    QWidget *control = w.get(name);
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), text);
+    else
+        QCOMPARE(qobject_cast<QLabel *>(control)->text(), text);
+    QRect expected(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+    if (control->parentWidget() == w.picture()) // inside the picture's border
+        expected.translate(w.picture()->frameWidth(), w.picture()->frameWidth());
+    QCOMPARE(control->geometry(), expected);
+    QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(control->font().pointSizeF(), points);
+    QVERIFY(control->font().bold());
+    QCOMPARE(control->isVisible(), visible);
+}
+
+void TestForm1::gridAndTabOrder()
+{
+    Window w;
+    QCOMPARE(w.form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("TALVENOR"));
+    auto *frame = w.get<QGroupBox>(QStringLiteral("Frame1"));
+    QCOMPARE(frame->title(), fromUtf8("Plans P1, P2, P3 (éq. cartésiennes)"));
+    QCOMPARE(frame->geometry(), QRect(px(0), px(720), px(3735), px(1935)));
+
+    // Box 4r + k holds coefficient k of plane r + 1; the labels read "x +", "y +", "z =".
+    const int columns[4] = {70, 1020, 2040, 3100}, rows[3] = {360, 840, 1320};
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(w.box(i)->parentWidget(), frame);
+        QCOMPARE(w.box(i)->geometry(),
+                 QRect(px(columns[i % 4]), px(rows[i / 4]), px(580), px(375)));
+    }
+    const char *texts[3] = {"x +", "y +", "z ="};
+    const int lefts[3] = {690, 1660, 2680}, tops[3] = {450, 900, 1350};
+    for (int i = 0; i < 9; ++i) {
+        auto *l = w.get<QLabel>(QStringLiteral("Label19(%1)").arg(i));
+        QCOMPARE(l->parentWidget(), frame);
+        QCOMPARE(l->text(), fromUtf8(texts[i / 3]));
+        QCOMPARE(l->pos(), QPoint(px(lefts[i / 3]), px(tops[i % 3])));
+    }
+
+    // Focus starts in the first box, and Tab walks the given order.
+    QCOMPARE(w.focus(), QStringLiteral("Text1(0)"));
+    QStringList order;
+    for (int i = 0; i < 12; ++i)
+        order << QStringLiteral("Text1(%1)").arg(i);
+    order << "Command2"
+          << "Command1"
+          << "Command3"
+          << "Picture1"
+          << "HScroll1"
+          << "Command4"
+          << "Text1(0)";
+    for (int k = 1; k < order.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w.focus(), order[k]);
+    }
+}
+
+void TestForm1::loadGeometry_data()
+{
+    QTest::addColumn<double>("screenWidth");
+    QTest::addColumn<double>("screenHeight");
+    QTest::addColumn<long long>("pictureLeft");
+    QTest::addColumn<long long>("pictureTop");
+
+    // 1024 x 768 pixels: top (11520 - 8200) / 2, left 3800 + (15360 - 11800) / 2.
+    QTest::newRow("1024x768") << 15360.0 << 11520.0 << 5580LL << 1660LL;
+    QTest::newRow("1920x1080") << 28800.0 << 16200.0 << 12300LL << 4000LL;
+    // Narrower than 11800 twips: the first term is negative, and so is the top.
+    QTest::newRow("640x480") << 9600.0 << 7200.0 << 2700LL << -500LL;
+    // Rounding: to the nearest whole twip, halves to even, then halved toward zero.
+    QTest::newRow("odd width") << 11803.0 << 8203.0 << 3801LL << 1LL;
+    QTest::newRow("half, to even below") << 11800.5 << 8200.5 << 3800LL << 0LL;
+    QTest::newRow("half, to even above") << 11801.5 << 8201.5 << 3801LL << 1LL;
+    QTest::newRow("negative, toward zero") << 11797.0 << 8197.0 << 3799LL << -1LL;
+    QTest::newRow("negative half") << 11798.5 << 8198.5 << 3799LL << -1LL;
+}
+
+void TestForm1::loadGeometry()
+{
+    QFETCH(double, screenWidth);
+    QFETCH(double, screenHeight);
+    QFETCH(long long, pictureLeft);
+    QFETCH(long long, pictureTop);
+    const Form1Layout layout = form1Layout(screenWidth, screenHeight);
+    QCOMPARE(layout.pictureLeft, pictureLeft);
+    QCOMPARE(layout.pictureTop, pictureTop);
+    QCOMPARE(layout.scaleTop, pictureTop + 8000);
+    QCOMPARE(layout.label10Left, pictureLeft);
+    QCOMPARE(layout.label11Left, pictureLeft + 615 + 50);
+    QCOMPARE(layout.hscrollLeft, pictureLeft + 615 + 50 + 615);
+
+    // The window takes the screen's size; the picture and the scale row move there.
+    Form1 form;
+    form.load(screenWidth, screenHeight);
+    QCOMPARE(form.size(), QSize(px(screenWidth), px(screenHeight)));
+    QCOMPARE(form.findChild<QWidget *>("Picture1")->pos(), QPoint(px(pictureLeft), px(pictureTop)));
+    QCOMPARE(form.findChild<QWidget *>("HScroll1")->pos(),
+             QPoint(px(pictureLeft + 1280), px(pictureTop + 8000)));
+    QCOMPARE(form.findChild<QWidget *>("Label11")->pos(),
+             QPoint(px(pictureLeft + 665), px(pictureTop + 8000)));
+    // Everything else keeps its place.
+    QCOMPARE(form.findChild<QWidget *>("Command4")->pos(), QPoint(px(840), px(7800)));
+}
+
+void TestForm1::nothingDrawnAtLoad()
+{
+    Window w;
+    QCOMPARE(w.form.echelle(), 0);
+    QVERIFY(w.label(11)->text().isEmpty());
+    const QImage &image = w.picture()->image();
+    QVERIFY(!image.isNull());
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            QCOMPARE(image.pixel(x, y) | 0xff000000, colours::white);
+    QCOMPARE(w.bar()->value(), 20);
+    QCOMPARE(w.bar()->minimum(), 5);
+    QCOMPARE(w.bar()->maximum(), 55);
+    QCOMPARE(w.bar()->singleStep(), 2);
+    QCOMPARE(w.bar()->pageStep(), 5);
+}
+
+// Keys typed into a box: what the box holds afterwards and how many messages showed.
+void TestForm1::keyFilter_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("digits") << "0123456789"
+                            << "0123456789" << 0;
+    QTest::newRow("comma types a full stop") << "1,5"
+                                             << "1.5" << 0;
+    QTest::newRow("minus, digits, full stop") << "-12.5"
+                                              << "-12.5" << 0;
+    QTest::newRow("plus, blank, slash") << "+1 /2"
+                                        << "+1 /2" << 0;
+    QTest::newRow("exponent e") << "1e3"
+                                << "1e3" << 1;
+    QTest::newRow("letters, once per key") << "ab"
+                                           << "ab" << 2;
+    QTest::newRow("colon and equals") << ":="
+                                      << ":=" << 2;
+    QTest::newRow("e acute") << fromUtf8("é") << fromUtf8("é") << 1;
+}
+
+void TestForm1::keyFilter()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, messages);
+    Window w;
+    QLineEdit *box = w.box(5);
+    box->setFocus();
+    for (const QChar c : keys) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(box, QString(c));
+        else // keyClicks cannot type outside ASCII
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+    }
+    QCOMPARE(box->text(), text);
+    QCOMPARE(int(w.alerts.alerts.size()), messages);
+    for (const auto &alert : w.alerts.alerts) {
+        QCOMPARE(alert.title, QStringLiteral("CHECK INPUT !"));
+        QCOMPARE(alert.text, QStringLiteral("Input: only numbers!!!"));
+        QCOMPARE(alert.icon, AlertIcon::Information);
+    }
+    QCOMPARE(w.focus(), QStringLiteral("Text1(5)"));
+
+    // Editing keys and shortcuts carry no character: no message, the usual behaviour.
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_F2);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QVERIFY(box->text().isEmpty());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), text);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(int(w.alerts.alerts.size()), messages);
+}
+
+// The real box: information icon, one OK button; focus returns to the box, and the
+// character reaches it.
+void TestForm1::keyFilterRealBox()
+{
+    Form1 form;
+    form.load(twipsOf(1280), twipsOf(1024));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *box = form.findChild<QLineEdit *>("Text1(7)");
+    box->setFocus();
+    ModalCloser closer;
+    QTest::keyClicks(box, "2x");
+    QCOMPARE(closer.seen.size(), size_t(1));
+    QCOMPARE(closer.seen[0].title, QStringLiteral("CHECK INPUT !"));
+    QCOMPARE(closer.seen[0].text, QStringLiteral("Input: only numbers!!!"));
+    QCOMPARE(closer.seen[0].icon, QMessageBox::Information);
+    QCOMPARE(closer.seen[0].buttons, 1);
+    QCOMPARE(box->text(), QStringLiteral("2x"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form.focusWidget(), box);
+}
+
+void TestForm1::reset()
+{
+    Window w;
+    w.type({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    w.click("Command2");
+    QVERIFY(w.label(9)->isVisible());
+    QVERIFY(!w.label(9)->text().isEmpty());
+    w.click("Command1");
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(w.box(i)->text().isEmpty());
+    QVERIFY(w.label(8)->isVisible());
+    QVERIFY(!w.label(9)->isVisible());
+    QCOMPARE(w.label(11)->text(), QStringLiteral("20"));
+    QCOMPARE(w.form.echelle(), 20);
+    for (int i : {12, 13, 14})
+        QVERIFY(w.label(i)->isVisible());
+    for (int i : {4, 15})
+        QVERIFY(!w.label(i)->isVisible());
+    for (int i : {5, 6, 7, 9, 16, 17, 18})
+        QVERIFY(w.label(i)->text().isEmpty());
+    QCOMPARE(w.focus(), QStringLiteral("Text1(0)"));
+    // The axes at scale 20: the origin under the blue unit vectors, the y axis in red.
+    QCOMPARE(w.at(0, 0), colours::blue);
+    QCOMPARE(w.at(10, 0), colours::red);
+    QCOMPARE(w.at(5, 10), colours::white);
+}
+
+void TestForm1::pictureSurvivesHideAndShow()
+{
+    Window w;
+    w.type({"1", "1", "1", "3", "1", "-1", "0", "0"});
+    w.click("Command2");
+    const QImage before = w.picture()->image().copy();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.form.hide();
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QCOMPARE(w.picture()->image(), before);
+    // What the screen shows of the picture is the image itself (away from the axis letters,
+    // which stand over it near the edges).
+    const QRect middle(30, 30, before.width() - 60, before.height() - 60);
+    const QImage shown = w.picture()
+                             ->grab(middle.translated(w.picture()->contentsRect().topLeft()))
+                             .toImage()
+                             .convertToFormat(before.format());
+    QCOMPARE(shown, before.copy(middle));
+}
+
+// One row per run: the boxes, the verdict, the six result labels ("-" for a hidden pair of
+// captions), the number of messages and where focus ends.
+void TestForm1::runs_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QStringList>("results"); // Label5-7, Label16-18
+    QTest::addColumn<bool>("captions");       // Label4 and Label15 shown
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("focus");
+
+    const QStringList none{"", "", "", "", "", ""};
+    const QString sec = fromUtf8("Deux plans sécants: droite!");
+    const QString par = fromUtf8("Deux plans confondus ou parallèles");
+    const QString pierce =
+        fromUtf8("La droite formée par P2 et P3 (droite bleue), perce le plan P1");
+    const QString inP1 = fromUtf8(
+        "La droite formée par P2 et P3 (droite bleue) est parallèle à P1 ou appartient à P1");
+    const QString inP2 = fromUtf8(
+        "La droite formée par P1 et P3 (droite bleue) est parallèle à P2 ou appartient à P2");
+    const QString all = fromUtf8("Les plans sont // ou confondus");
+
+    QTest::newRow("two secant planes") << QStringList{"1", "1", "1", "3", "1", "-1", "0", "0"}
+                                       << sec << none << false << 0 << "Command1";
+    QTest::newRow("two parallel planes") << QStringList{"1", "1", "1", "1", "2", "2", "2", "5"}
+                                         << par << none << false << 0 << "Command1";
+    QTest::newRow("parallel decimals")
+        << QStringList{"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "5"} << par << none << false
+        << 0 << "Command1";
+    // d3 alone does not make a third plane.
+    QTest::newRow("third row without normal")
+        << QStringList{"1", "1", "1", "3", "1", "-1", "0", "0", "", "", "", "7"} << sec << none
+        << false << 0 << "Command1";
+    QTest::newRow("all boxes empty") << QStringList{} << par << none << false << 7 << "Command1";
+    QTest::newRow("x=1, y=2, z=3")
+        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"} << pierce
+        << QStringList{"1.0", "2.0", "3.0", "1", "0", "0"} << true << 0 << "Text1(0)";
+    QTest::newRow("x=1, x=2, z=3")
+        << QStringList{"1", "0", "0", "1", "1", "0", "0", "2", "0", "0", "1", "3"} << inP1 << none
+        << false << 0 << "Text1(0)";
+    QTest::newRow("exchange: x=1, y=2, 2y=7")
+        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"} << inP2 << none
+        << false << 0 << "Text1(0)";
+    QTest::newRow("three identical planes")
+        << QStringList{"1", "2", "3", "4", "1", "2", "3", "4", "1", "2", "3", "4"} << all << none
+        << false << 0 << "Command1";
+    // w = (1, 0*(-1) - 1*0, 1): its second component is minus zero, written 0.
+    QTest::newRow("minus zero in the direction")
+        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "-1", "0", "1", "3"} << pierce
+        << QStringList{"1.0", "2.0", "4.0", "1", "0", "1"} << true << 0 << "Text1(0)";
+    QTest::newRow("thirds") << QStringList{"3", "0", "0", "1", "0", "3",
+                                           "0", "2", "0", "0", "1", "1"}
+                            << pierce << QStringList{"0.3", "0.7", "1.0", "3", "0", "0"} << true
+                            << 0 << "Text1(0)";
+    // Typed as 1,5 (the comma key types a full stop) and with blanks and junk: lire reads
+    // the leading number. x + y + z = 6, x - y + z = 2, 2x + y - z = 1 meet at (1, 2, 3).
+    QTest::newRow("blanks and junk")
+        << QStringList{" 1", "1 ", "1abc", "6", "1", "- 1", "1", "2", "2", "1", "-1", "1x"}
+        << pierce << QStringList{"1.0", "2.0", "3.0", "0", "3", "3"} << true << 0 << "Text1(0)";
+    // The same case with a point at 0.25 and a direction of 16 digits: 0.25 rounds to even.
+    QTest::newRow("rounding") << QStringList{"4", "0", "0", "1", "0",   "3",
+                                             "0", "1", "0", "0", "0.1", "0.3"}
+                              << pierce << QStringList{"0.2", "0.3", "3.0", "0.3", "0", "0"} << true
+                              << 0 << "Text1(0)";
+}
+
+void TestForm1::runs()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, verdict);
+    QFETCH(QStringList, results);
+    QFETCH(bool, captions);
+    QFETCH(int, messages);
+    QFETCH(QString, focus);
+    Window w;
+    w.type(boxes);
+    w.click("Command2");
+    QCOMPARE(w.label(9)->text(), verdict);
+    QVERIFY(w.label(9)->isVisible());
+    QVERIFY(!w.label(8)->isVisible());
+    const int labels[6] = {5, 6, 7, 16, 17, 18};
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(w.label(labels[k])->text(), results[k]);
+    QCOMPARE(w.label(4)->isVisible(), captions);
+    QCOMPARE(w.label(15)->isVisible(), captions);
+    QCOMPARE(int(w.alerts.alerts.size()), messages);
+    for (const auto &alert : w.alerts.alerts)
+        QCOMPARE(alert.text, QStringLiteral("Too many coefficients are zero !!"));
+    QCOMPARE(w.focus(), focus);
+    // The boxes keep what was typed, even after an exchange of planes.
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(w.box(i)->text(), boxes[i]);
+}
+
+// Boxes whose value cannot be computed: the run completes, nothing non-finite reaches the
+// picture, and no label shows inf or nan.
+void TestForm1::cannotBeComputed_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    const QString digits(1 << 20, QLatin1Char('7'));
+    QTest::newRow("1e999 in d1") << QStringList{"1", "0", "0", "1e999", "0", "1",
+                                                "0", "2", "0", "0",     "1", "3"};
+    QTest::newRow("1e999 in a1") << QStringList{"1e999", "0", "0", "1", "0", "1",
+                                                "0",     "2", "0", "0", "1", "3"};
+    QTest::newRow("-1e999, two planes") << QStringList{"-1e999", "1", "1", "3", "1", "-1"};
+    QTest::newRow("a megabyte of digits")
+        << QStringList{digits, "1", "1", "3", "1", "-1", "0", "0", "2", "1", "-1", digits};
+    QTest::newRow("1e300 everywhere") << QStringList(12, QStringLiteral("1e300"));
+    QTest::newRow("tiny") << QStringList{"1e-300", "0", "0", "1", "0",      "1e-300",
+                                         "0",      "2", "0", "0", "1e-300", "3"};
+}
+
+void TestForm1::cannotBeComputed()
+{
+    QFETCH(QStringList, boxes);
+    Window w;
+    RecordingSurface recorder;
+    w.form.setSurface(&recorder);
+    w.type(boxes);
+    w.click("Command2");
+    QVERIFY(!w.label(9)->text().isEmpty());
+    for (const DrawOp &op : recorder.ops) {
+        QVERIFY(std::isfinite(op.u1) && std::isfinite(op.v1));
+        QVERIFY(std::isfinite(op.u2) && std::isfinite(op.v2));
+        QVERIFY(std::isfinite(op.radius));
+    }
+    for (int i : {5, 6, 7, 16, 17, 18}) {
+        const QString text = w.label(i)->text().toLower();
+        QVERIFY2(!text.contains("inf") && !text.contains("nan"), qPrintable(text));
+    }
+    // The real picture takes the same run without fault.
+    w.form.setSurface(w.picture());
+    w.click("Command2");
+    QVERIFY(!w.picture()->image().isNull());
+}
+
+void TestForm1::piercingPicture_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 20") << 20;
+    QTest::newRow("scale 7") << 7;
+}
+
+// x = 1, y = 2, z = 3: the point (1, 2, 3) is drawn at (1.5, 2.5); the line common to y = 2
+// and z = 3 runs along x; the traces of x = 1 are black.
+void TestForm1::piercingPicture()
+{
+    QFETCH(int, scale);
+    Window w;
+    w.bar()->blockSignals(true);
+    w.bar()->setValue(scale);
+    w.bar()->blockSignals(false);
+    w.type({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"});
+    w.click("Command2");
+    QCOMPARE(w.form.echelle(), scale);
+    QVERIFY(w.form.bleu());
+    // The mark, filled red; its centre is where the dotted construction starts.
+    const QPointF centre = w.picture()->toPixel(1.5, 2.5);
+    QCOMPARE(
+        w.picture()->image().pixel(int(std::lround(centre.x())) + 1, int(std::lround(centre.y()))) |
+            0xff000000,
+        colours::red);
+    const double radius = (scale / 100.0) * (w.picture()->image().width() - 1) / (2.0 * scale);
+    int magenta = 0;
+    for (int dx = -4; dx <= 4; ++dx) // its outline
+        magenta += (w.picture()->image().pixel(int(std::lround(centre.x() + dx)),
+                                               int(std::lround(centre.y()))) |
+                    0xff000000) == colours::magenta;
+    QVERIFY(radius > 1);
+    QVERIFY(magenta >= 2);
+    // The dotted magenta construction: down from the point to (1.5, -0.5), then along y
+    // back to (-0.5, -0.5), and along x from the origin.
+    auto countAlong = [&](double u1, double v1, double u2, double v2, QRgb colour) {
+        int n = 0;
+        for (int k = 1; k < 40; ++k) {
+            const double t = k / 40.0;
+            n += w.at(u1 + t * (u2 - u1), v1 + t * (v2 - v1)) == colour;
+        }
+        return n;
+    };
+    QVERIFY(countAlong(1.5, 2.3, 1.5, -0.4, colours::magenta) > 5);
+    QVERIFY(countAlong(-0.4, -0.5, 1.4, -0.5, colours::magenta) > 3);
+    // The blue line (x, 2, 3) lies at (2 - x/2, 3 - x/2): dense blue beyond the octant.
+    const QRect around = QRectF(w.picture()->toPixel(3, 5), w.picture()->toPixel(4, 4))
+                             .toAlignedRect()
+                             .adjusted(-1, -1, 1, 1);
+    int blue = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            blue += (w.picture()->image().pixel(x, y) | 0xff000000) == colours::blue;
+    QVERIFY(blue >= around.width() / 3);
+    // The trace of x = 1 in z = 0 is the thick black line v = -0.5 for y >= 0.
+    QVERIFY(countAlong(2, -0.5, 6, -0.5, colours::black) > 30);
+}
+
+void TestForm1::scaleBar()
+{
+    Window w;
+    w.type({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"});
+    w.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(w.bar()->value(), 22);
+    QCOMPARE(w.form.echelle(), 22);
+    QCOMPARE(w.label(11)->text(), QStringLiteral("22"));
+    QCOMPARE(w.label(5)->text(), QStringLiteral("1.0"));
+    QCOMPARE(w.focus(), QStringLiteral("Command1"));
+    // The y axis now ends at 22 on the right edge, and the scale is that of 22.
+    QCOMPARE(w.picture()->toPixel(22, 0).x(), w.picture()->image().width() - 1.0);
+
+    w.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(w.form.echelle(), 17);
+    QCOMPARE(w.label(11)->text(), QStringLiteral("17"));
+    QCOMPARE(w.focus(), QStringLiteral("Command1"));
+
+    // The right arrow key steps it up.
+    w.bar()->setFocus();
+    QTest::keyClick(w.bar(), Qt::Key_Right);
+    QCOMPARE(w.label(11)->text(), QStringLiteral("19"));
+    QCOMPARE(w.focus(), QStringLiteral("Command1"));
+}
+
+// With all boxes empty a run shows seven messages, so the count of messages tells the
+// count of runs: dragging the thumb runs nothing until the drag ends, then runs once.
+void TestForm1::scaleBarDragRunsOnce()
+{
+    Window w;
+    ScaleBar *bar = w.bar();
+    bar->setSliderDown(true);
+    for (int position = 21; position <= 40; ++position)
+        bar->setSliderPosition(position);
+    QCOMPARE(int(w.alerts.alerts.size()), 0);
+    bar->setSliderDown(false);
+    QCOMPARE(int(w.alerts.alerts.size()), 7);
+    QCOMPARE(w.label(11)->text(), QStringLiteral("40"));
+}
+
+void TestForm1::quitEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("QUIT") << false;
+    QTest::newRow("title-bar close") << true;
+}
+
+void TestForm1::quitEndsTheProgram()
+{
+    QFETCH(bool, titleBar);
+    auto form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->findChild<QPushButton *>("Command4")->click(); // the echelon window is open too
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, form.get(), [&] {
+        if (titleBar)
+            form->close();
+        else
+            form->findChild<QPushButton *>("Command3")->click();
+    });
+    bool timedOut = false;
+    QTimer::singleShot(10000, qApp, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    QVERIFY(!timedOut);
+    QCOMPARE(quitting.count(), 1);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->form2()->isVisible());
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

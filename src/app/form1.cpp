@@ -211,6 +211,7 @@ void Form1::build()
     HScroll1->setPageStep(5);
     HScroll1->setValue(20);
     HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setInvertedControls(false); // the right arrow key moves the thumb right
     // valueChanged without tracking: once per arrow, track click or key, and once when a
     // drag of the thumb ends, never in the middle of a drag.
     HScroll1->setTracking(false);
@@ -320,7 +321,6 @@ void Form1::Command4_Click()
 {
     if (!form2_) {
         form2_ = new Form2([this](int i) { return Text1[i]->text(); });
-        form2_->setFont(font());
         const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(800, 600);
         form2_->load(twipsOf(screen.width()), twipsOf(screen.height()), twipsOf(width()));
         connect(form2_, &Form2::back, this, [this] {
@@ -409,8 +409,11 @@ void Form1::calcul()
 
     const Meet meet = inter3p(P1, P2, P3);
     if (std::abs(meet.det) > 0.0000001) {
-        if (meet.point) {
-            const Vec3 p = *meet.point;
+        // |det| > 1e-7 always comes with a point. One that cannot be computed (from a box
+        // such as 1e999) is not marked, and a coordinate that cannot be computed leaves its
+        // label empty.
+        const Vec3 p = meet.point.value_or(Vec3{NAN, NAN, NAN});
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
             const double su = p.y - p.x / 2, sv = p.z - p.x / 2, f = -p.x / 2;
             surface_->circle(su, sv, echelle_ / 100.0, colours::magenta);
             surface_->setStyle(LineStyle::Dotted);
@@ -418,10 +421,10 @@ void Form1::calcul()
             surface_->line(0, 0, f, f, colours::magenta);
             surface_->line(f, f, su, f, colours::magenta);
             surface_->setStyle(LineStyle::Solid);
-            Label5->setText(QString::fromStdString(formatOneDecimal(p.x)));
-            Label6->setText(QString::fromStdString(formatOneDecimal(p.y)));
-            Label7->setText(QString::fromStdString(formatOneDecimal(p.z)));
         }
+        Label5->setText(QString::fromStdString(formatOneDecimal(p.x)));
+        Label6->setText(QString::fromStdString(formatOneDecimal(p.y)));
+        Label7->setText(QString::fromStdString(formatOneDecimal(p.z)));
         Label4->show();
         Label15->show();
         Label16->setText(QString::fromStdString(formatDouble(meet.w.x)));

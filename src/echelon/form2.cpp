@@ -1,1 +1,199 @@
-// placeholder
+#include "echelon/form2.h"
+
+#include "numbers/formats.h"
+#include "numbers/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// The window's design size (inside the frame), in twips.
+constexpr double kDesignWidth = 11880, kDesignHeight = 8595;
+constexpr double kCommand1Width = 1815, kCommand2Width = 3975, kButtonHeight = 495;
+constexpr double kCellWidth = 855, kCellHeight = 375;
+
+const QColor kPaper(255, 255, 192);
+const QColor kYellow(255, 255, 0);
+
+// MS Sans Serif where it is installed; elsewhere a sans serif of Arial's widths, as in the main
+// window, rather than the system's default sans serif, which is wider and leaves less of a
+// long number visible in its cell.
+QFont sansSerif(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+// A double as a float, rounded to nearest as the hardware does. Beyond the largest float by
+// half a unit in its last place (the midpoint rounds to even, which is the overflow) the
+// result is an infinity of the same sign; the plain conversion of such a value is undefined.
+float toSingle(double value)
+{
+    if (std::isnan(value))
+        return std::numeric_limits<float>::quiet_NaN();
+    // 2^128 - 2^103: halfway between the largest float and 2^128, exact in a double.
+    constexpr double overflow = 0x1.ffffffp127;
+    if (std::fabs(value) >= overflow)
+        return value < 0 ? -std::numeric_limits<float>::infinity()
+                         : std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+// A cell's text; the tooltip repeats it, since a long number does not fit in its cell.
+void setCell(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setToolTip(text);
+}
+
+} // namespace
+
+Form2::Form2(std::function<QString(int)> boxText, QWidget *parent)
+    : QWidget(parent), boxText_(std::move(boxText))
+{
+    build();
+}
+
+void Form2::build()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("SYSTEME ECHELONNE"));
+    setFont(sansSerif(12));
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, kPaper);
+    setPalette(paper);
+    setAutoFillBackground(true);
+    move(px(60), px(345));
+    resize(px(kDesignWidth), px(kDesignHeight));
+
+    // The two buttons are yellow in any style: the palette gives the colour the style paints
+    // the button face with, and the filled background shows it where the style leaves the
+    // face to the widget.
+    auto button = [this](const char *name, const char *text, double left, double top,
+                         double width) {
+        auto *b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setFont(sansSerif(13.5));
+        b->setAutoDefault(false);
+        QPalette yellow = b->palette();
+        yellow.setColor(QPalette::Button, kYellow);
+        yellow.setColor(QPalette::Window, kYellow);
+        yellow.setColor(QPalette::ButtonText, Qt::black);
+        b->setPalette(yellow);
+        b->setAutoFillBackground(true);
+        place(b, left, top, width, kButtonHeight);
+        return b;
+    };
+    Command2 = button("Command2", "SYSTEME ECHELONNE", 7440, 720, kCommand2Width);
+    Command1 = button("Command1", "<   BACK", 8640, 1320, kCommand1Width);
+
+    auto label = [this](const QString &name, double left, double top, double width, double height) {
+        auto *l = new QLabel(this);
+        l->setObjectName(name);
+        l->setFont(sansSerif(12));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setFrameShape(QFrame::NoFrame);
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::Window, kPaper);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(palette);
+        l->setAutoFillBackground(true);
+        place(l, left, top, width, height);
+        return l;
+    };
+
+    // Label1(12*s + 4*r + k): stage s, row r, column k (a, b, c, d). The three stages stand
+    // one below the other, each a block of three rows.
+    for (int s = 0; s < 3; ++s) {
+        for (int r = 0; r < 3; ++r) {
+            for (int k = 0; k < 4; ++k) {
+                const int i = 12 * s + 4 * r + k;
+                Label1[i] = label(QStringLiteral("Label1(%1)").arg(i), 480 + 1080 * k,
+                                  240 + 2040 * s + 600 * r, kCellWidth, kCellHeight);
+            }
+        }
+    }
+    Label2 = label(QStringLiteral("Label2"), 960, 6240, 3255, 495);
+
+    setTabOrder(Command2, Command1);
+
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+}
+
+void Form2::load(double screenWidth, double screenHeight, double mainWidth)
+{
+    resize(px(screenWidth), px(screenHeight));
+    Command1->move(px(mainWidth - kCommand1Width - 200), Command1->y());
+    Command2->move(px(mainWidth - kCommand2Width - 200), Command2->y());
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen *screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(available.center());
+        move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    }
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    // Closing this window returns to the main window, as BACK does: the program never goes
+    // on running with no window to be seen.
+    event->accept();
+    Command1_Click();
+}
+
+void Form2::Command2_Click()
+{
+    for (int i = 0; i < 12; ++i) {
+        typed_[i] = scanNumber(boxText_(i).toUtf8().toStdString());
+        coef_[i] = toSingle(toDouble(typed_[i]));
+    }
+    Gauss();
+    Command1->setFocus();
+}
+
+void Form2::Gauss()
+{
+    const Elimination e = talvenor::Gauss(coef_, typed_);
+    for (int s = 0; s < e.stages; ++s)
+        for (int i = 0; i < 12; ++i)
+            setCell(Label1[12 * s + i], QString::fromStdString(formatSingle(e.stage[s][i])));
+    // A single solution, or a first column of zeros, has no verdict and leaves Label2 as it
+    // was.
+    if (e.verdict != Verdict::None)
+        Label2->setText(QString::fromUtf8(verdictText(e.verdict)));
+}
+
+void Form2::Command1_Click()
+{
+    for (QLabel *cell : Label1)
+        setCell(cell, QString());
+    Label2->clear();
+    hide();
+    emit back();
+}
+
+} // namespace talvenor

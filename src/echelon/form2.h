@@ -1,0 +1,60 @@
+#pragma once
+// Form2, the echelon window: the system of the twelve boxes of the main window at three
+// stages of Gaussian elimination, with a verdict where the last stage allows one.
+
+#include "echelon/gauss.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace talvenor
+{
+
+class Form2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // boxText(i) is the text of the main window's box i (0 to 11).
+    explicit Form2(std::function<QString(int)> boxText, QWidget *parent = nullptr);
+
+    // The load step: sizes the window to a screen of this many twips and puts both buttons
+    // 200 twips from the right edge of a window mainWidth twips wide.
+    void load(double screenWidth, double screenHeight, double mainWidth);
+
+    // SYSTEME ECHELONNE: reads the boxes into coef and runs Gauss.
+    void Command2_Click();
+    // BACK: empties the stages and the verdict, hides this window and emits back().
+    void Command1_Click();
+
+    // Eliminates on coef and writes the stages it reaches and the verdict.
+    void Gauss();
+
+    const Cells &coef() const { return coef_; }
+
+signals:
+    // The user asked to return to the main window.
+    void back();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void build();
+
+    std::function<QString(int)> boxText_;
+    Cells coef_{};
+    std::array<Decimal, 12> typed_{};
+    std::array<QLabel *, 36> Label1{};
+    QLabel *Label2 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    bool centred_ = false;
+};
+
+} // namespace talvenor
