@@ -112,6 +112,8 @@ private slots:
     void formatOneDecimal_data();
     void formatOneDecimal();
     void randomValues();
+    void toSingle_data();
+    void toSingle();
 };
 
 void TestNumbers::initTestCase()
@@ -370,6 +372,32 @@ void TestNumbers::randomValues()
         const auto read = static_cast<float>(talvenor::lire(written));
         QVERIFY2(read == rounded, qPrintable(describe(f) + " read back as " + describe(read)));
     }
+}
+
+// Rounding to single precision near the edge of the float range, where the plain
+// conversion would be undefined.
+void TestNumbers::toSingle_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<float>("expected");
+    const float big = std::numeric_limits<float>::max();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("one third") << 1.0 / 3 << 1.0f / 3;
+    QTest::newRow("largest float") << double(big) << big;
+    QTest::newRow("just below the midpoint") << std::nextafter(0x1.ffffffp127, 0.0) << big;
+    QTest::newRow("the midpoint overflows") << 0x1.ffffffp127 << inf;
+    QTest::newRow("1e300") << 1e300 << inf;
+    QTest::newRow("-1e300") << -1e300 << -inf;
+    QTest::newRow("infinity") << double(inf) << inf;
+    QTest::newRow("underflow") << 1e-300 << 0.0f;
+}
+
+void TestNumbers::toSingle()
+{
+    QFETCH(double, value);
+    QFETCH(float, expected);
+    QCOMPARE(talvenor::toSingle(value), expected);
+    QVERIFY(std::isnan(talvenor::toSingle(std::nan(""))));
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

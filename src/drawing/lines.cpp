@@ -1,5 +1,7 @@
 #include "drawing/lines.h"
 
+#include "numbers/lire.h"
+
 #include <QString>
 
 #include <cmath>
@@ -14,18 +16,6 @@ namespace
 bool zeroNormal(const Plane &p)
 {
     return p.a == 0 && p.b == 0 && p.c == 0;
-}
-
-// A double rounded to single precision; a value beyond the float range becomes an
-// infinity (the conversion itself would be undefined).
-float toSingle(double value)
-{
-    constexpr double largest = std::numeric_limits<float>::max();
-    if (value > largest)
-        return std::numeric_limits<float>::infinity();
-    if (value < -largest)
-        return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
 }
 
 // A sample's place on the surface and the height of its foot on z = 0.

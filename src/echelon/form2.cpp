@@ -39,21 +39,6 @@ QFont sansSerif(double points)
     return font;
 }
 
-// A double as a float, rounded to nearest as the hardware does. Beyond the largest float by
-// half a unit in its last place (the midpoint rounds to even, which is the overflow) the
-// result is an infinity of the same sign; the plain conversion of such a value is undefined.
-float toSingle(double value)
-{
-    if (std::isnan(value))
-        return std::numeric_limits<float>::quiet_NaN();
-    // 2^128 - 2^103: halfway between the largest float and 2^128, exact in a double.
-    constexpr double overflow = 0x1.ffffffp127;
-    if (std::fabs(value) >= overflow)
-        return value < 0 ? -std::numeric_limits<float>::infinity()
-                         : std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 // A cell's text; the tooltip repeats it, since a long number does not fit in its cell.
 void setCell(QLabel *label, const QString &text)
 {

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace talvenor {
+namespace talvenor
+{
 
 // General form of a double: rounded to 15 significant digits, no trailing zeros and no
 // trailing decimal point, a 0 before the point of a value below 1 ("0.5", "-0.5", "2").

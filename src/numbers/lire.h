@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-namespace talvenor {
+namespace talvenor
+{
 
 // The number at the start of a text, exactly as typed:
 // value = (negative ? -1 : 1) * digits * 10^exponent, where digits is a string of ASCII
@@ -39,5 +40,10 @@ double toDouble(const Decimal &number);
 // The coefficient in a box: toDouble(scanNumber(text)). A value too large for a double is
 // +-infinity, and every consumer treats a non-finite value as one that cannot be computed.
 double lire(std::string_view text);
+
+// A double rounded to single precision, to nearest as the hardware does. A value beyond
+// the float range becomes an infinity of its sign (the plain conversion of such a value is
+// undefined); NaN stays NaN.
+float toSingle(double value);
 
 } // namespace talvenor
