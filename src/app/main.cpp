@@ -4,6 +4,7 @@
 #include "numbers/twips.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include <cstdio>
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvenor"));
     QApplication::setApplicationDisplayName(QStringLiteral("TALVENOR"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/talvenor.svg")));
 
     talvenor::Form1 form;
     const QSize screen = QApplication::primaryScreen()->availableSize();

@@ -1,0 +1,54 @@
+#!/bin/sh
+# Builds the Debian package into a temporary folder, then checks the files it installs and the
+# packages it depends on.
+# Usage: check-package.sh CPACK BUILD_DIR PATH... -- PACKAGE...
+#   PATH: a file the package must install, relative to /usr
+#   PACKAGE: a package that its Depends field must name
+set -u
+for tool in dpkg-deb dpkg-shlibdeps; do
+    if ! command -v $tool >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed; building the package needs dpkg and dpkg-dev"
+        exit 77
+    fi
+done
+cpack=$1
+build=$2
+shift 2
+
+dir=$(mktemp -d) || exit 1
+trap 'rm -rf "$dir"' EXIT
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$dir" >"$dir/cpack.log" 2>&1; then
+    cat "$dir/cpack.log"
+    echo "FAIL: cpack -G DEB"
+    exit 1
+fi
+deb=$(ls "$dir"/*.deb)
+echo "package: $(basename "$deb")"
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+
+status=0
+checking=files
+for arg in "$@"; do
+    if [ "$arg" = "--" ]; then
+        checking=depends
+    elif [ $checking = files ]; then
+        if printf '%s\n' "$contents" | grep -qxF "./usr/$arg"; then
+            echo "ok: /usr/$arg"
+        else
+            echo "FAIL: the package does not install /usr/$arg"
+            status=1
+        fi
+    else
+        # the name as a whole item of the list: after its start, a comma or a bar, and
+        # before a space (a version or an alternative follows), a comma or its end
+        if printf '%s\n' "$depends" | grep -qE "(^|[,|] *)$arg( |,|\$)"; then
+            echo "ok: depends on $arg"
+        else
+            echo "FAIL: the package does not depend on $arg"
+            status=1
+        fi
+    fi
+done
+exit $status
