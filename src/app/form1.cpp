@@ -7,14 +7,25 @@
 #include "numbers/lire.h"
 #include "numbers/twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +59,22 @@ long long halfOfRounded(double value)
 QString verdict(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// The figure's unit on paper: the layout's pixel, 96 to the inch (15 twips).
+constexpr double kFigurePixelsPerInch = 96;
+
+// A box's text as printed: as typed, cut short when it is very long, and "0" when empty,
+// since an empty box reads as 0.
+QString printedBox(const QString &text)
+{
+    constexpr int kLongest = 40;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("0");
+    if (trimmed.size() > kLongest)
+        return trimmed.left(kLongest) + QChar(0x2026);
+    return trimmed;
 }
 
 } // namespace
@@ -147,6 +174,10 @@ void Form1::build()
             box->setFont(arial(9.75));
             place(box, columns[k], rows[r], 580, 375);
             box->installEventFilter(this);
+            static const char *const coefficients[4] = {"coefficient de x", "coefficient de y",
+                                                        "coefficient de z", "second membre"};
+            box->setAccessibleName(QStringLiteral("P%1, ").arg(r + 1) +
+                                   QString::fromUtf8(coefficients[k]));
             Text1[i] = box;
         }
     }
@@ -216,6 +247,36 @@ void Form1::build()
     // drag of the thumb ends, never in the middle of a drag.
     HScroll1->setTracking(false);
     place(HScroll1, 5400, 8280, kHScrollWidth, kScaleHeight);
+
+    // What each result label holds, for a screen reader; its text goes to its description.
+    const std::pair<QLabel *, const char *> names[] = {
+        {Label9, "Verdict"},
+        {Label5, "Point de percée, x"},
+        {Label6, "Point de percée, y"},
+        {Label7, "Point de percée, z"},
+        {Label16, "Vecteur directeur, x"},
+        {Label17, "Vecteur directeur, y"},
+        {Label18, "Vecteur directeur, z"},
+        {Label11, "Échelle"},
+    };
+    for (const auto &[label, name] : names)
+        label->setAccessibleName(QString::fromUtf8(name));
+    HScroll1->setAccessibleName(QString::fromUtf8("Réglage de l'échelle"));
+    Picture1->setAccessibleName(QStringLiteral("Figure"));
+    Picture1->setAccessibleDescription(QString::fromUtf8("Rien n'est encore tracé."));
+
+    // The picture's context menu. Ctrl+C copies while the picture has focus, and only then:
+    // in a box it still copies the box's text.
+    Picture1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *copy = new QAction(QStringLiteral("Copier l'image"), Picture1);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), Picture1);
+    auto *print = new QAction(QString::fromUtf8("Imprimer…"), Picture1);
+    Picture1->addActions({copy, save, print});
+    connect(copy, &QAction::triggered, this, &Form1::copyFigure);
+    connect(save, &QAction::triggered, this, &Form1::saveFigureAs);
+    connect(print, &QAction::triggered, this, &Form1::printWithDialog);
 
     for (QLineEdit *box : Text1)
         box->setFocusPolicy(Qt::StrongFocus);
@@ -340,10 +401,16 @@ void Form1::HScroll1_Change()
     Command1->setFocus();
 }
 
+Surface &Form1::drawing()
+{
+    tee_ = TeeSurface(surface_, &log_);
+    return tee_;
+}
+
 void Form1::repere()
 {
     echelle_ = HScroll1->value();
-    drawAxes(*surface_, echelle_);
+    drawAxes(drawing(), echelle_);
     Label11->setText(QString::number(echelle_));
     Label4->hide();
     Label15->hide();
@@ -352,10 +419,19 @@ void Form1::repere()
     Label14->show();
     for (QLabel *label : {Label5, Label6, Label7, Label9, Label16, Label17, Label18})
         label->clear();
+    Label9->setToolTip(QString());
+    run_ = RunRecord();
+    describe();
     Text1[0]->setFocus();
 }
 
 void Form1::calcul()
+{
+    analyse();
+    explain();
+}
+
+void Form1::analyse()
 {
     Label8->hide();
     Label9->show();
@@ -367,17 +443,33 @@ void Form1::calcul()
         P[r] = {box(4 * r), box(4 * r + 1), box(4 * r + 2), box(4 * r + 3)};
     Plane &P1 = P[0], &P2 = P[1], &P3 = P[2];
     bleu_ = false;
-    Tracer black{*surface_, *alerts_, false};
+    Surface &out = drawing();
+    Tracer black{out, *alerts_, false};
 
-    auto parallel = [](const Plane &p, const Plane &q) {
+    run_.analysed = true;
+    for (int r = 0; r < 3; ++r)
+        run_.zeroNormal[r] = P[r].a == 0 && P[r].b == 0 && P[r].c == 0;
+    // Every test of parallelism is made on the planes as typed, before any exchange: the
+    // record names the pair by its rows.
+    auto parallel = [&](const Plane &p, const Plane &q) {
+        const int i = static_cast<int>(&p - P), j = static_cast<int>(&q - P);
+        const int pair = std::min(i, j) + std::max(i, j); // 1: P1 P2, 2: P1 P3, 3: P2 P3
+        const ExactQuantity quantity = pair == 1   ? ExactQuantity::Cross12
+                                       : pair == 2 ? ExactQuantity::Cross13
+                                                   : ExactQuantity::Cross23;
+        if (std::find(run_.quantities.begin(), run_.quantities.end(), quantity) ==
+            run_.quantities.end())
+            run_.quantities.push_back(quantity);
         return prodvec(p.a, p.b, p.c, q.a, q.b, q.c) == 0;
     };
 
     // Two planes: the third row has no normal.
     if (P3.a == 0 && P3.b == 0 && P3.c == 0) {
+        run_.black = {1, 2};
         traces(black, P1);
         traces(black, P2);
         droite(black, P1, P2);
+        run_.blackLine = !parallel(P1, P2);
         Label9->setText(parallel(P1, P2) ? verdict("Deux plans confondus ou parallèles")
                                          : verdict("Deux plans sécants: droite!"));
         Command1->setFocus();
@@ -386,6 +478,7 @@ void Form1::calcul()
 
     // Three parallel planes.
     if (parallel(P1, P2) && parallel(P1, P3)) {
+        run_.black = {1, 2, 3};
         Label9->setText(verdict("Les plans sont // ou confondus"));
         traces(black, P1);
         traces(black, P2);
@@ -405,22 +498,30 @@ void Form1::calcul()
     }
     traces(black, P1);
     bleu_ = true;
-    droite(Tracer{*surface_, *alerts_, true}, P3, P2);
+    droite(Tracer{out, *alerts_, true}, P3, P2);
 
     const Meet meet = inter3p(P1, P2, P3);
+    run_.black = {kept ? 2 : 1};
+    run_.blueLine = true;
+    run_.blue[0] = kept ? 1 : 2;
+    run_.blue[1] = 3;
+    run_.direction = meet.w;
+    run_.quantities.push_back(ExactQuantity::Determinant);
     if (std::abs(meet.det) > 0.0000001) {
+        run_.point = true;
+        run_.quantities.push_back(ExactQuantity::Point);
         // |det| > 1e-7 always comes with a point. One that cannot be computed (from a box
         // such as 1e999) is not marked, and a coordinate that cannot be computed leaves its
         // label empty.
         const Vec3 p = meet.point.value_or(Vec3{NAN, NAN, NAN});
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
             const double su = p.y - p.x / 2, sv = p.z - p.x / 2, f = -p.x / 2;
-            surface_->circle(su, sv, echelle_ / 100.0, colours::magenta);
-            surface_->setStyle(LineStyle::Dotted);
-            surface_->line(su, sv, su, f, colours::magenta);
-            surface_->line(0, 0, f, f, colours::magenta);
-            surface_->line(f, f, su, f, colours::magenta);
-            surface_->setStyle(LineStyle::Solid);
+            out.circle(su, sv, echelle_ / 100.0, colours::magenta);
+            out.setStyle(LineStyle::Dotted);
+            out.line(su, sv, su, f, colours::magenta);
+            out.line(0, 0, f, f, colours::magenta);
+            out.line(f, f, su, f, colours::magenta);
+            out.setStyle(LineStyle::Solid);
         }
         Label5->setText(QString::fromStdString(formatOneDecimal(p.x)));
         Label6->setText(QString::fromStdString(formatOneDecimal(p.y)));
@@ -436,6 +537,273 @@ void Form1::calcul()
             "La droite formée par P2 et P3 (droite bleue) est parallèle à P1 ou appartient à P1"));
     }
     Text1[0]->setFocus();
+}
+
+// ---- The why of a verdict, and what a screen reader says ----
+
+void Form1::explain()
+{
+    std::array<Decimal, 12> typed;
+    for (int i = 0; i < 12; ++i)
+        typed[i] = scanNumber(Text1[i]->text().toStdString());
+    QStringList lines;
+    for (const std::string &line : explainRun(typed, run_.quantities))
+        lines << QString::fromStdString(line);
+    Label9->setToolTip(lines.join(QLatin1Char('\n')));
+    describe();
+}
+
+void Form1::describe()
+{
+    Picture1->setAccessibleDescription(pictureDescription());
+    for (QLabel *label : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
+        label->setAccessibleDescription(label->text());
+    // The name says "Verdict": the description carries the verdict and its why.
+    QString said = Label9->text();
+    if (!Label9->toolTip().isEmpty())
+        said += QLatin1Char('\n') + Label9->toolTip();
+    Label9->setAccessibleDescription(said);
+}
+
+QString Form1::pictureDescription() const
+{
+    auto fr = [](const char *text) { return QString::fromUtf8(text); };
+    // "P1", "P1 et P2", "P1, P2 et P3".
+    auto names = [](const std::vector<int> &planes) {
+        QStringList list;
+        for (int k : planes)
+            list << QStringLiteral("P%1").arg(k);
+        const QString last = list.takeLast();
+        return list.isEmpty() ? last
+                              : list.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+    };
+
+    QStringList parts;
+    parts << fr("Vue oblique de l'espace à l'échelle %1 : axe des y vers la droite, axe des z "
+                "vers le haut, axe des x vers le bas à gauche.")
+                 .arg(echelle_);
+    if (!run_.analysed) {
+        parts << fr("Aucun plan n'est tracé.");
+        return parts.join(QLatin1Char(' '));
+    }
+
+    std::vector<int> drawn, skipped;
+    for (int k : run_.black)
+        (run_.zeroNormal[k - 1] ? skipped : drawn).push_back(k);
+    if (drawn.size() == 1)
+        parts << fr("Le plan %1 est tracé en noir par ses traces sur les plans des axes.")
+                     .arg(names(drawn));
+    else if (drawn.size() > 1)
+        parts << fr("Les plans %1 sont tracés en noir par leurs traces sur les plans des axes.")
+                     .arg(names(drawn));
+    for (int k : skipped)
+        parts << fr("P%1 n'est pas tracé : ses coefficients de x, y et z sont nuls.").arg(k);
+
+    if (run_.blackLine && !run_.zeroNormal[0] && !run_.zeroNormal[1])
+        parts << fr("Leur droite commune est tracée en noir.");
+
+    const int noNormal = !run_.blueLine                      ? 0
+                         : run_.zeroNormal[run_.blue[0] - 1] ? run_.blue[0]
+                         : run_.zeroNormal[run_.blue[1] - 1] ? run_.blue[1]
+                                                             : 0;
+    if (noNormal) {
+        parts << fr("La droite bleue, commune à %1, n'est pas tracée : les coefficients de x, "
+                    "y et z de P%2 sont nuls.")
+                     .arg(names({run_.blue[0], run_.blue[1]}))
+                     .arg(noNormal);
+    } else if (run_.blueLine) {
+        const QString line = names({run_.blue[0], run_.blue[1]});
+        const QString w[3] = {QString::fromStdString(formatDouble(run_.direction.x)),
+                              QString::fromStdString(formatDouble(run_.direction.y)),
+                              QString::fromStdString(formatDouble(run_.direction.z))};
+        if (w[0].isEmpty() || w[1].isEmpty() || w[2].isEmpty())
+            parts << fr("La droite bleue est commune à %1 ; son vecteur directeur est "
+                        "incalculable.")
+                         .arg(line);
+        else
+            parts << fr("La droite bleue est commune à %1, de vecteur directeur (%2, %3, %4).")
+                         .arg(line, w[0], w[1], w[2]);
+    }
+
+    if (run_.point) {
+        const QString p[3] = {Label5->text(), Label6->text(), Label7->text()};
+        if (p[0].isEmpty() || p[1].isEmpty() || p[2].isEmpty())
+            parts << fr("Le point de percée est incalculable : il n'est pas marqué.");
+        else
+            parts << fr("Point de percée (%1, %2, %3), marqué d'un disque rouge.")
+                         .arg(p[0], p[1], p[2]);
+    }
+
+    if (!Label9->text().isEmpty())
+        parts << fr("Verdict : ") + Label9->text();
+    return parts.join(QLatin1Char(' '));
+}
+
+// ---- The figure outside the program ----
+
+std::vector<FigureLabel> Form1::figureLabels() const
+{
+    std::vector<FigureLabel> labels;
+    const QPoint origin = Picture1->contentsRect().topLeft();
+    for (QLabel *label : {Label12, Label13, Label14})
+        if (!label->isHidden())
+            labels.push_back(
+                {label->text(), QRectF(label->geometry().translated(-origin)), label->font()});
+    return labels;
+}
+
+QImage Form1::figureImage()
+{
+    QImage image = Picture1->image().copy();
+    QPainter painter(&image);
+    paintFigureLabels(painter, figureLabels());
+    return image;
+}
+
+QByteArray Form1::figureSvgData()
+{
+    return figureSvg(log_, Picture1->image().size(), figureLabels(), windowTitle(),
+                     Picture1->accessibleDescription());
+}
+
+void Form1::copyFigure()
+{
+    auto *data = new QMimeData;
+    data->setImageData(figureImage());
+    data->setData(QStringLiteral("image/svg+xml"), figureSvgData());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool Form1::saveFigure(const QString &path)
+{
+    const bool svg =
+        QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    // Written beside the file and put in its place only when complete: a failure leaves
+    // any file already there as it was.
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        if (svg) {
+            const QByteArray data = figureSvgData();
+            written = !data.isEmpty() && file.write(data) == data.size();
+        } else {
+            written = figureImage().save(&file, "PNG");
+        }
+        if (written)
+            written = file.commit();
+        else
+            file.cancelWriting();
+    }
+    if (!written) {
+        QString reason = file.errorString();
+        if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+            reason = QString::fromUtf8("erreur d'écriture");
+        alerts_->alert(QString::fromUtf8("Enregistrer l'image"),
+                       QString::fromUtf8("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
+                           .arg(QDir::toNativeSeparators(path), reason),
+                       AlertIcon::Error);
+    }
+    return written;
+}
+
+void Form1::saveFigureAs()
+{
+    const QString png = QStringLiteral("Image PNG (*.png)");
+    const QString svg = QStringLiteral("Dessin vectoriel SVG (*.svg)");
+    QFileDialog dialog(this, QString::fromUtf8("Enregistrer l'image"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    // A name typed without an ending takes that of the chosen kind.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString &filter) {
+        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (saveDirectory_.isEmpty())
+        saveDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    dialog.setDirectory(saveDirectory_);
+    dialog.selectFile(QStringLiteral("figure.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    saveDirectory_ = QFileInfo(path).absolutePath();
+    saveFigure(path);
+}
+
+bool Form1::printFigure(QPrinter &printer)
+{
+    const QSize size = Picture1->image().size();
+    const std::vector<FigureLabel> labels = figureLabels();
+
+    // The text under the figure, sized in figure pixels: 12 points at 96 to the inch.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    const QFontMetricsF metrics(font);
+    QStringList equations;
+    for (int r = 0; r < 3; ++r) {
+        bool empty = true;
+        for (int k = 0; k < 4; ++k)
+            empty = empty && Text1[4 * r + k]->text().trimmed().isEmpty();
+        if (empty)
+            continue; // a row left empty is no plane
+        QString text[4];
+        for (int k = 0; k < 4; ++k)
+            text[k] = printedBox(Text1[4 * r + k]->text());
+        equations << metrics.elidedText(
+            QStringLiteral("P%1 :  %2 x + %3 y + %4 z = %5")
+                .arg(QString::number(r + 1), text[0], text[1], text[2], text[3]),
+            Qt::ElideRight, size.width());
+    }
+    const QString verdictText = Label9->text();
+    const double gap = metrics.lineSpacing();
+    const QRectF verdictBox =
+        verdictText.isEmpty()
+            ? QRectF()
+            : metrics.boundingRect(QRectF(0, 0, size.width(), 1e6),
+                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, verdictText);
+    const double textHeight = gap + equations.size() * metrics.lineSpacing() +
+                              (verdictText.isEmpty() ? 0 : gap + verdictBox.height());
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // True scale when the page allows it, else as large as fits.
+    const double pageWidth = printer.width(), pageHeight = printer.height();
+    const double scale =
+        std::min({printer.resolution() / kFigurePixelsPerInch, pageWidth / size.width(),
+                  pageHeight / (size.height() + textHeight)});
+    painter.scale(scale, scale);
+    painter.translate(std::max(0.0, (pageWidth / scale - size.width()) / 2), 0);
+
+    painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
+    paintFigure(painter, log_, size, labels);
+    painter.setClipping(false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(-0.5, -0.5, size.width() + 1, size.height() + 1));
+
+    painter.setFont(font);
+    double y = size.height() + gap;
+    for (const QString &equation : equations) {
+        painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
+                         Qt::AlignLeft | Qt::AlignTop, equation);
+        y += metrics.lineSpacing();
+    }
+    if (!verdictText.isEmpty())
+        painter.drawText(QRectF(0, y + gap, size.width(), verdictBox.height() + gap),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, verdictText);
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+void Form1::printWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QString::fromUtf8("Imprimer la figure"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printFigure(printer))
+        alerts_->alert(QStringLiteral("Imprimer"),
+                       QString::fromUtf8("La figure n'a pas pu être imprimée."), AlertIcon::Error);
 }
 
 } // namespace talvenor

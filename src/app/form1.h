@@ -6,16 +6,21 @@
 // Positions and sizes are written in twips, as laid out, and turned into pixels by px().
 
 #include "drawing/alerts.h"
+#include "drawing/figure.h"
 #include "drawing/picture.h"
+#include "echelon/exact.h"
+#include "geometry/kernel.h"
 
 #include <QScrollBar>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 
 namespace talvenor
@@ -82,6 +87,27 @@ public:
     void setAlerts(Alerts *alerts) { alerts_ = alerts; }
     void setSurface(Surface *surface) { surface_ = surface; }
 
+    // The figure leaves the program through the picture's context menu: "Copier l'image"
+    // (also Ctrl+C on the picture), "Enregistrer l'image…" and "Imprimer…". The dialogs
+    // only choose a path or a printer; what follows is done here.
+
+    // The picture as it shows, with its axis letters.
+    QImage figureImage();
+    // The same run as an SVG vector drawing, replayed from the log of its drawing.
+    QByteArray figureSvgData();
+    // Puts the picture on the clipboard, as an image and as an SVG drawing.
+    void copyFigure();
+    // Writes the figure to the path as given: an SVG drawing when its name ends in .svg,
+    // a PNG image otherwise. The file is replaced only once it is written in full; a
+    // failure is told in a message box and the program goes on. Returns whether it worked.
+    bool saveFigure(const QString &path);
+    // Prints the figure as vectors at its size on screen (96 pixels to the inch), smaller
+    // only when the page is too small, with the equations as typed and the verdict under
+    // it. Returns false when the printer cannot start.
+    bool printFigure(QPrinter &printer);
+    // What has been drawn since the last clear.
+    const DrawingLog &drawingLog() const { return log_; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -92,6 +118,32 @@ private:
 
     void build();
     void keyFilter(int index, QLineEdit *box);
+
+    // What a run looked at and drew, for the explanation of its verdict and for the
+    // description of the picture. Plane numbers are those of the rows as typed.
+    struct RunRecord {
+        bool analysed = false;
+        std::vector<ExactQuantity> quantities; // in the order the run looked at them
+        std::vector<int> black;                // planes drawn by their traces
+        bool blackLine = false;                // the line common to P1 and P2, in black
+        bool blueLine = false;                 // the blue line common to blue[0], blue[1]
+        int blue[2] = {0, 0};
+        Vec3 direction;     // of the blue line
+        bool point = false; // a piercing point was found
+        std::array<bool, 3> zeroNormal{};
+    };
+
+    // The analysis of calcul(), recording what it does in run_.
+    void analyse();
+    // The tooltip of the verdict and the accessible descriptions after a run or a reset.
+    void explain();
+    void describe();
+    QString pictureDescription() const;
+    // Where the run draws: the surface in use and the log, together.
+    Surface &drawing();
+    std::vector<FigureLabel> figureLabels() const;
+    void saveFigureAs();
+    void printWithDialog();
 
     std::array<QLineEdit *, 12> Text1{};
     std::array<QLabel *, 9> Label19{};
@@ -112,6 +164,11 @@ private:
     std::unique_ptr<Alerts> ownAlerts_;
     Alerts *alerts_ = nullptr;
     Surface *surface_ = nullptr;
+
+    RunRecord run_;
+    DrawingLog log_;
+    TeeSurface tee_;
+    QString saveDirectory_;
 };
 
 } // namespace talvenor

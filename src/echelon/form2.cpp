@@ -1,5 +1,6 @@
 #include "echelon/form2.h"
 
+#include "echelon/exact.h"
 #include "numbers/formats.h"
 #include "numbers/twips.h"
 
@@ -110,10 +111,18 @@ void Form2::build()
                 const int i = 12 * s + 4 * r + k;
                 Label1[i] = label(QStringLiteral("Label1(%1)").arg(i), 480 + 1080 * k,
                                   240 + 2040 * s + 600 * r, kCellWidth, kCellHeight);
+                // Read row by row by a screen reader; the cell's value is its description
+                // (its tooltip).
+                static const char *const columns[4] = {"coefficient de x", "coefficient de y",
+                                                       "coefficient de z", "second membre"};
+                Label1[i]->setAccessibleName(
+                    QString::fromUtf8("Étape %1, ligne %2, ").arg(s + 1).arg(r + 1) +
+                    QString::fromUtf8(columns[k]));
             }
         }
     }
     Label2 = label(QStringLiteral("Label2"), 960, 6240, 3255, 495);
+    Label2->setAccessibleName(QStringLiteral("Verdict"));
 
     setTabOrder(Command2, Command1);
 
@@ -170,6 +179,17 @@ void Form2::Gauss()
     // was.
     if (e.verdict != Verdict::None)
         Label2->setText(QString::fromUtf8(verdictText(e.verdict)));
+
+    // The why, computed exactly from the numbers as typed: on the verdict, and on the window
+    // itself when no verdict shows, so that it can be found.
+    QStringList lines;
+    for (const std::string &line : explainSystem(typed_))
+        lines << QString::fromStdString(line);
+    const QString why = lines.join(QLatin1Char('\n'));
+    Label2->setToolTip(why);
+    Label2->setAccessibleDescription(
+        Label2->text().isEmpty() ? why : Label2->text() + QLatin1Char('\n') + why);
+    setToolTip(Label2->text().isEmpty() ? why : QString());
 }
 
 void Form2::Command1_Click()
@@ -177,6 +197,9 @@ void Form2::Command1_Click()
     for (QLabel *cell : Label1)
         setCell(cell, QString());
     Label2->clear();
+    Label2->setToolTip(QString());
+    Label2->setAccessibleDescription(QString());
+    setToolTip(QString());
     hide();
     emit back();
 }

@@ -1,0 +1,374 @@
+#include "drawing/figure.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPen>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// The figure's unit: a pixel of the picture, 96 to the inch as the window's layout has it.
+constexpr int kPixelsPerInch = 96;
+
+// Clips the segment (x1, y1)-(x2, y2) to [lo, hiX] x [lo, hiY] (Cohen-Sutherland), in
+// extended precision so that products of coordinates near the double range stay finite.
+bool clip(long double &x1, long double &y1, long double &x2, long double &y2, long double lo,
+          long double hiX, long double hiY)
+{
+    enum { Left = 1, Right = 2, Below = 4, Above = 8 };
+    auto code = [&](long double x, long double y) {
+        return (x < lo ? Left : x > hiX ? Right : 0) | (y < lo ? Below : y > hiY ? Above : 0);
+    };
+    int c1 = code(x1, y1), c2 = code(x2, y2);
+    for (int round = 0; round < 8; ++round) {
+        if ((c1 | c2) == 0)
+            return true;
+        if (c1 & c2)
+            return false;
+        const int c = c1 ? c1 : c2;
+        long double x, y;
+        if (c & Left) {
+            y = y1 + (y2 - y1) * (lo - x1) / (x2 - x1);
+            x = lo;
+        } else if (c & Right) {
+            y = y1 + (y2 - y1) * (hiX - x1) / (x2 - x1);
+            x = hiX;
+        } else if (c & Below) {
+            x = x1 + (x2 - x1) * (lo - y1) / (y2 - y1);
+            y = lo;
+        } else {
+            x = x1 + (x2 - x1) * (hiY - y1) / (y2 - y1);
+            y = hiY;
+        }
+        if (c == c1) {
+            x1 = x;
+            y1 = y;
+            c1 = code(x1, y1);
+        } else {
+            x2 = x;
+            y2 = y;
+            c2 = code(x2, y2);
+        }
+    }
+    return (c1 | c2) == 0;
+}
+
+bool finite(long double a, long double b)
+{
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+} // namespace
+
+// ---- DrawingLog ----
+
+void DrawingLog::add(DrawingOp op)
+{
+    op.style = style_;
+    op.width = width_;
+    ops_.push_back(op);
+}
+
+void DrawingLog::clear(QRgb colour)
+{
+    ops_.clear();
+    DrawingOp op;
+    op.kind = DrawingOp::Clear;
+    op.colour = colour;
+    add(op);
+}
+
+void DrawingLog::setScale(double left, double top, double right, double bottom)
+{
+    DrawingOp op;
+    op.kind = DrawingOp::Scale;
+    op.a = left;
+    op.b = top;
+    op.c = right;
+    op.d = bottom;
+    add(op);
+}
+
+void DrawingLog::line(double u1, double v1, double u2, double v2, QRgb colour)
+{
+    DrawingOp op;
+    op.kind = DrawingOp::Line;
+    op.a = u1;
+    op.b = v1;
+    op.c = u2;
+    op.d = v2;
+    op.colour = colour;
+    add(op);
+}
+
+void DrawingLog::point(double u, double v, QRgb colour)
+{
+    DrawingOp op;
+    op.kind = DrawingOp::Point;
+    op.a = u;
+    op.b = v;
+    op.colour = colour;
+    add(op);
+}
+
+void DrawingLog::circle(double u, double v, double radius, QRgb colour)
+{
+    DrawingOp op;
+    op.kind = DrawingOp::Circle;
+    op.a = u;
+    op.b = v;
+    op.radius = radius;
+    op.colour = colour;
+    add(op);
+}
+
+void DrawingLog::replay(Surface &surface) const
+{
+    LineStyle style = LineStyle::Solid;
+    int width = 1;
+    surface.setStyle(style);
+    surface.setWidth(width);
+    for (const DrawingOp &op : ops_) {
+        if (op.style != style)
+            surface.setStyle(style = op.style);
+        if (op.width != width)
+            surface.setWidth(width = op.width);
+        switch (op.kind) {
+        case DrawingOp::Clear:
+            surface.clear(op.colour);
+            break;
+        case DrawingOp::Scale:
+            surface.setScale(op.a, op.b, op.c, op.d);
+            break;
+        case DrawingOp::Line:
+            surface.line(op.a, op.b, op.c, op.d, op.colour);
+            break;
+        case DrawingOp::Point:
+            surface.point(op.a, op.b, op.colour);
+            break;
+        case DrawingOp::Circle:
+            surface.circle(op.a, op.b, op.radius, op.colour);
+            break;
+        }
+    }
+}
+
+// ---- TeeSurface ----
+
+void TeeSurface::clear(QRgb colour)
+{
+    if (first_)
+        first_->clear(colour);
+    if (second_)
+        second_->clear(colour);
+}
+
+void TeeSurface::setScale(double left, double top, double right, double bottom)
+{
+    if (first_)
+        first_->setScale(left, top, right, bottom);
+    if (second_)
+        second_->setScale(left, top, right, bottom);
+}
+
+void TeeSurface::setStyle(LineStyle style)
+{
+    if (first_)
+        first_->setStyle(style);
+    if (second_)
+        second_->setStyle(style);
+}
+
+void TeeSurface::setWidth(int pixels)
+{
+    if (first_)
+        first_->setWidth(pixels);
+    if (second_)
+        second_->setWidth(pixels);
+}
+
+void TeeSurface::line(double u1, double v1, double u2, double v2, QRgb colour)
+{
+    if (first_)
+        first_->line(u1, v1, u2, v2, colour);
+    if (second_)
+        second_->line(u1, v1, u2, v2, colour);
+}
+
+void TeeSurface::point(double u, double v, QRgb colour)
+{
+    if (first_)
+        first_->point(u, v, colour);
+    if (second_)
+        second_->point(u, v, colour);
+}
+
+void TeeSurface::circle(double u, double v, double radius, QRgb colour)
+{
+    if (first_)
+        first_->circle(u, v, radius, colour);
+    if (second_)
+        second_->circle(u, v, radius, colour);
+}
+
+// ---- PainterSurface ----
+
+PainterSurface::PainterSurface(QPainter &painter, QSize size)
+    : painter_(painter), size_(size.expandedTo(QSize(1, 1)))
+{
+}
+
+// The centre of pixel k lies at k + 0.5; the edges of the user range fall on the centres
+// of the first and the last pixel, as in the picture.
+long double PainterSurface::x(double u) const
+{
+    return 0.5L + (static_cast<long double>(u) - left_) / (right_ - left_) * (size_.width() - 1);
+}
+
+long double PainterSurface::y(double v) const
+{
+    return 0.5L + (static_cast<long double>(v) - top_) / (bottom_ - top_) * (size_.height() - 1);
+}
+
+void PainterSurface::fillWith(QRgb colour)
+{
+    if (filling_ && fill_ == colour)
+        return;
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QColor::fromRgb(colour));
+    filling_ = true;
+    fill_ = colour;
+}
+
+void PainterSurface::clear(QRgb colour)
+{
+    fillWith(colour);
+    painter_.drawRect(QRectF(0, 0, size_.width(), size_.height()));
+}
+
+void PainterSurface::setScale(double left, double top, double right, double bottom)
+{
+    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+          std::isfinite(bottom)) ||
+        left == right || top == bottom)
+        return;
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+}
+
+void PainterSurface::line(double u1, double v1, double u2, double v2, QRgb colour)
+{
+    long double x1 = x(u1), y1 = y(v1), x2 = x(u2), y2 = y(v2);
+    if (!(finite(x1, y1) && finite(x2, y2)))
+        return;
+    const int width = style_ == LineStyle::Dotted ? 1 : width_;
+    if (!clip(x1, y1, x2, y2, -width, size_.width() + width, size_.height() + width))
+        return;
+    const QPointF p(static_cast<double>(x1), static_cast<double>(y1));
+    const QPointF q(static_cast<double>(x2), static_cast<double>(y2));
+    if (std::abs(p.x() - q.x()) < 0.5 && std::abs(p.y() - q.y()) < 0.5) {
+        // A line of zero length shows as a dot as wide as the pen, as in the picture.
+        fillWith(colour);
+        painter_.drawRect(QRectF(p - QPointF(0.5, 0.5), QSizeF(width, width)));
+        return;
+    }
+    QPen pen(QColor::fromRgb(colour), width,
+             style_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
+             style_ == LineStyle::Dotted ? Qt::FlatCap : Qt::SquareCap);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    filling_ = false;
+    painter_.drawLine(p, q);
+}
+
+void PainterSurface::point(double u, double v, QRgb colour)
+{
+    const long double px = x(u), py = y(v);
+    if (!(px >= 0 && px < size_.width() && py >= 0 && py < size_.height()))
+        return; // also rejects NaN
+    fillWith(colour);
+    painter_.drawRect(
+        QRectF(std::floor(static_cast<double>(px)), std::floor(static_cast<double>(py)), 1, 1));
+}
+
+void PainterSurface::circle(double u, double v, double radius, QRgb colour)
+{
+    const long double cx = x(u), cy = y(v);
+    const long double r = std::abs(radius / (right_ - left_) * (size_.width() - 1));
+    const long double limit = 4.0L * (size_.width() + size_.height());
+    if (!(finite(cx, cy) && std::isfinite(r)) || r > limit || std::abs(cx) > limit + r ||
+        std::abs(cy) > limit + r)
+        return;
+    QPen pen(QColor::fromRgb(colour), width_, Qt::SolidLine);
+    painter_.setPen(pen);
+    painter_.setBrush(QColor::fromRgb(colours::red));
+    filling_ = false;
+    painter_.drawEllipse(QPointF(static_cast<double>(cx), static_cast<double>(cy)),
+                         static_cast<double>(r), static_cast<double>(r));
+}
+
+// ---- The figure ----
+
+void paintFigureLabels(QPainter &painter, const std::vector<FigureLabel> &labels)
+{
+    painter.save();
+    for (const FigureLabel &label : labels) {
+        // Sized in figure pixels, so that the painter's transform scales the letters with
+        // the drawing whatever the device's resolution.
+        QFont font = label.font;
+        font.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(font.pointSizeF() * kPixelsPerInch / 72))));
+        painter.setFont(font);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRect(label.rect);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
+    }
+    painter.restore();
+}
+
+void paintFigure(QPainter &painter, const DrawingLog &log, QSize size,
+                 const std::vector<FigureLabel> &labels)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    PainterSurface surface(painter, size);
+    if (log.ops().empty())
+        surface.clear(colours::white); // nothing drawn yet: a blank figure, as on screen
+    log.replay(surface);
+    painter.restore();
+    paintFigureLabels(painter, labels);
+}
+
+QByteArray figureSvg(const DrawingLog &log, QSize size, const std::vector<FigureLabel> &labels,
+                     const QString &title, const QString &description)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(kPixelsPerInch);
+    generator.setTitle(title);
+    generator.setDescription(description);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return {};
+    paintFigure(painter, log, size, labels);
+    painter.end();
+    return buffer.data();
+}
+
+} // namespace talvenor

@@ -1,0 +1,273 @@
+#include "echelon/exact.h"
+
+#include <gmpxx.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// The bounds of what is carried exactly, those of the elimination: a few thousand bits per
+// number, so that products and quotients stay cheap whatever is pasted into a box.
+constexpr std::size_t kExactDigits = 1000;
+constexpr std::int64_t kExactExponent = 400;
+
+// An integer of more digits than this is shown by its first digits and its length.
+constexpr std::size_t kShownDigits = 30;
+constexpr std::size_t kLeadingDigits = 12;
+
+const char *const kCannot = "incalculable";
+
+using Value = std::optional<mpq_class>;
+
+mpz_class powerOfTen(std::int64_t exponent)
+{
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return p;
+}
+
+Value valueOf(const Decimal &number, Reading reading)
+{
+    const double asDouble = toDouble(number);
+    const double read =
+        reading == Reading::Double ? asDouble : static_cast<double>(toSingle(asDouble));
+    if (!std::isfinite(read))
+        return std::nullopt;
+    if (read == 0)
+        return mpq_class(0);
+    if (number.digits.empty() || number.digits.size() > kExactDigits ||
+        number.exponent > kExactExponent || number.exponent < -kExactExponent)
+        return std::nullopt;
+    for (char ch : number.digits)
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+
+    mpz_class numerator(number.digits, 10);
+    if (number.negative)
+        numerator = -numerator;
+    if (number.exponent >= 0)
+        return mpq_class(numerator * powerOfTen(number.exponent));
+    mpq_class q(numerator, powerOfTen(-number.exponent));
+    q.canonicalize();
+    return q;
+}
+
+std::string integerText(const mpz_class &z)
+{
+    std::string text = z.get_str();
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits <= kShownDigits)
+        return text;
+    return text.substr(0, kLeadingDigits + (negative ? 1 : 0)) + "… [" + std::to_string(digits) +
+           " chiffres]";
+}
+
+std::string fractionText(const mpq_class &q)
+{
+    std::string text = integerText(q.get_num());
+    if (q.get_den() != 1)
+        text += "/" + integerText(q.get_den());
+    return text;
+}
+
+struct Vector {
+    Value x, y, z;
+    bool known() const { return x && y && z; }
+};
+
+std::string vectorText(const Vector &v)
+{
+    return "(" + fractionText(*v.x) + ", " + fractionText(*v.y) + ", " + fractionText(*v.z) + ")";
+}
+
+// A line "name = value", or "name : incalculable".
+std::string lineOf(const std::string &name, bool known, const std::string &value)
+{
+    return known ? name + " = " + value : name + " : " + kCannot;
+}
+
+// The rows of the boxes: a b c d for each plane.
+struct System {
+    std::array<std::array<Value, 4>, 3> cell;
+
+    System(const std::array<Decimal, 12> &typed, Reading reading)
+    {
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 4; ++k)
+                cell[r][k] = valueOf(typed[4 * r + k], reading);
+    }
+
+    // Every cell of the columns [0, columns) is known.
+    bool known(int columns) const
+    {
+        for (const auto &row : cell)
+            for (int k = 0; k < columns; ++k)
+                if (!row[k])
+                    return false;
+        return true;
+    }
+};
+
+Value mul(const Value &a, const Value &b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return mpq_class(*a * *b);
+}
+
+Value sub(const Value &a, const Value &b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return mpq_class(*a - *b);
+}
+
+// n_i x n_j = (b_i c_j - c_i b_j, c_i a_j - a_i c_j, a_i b_j - b_i a_j).
+Vector cross(const System &s, int i, int j)
+{
+    const auto &p = s.cell[i];
+    const auto &q = s.cell[j];
+    return {sub(mul(p[1], q[2]), mul(p[2], q[1])), sub(mul(p[2], q[0]), mul(p[0], q[2])),
+            sub(mul(p[0], q[1]), mul(p[1], q[0]))};
+}
+
+// det(n1, n2, n3) = n1 . (n2 x n3).
+Value determinant(const System &s)
+{
+    if (!s.known(3))
+        return std::nullopt;
+    const Vector w = cross(s, 1, 2);
+    const auto &n = s.cell[0];
+    return mpq_class(*n[0] * *w.x + *n[1] * *w.y + *n[2] * *w.z);
+}
+
+// Gauss-Jordan elimination on the known rational matrix, column by column from the left:
+// the pivots found in the first three columns give the rank of the matrix, one in the
+// fourth adds one for the augmented matrix. With rank 3 the fourth column ends holding the
+// solution.
+struct Reduced {
+    int rank = 0, augmentedRank = 0;
+    std::array<mpq_class, 3> solution;
+};
+
+Reduced reduce(const System &s)
+{
+    std::array<std::array<mpq_class, 4>, 3> m;
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 4; ++k)
+            m[r][k] = *s.cell[r][k];
+    Reduced result;
+    int row = 0;
+    for (int column = 0; column < 4 && row < 3; ++column) {
+        int pivot = row;
+        while (pivot < 3 && sgn(m[pivot][column]) == 0)
+            ++pivot;
+        if (pivot == 3)
+            continue;
+        std::swap(m[row], m[pivot]);
+        const mpq_class p = m[row][column];
+        for (int k = column; k < 4; ++k)
+            m[row][k] /= p;
+        for (int r = 0; r < 3; ++r) {
+            if (r == row || sgn(m[r][column]) == 0)
+                continue;
+            const mpq_class f = m[r][column];
+            for (int k = column; k < 4; ++k)
+                m[r][k] -= f * m[row][k];
+        }
+        if (column < 3)
+            ++result.rank;
+        ++result.augmentedRank;
+        ++row;
+    }
+    if (result.rank == 3)
+        for (int r = 0; r < 3; ++r)
+            result.solution[r] = m[r][3];
+    return result;
+}
+
+} // namespace
+
+std::string exactFraction(const Decimal &number, Reading reading)
+{
+    const Value value = valueOf(number, reading);
+    return value ? fractionText(*value) : kCannot;
+}
+
+std::vector<std::string> explainRun(const std::array<Decimal, 12> &typed,
+                                    const std::vector<ExactQuantity> &quantities)
+{
+    const System s(typed, Reading::Double);
+    std::vector<std::string> lines;
+    for (ExactQuantity quantity : quantities) {
+        switch (quantity) {
+        case ExactQuantity::Cross12:
+        case ExactQuantity::Cross13:
+        case ExactQuantity::Cross23: {
+            const int i = quantity == ExactQuantity::Cross23 ? 1 : 0;
+            const int j = quantity == ExactQuantity::Cross12 ? 1 : 2;
+            const Vector v = cross(s, i, j);
+            const std::string name = "n" + std::to_string(i + 1) + " × n" + std::to_string(j + 1);
+            lines.push_back(lineOf(name, v.known(), v.known() ? vectorText(v) : ""));
+            break;
+        }
+        case ExactQuantity::Determinant: {
+            const Value det = determinant(s);
+            lines.push_back(
+                lineOf("det(n1, n2, n3)", det.has_value(), det ? fractionText(*det) : ""));
+            break;
+        }
+        case ExactQuantity::Point: {
+            const Value det = determinant(s);
+            const bool known = det && sgn(*det) != 0 && s.known(4);
+            std::string text;
+            if (known) {
+                const Reduced r = reduce(s);
+                text = "(" + fractionText(r.solution[0]) + ", " + fractionText(r.solution[1]) +
+                       ", " + fractionText(r.solution[2]) + ")";
+            }
+            lines.push_back(lineOf("point de percée", known, text));
+            break;
+        }
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> explainSystem(const std::array<Decimal, 12> &typed)
+{
+    const System s(typed, Reading::Single);
+    std::vector<std::string> lines;
+    if (!s.known(4)) {
+        // The rank of the matrix needs only its three columns.
+        std::string rank;
+        if (s.known(3)) {
+            System left = s;
+            for (auto &row : left.cell)
+                row[3] = mpq_class(0);
+            rank = std::to_string(reduce(left).rank);
+        }
+        lines.push_back(lineOf("rang de la matrice", s.known(3), rank));
+        lines.push_back(lineOf("rang de la matrice augmentée", false, ""));
+        return lines;
+    }
+    const Reduced r = reduce(s);
+    lines.push_back(lineOf("rang de la matrice", true, std::to_string(r.rank)));
+    lines.push_back(lineOf("rang de la matrice augmentée", true, std::to_string(r.augmentedRank)));
+    if (r.rank == 3) {
+        const char *names[3] = {"x", "y", "z"};
+        for (int k = 0; k < 3; ++k)
+            lines.push_back(lineOf(names[k], true, fractionText(r.solution[k])));
+    }
+    return lines;
+}
+
+} // namespace talvenor

@@ -1,0 +1,562 @@
+#include "app/form1.h"
+#include "echelon/form2.h"
+#include "numbers/twips.h"
+
+#include "modal.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <set>
+
+using namespace talvenor;
+
+namespace
+{
+
+const QStringList kPiercing = {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"};
+
+// A main window laid out for a 1280 x 1024 screen, its message boxes recorded.
+struct Window {
+    Form1 form;
+    RecordingAlerts alerts;
+
+    Window()
+    {
+        form.setAlerts(&alerts);
+        form.load(twipsOf(1280), twipsOf(1024));
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    template <typename T = QWidget> T *get(const QString &name)
+    {
+        T *widget = form.findChild<T *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QLabel *label(int i) { return get<QLabel>(QStringLiteral("Label%1").arg(i)); }
+    Picture *picture() { return get<Picture>(QStringLiteral("Picture1")); }
+
+    void run(const QStringList &texts)
+    {
+        for (int i = 0; i < 12; ++i)
+            get<QLineEdit>(QStringLiteral("Text1(%1)").arg(i))
+                ->setText(i < texts.size() ? texts[i] : QString());
+        QTest::mouseClick(get(QStringLiteral("Command2")), Qt::LeftButton);
+    }
+
+    QAction *action(const QString &text)
+    {
+        for (QAction *action : picture()->actions())
+            if (action->text() == text)
+                return action;
+        qFatal("no action %s", qPrintable(text));
+    }
+};
+
+// The picture away from the axis letters, which stand over it near its edges.
+QImage middleOf(const QImage &image)
+{
+    return image.copy(30, 30, image.width() - 60, image.height() - 60)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QString accessible(QObject *object, QAccessible::Text text)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(text) : QStringLiteral("<none>");
+}
+
+// Colours and elements of an SVG drawing, each element taking the fill and stroke in force
+// from the groups around it.
+struct SvgContent {
+    bool wellFormed = false;
+    std::set<QString> filledShapes; // "circle #ff0000": element and fill
+    std::set<QString> strokes;      // stroke colours of drawn elements
+    std::set<QString> texts;        // the text of <text> elements
+    std::set<QString> elements;
+};
+
+SvgContent readSvg(const QByteArray &data)
+{
+    SvgContent content;
+    QXmlStreamReader xml(data);
+    struct Style {
+        QString fill, stroke;
+    };
+    std::vector<Style> styles{{QStringLiteral("#000000"), QStringLiteral("none")}};
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            content.elements.insert(name);
+            Style style = styles.back();
+            const auto attributes = xml.attributes();
+            if (attributes.hasAttribute(QStringLiteral("fill")))
+                style.fill = attributes.value(QStringLiteral("fill")).toString();
+            if (attributes.hasAttribute(QStringLiteral("stroke")))
+                style.stroke = attributes.value(QStringLiteral("stroke")).toString();
+            styles.push_back(style);
+            if (name != QLatin1String("g") && name != QLatin1String("svg")) {
+                content.filledShapes.insert(name + QLatin1Char(' ') + style.fill);
+                if (style.stroke != QLatin1String("none"))
+                    content.strokes.insert(style.stroke);
+            }
+            if (name == QLatin1String("text")) {
+                // Reading the text consumes the element's end.
+                content.texts.insert(xml.readElementText().trimmed());
+                styles.pop_back();
+            }
+        } else if (xml.isEndElement()) {
+            styles.pop_back();
+        }
+    }
+    content.wellFormed = !xml.hasError();
+    return content;
+}
+
+} // namespace
+
+class TestExtras : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void svgOfPiercingRun();
+    void svgOfUncomputableRun_data();
+    void svgOfUncomputableRun();
+    void pngIsThePicture();
+    void copyImage_data();
+    void copyImage();
+    void contextMenu_data();
+    void contextMenu();
+    void failedSave_data();
+    void failedSave();
+    void print_data();
+    void print();
+    void runTooltips_data();
+    void runTooltips();
+    void systemTooltips_data();
+    void systemTooltips();
+    void accessibleNames_data();
+    void accessibleNames();
+    void pictureDescription_data();
+    void pictureDescription();
+};
+
+// x = 1, y = 2, z = 3: the SVG is a vector drawing of the run, not a picture of it.
+void TestExtras::svgOfPiercingRun()
+{
+    Window w;
+    w.run(kPiercing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.svg"));
+    QVERIFY(w.form.saveFigure(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const SvgContent svg = readSvg(file.readAll());
+    QVERIFY(svg.wellFormed);
+    QVERIFY(!svg.elements.count(QStringLiteral("image")));
+    // The mark of the point, filled red; the blue line, the black traces, the red axes.
+    QVERIFY(svg.filledShapes.count(QStringLiteral("circle #ff0000")) ||
+            svg.filledShapes.count(QStringLiteral("ellipse #ff0000")));
+    for (const char *colour : {"#0000ff", "#000000", "#ff0000", "#ff00ff"})
+        QVERIFY2(svg.strokes.count(QString::fromLatin1(colour)), colour);
+    for (const char *letter : {"X", "Y", "Z"})
+        QVERIFY2(svg.texts.count(QString::fromLatin1(letter)), letter);
+    QVERIFY(w.alerts.alerts.empty());
+}
+
+// Values near or beyond the double range: the drawing stays a well-formed SVG with finite
+// coordinates.
+void TestExtras::svgOfUncomputableRun_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("1e300 everywhere") << QStringList(12, QStringLiteral("1e300"));
+    QTest::newRow("1e999 in d1") << QStringList{"1", "0", "0", "1e999", "0", "1",
+                                                "0", "2", "0", "0",     "1", "3"};
+    QTest::newRow("1e300 in a1, two planes") << QStringList{"1e300", "1", "1", "3", "1", "-1"};
+}
+
+void TestExtras::svgOfUncomputableRun()
+{
+    QFETCH(QStringList, boxes);
+    Window w;
+    w.run(boxes);
+    const QByteArray data = w.form.figureSvgData();
+    QVERIFY(readSvg(data).wellFormed);
+    const QString text = QString::fromUtf8(data).toLower();
+    QVERIFY(!text.contains(QLatin1String("nan")));
+    QVERIFY(!text.contains(QLatin1String("inf")));
+}
+
+void TestExtras::pngIsThePicture()
+{
+    Window w;
+    w.run(kPiercing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.png"));
+    QVERIFY(w.form.saveFigure(path));
+    const QImage saved(path, "PNG");
+    QCOMPARE(saved.size(), w.picture()->image().size());
+    QCOMPARE(middleOf(saved), middleOf(w.picture()->image()));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             w.form.figureImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// "Copier l'image", and Ctrl+C on the picture; Ctrl+C in a box still copies its text.
+void TestExtras::copyImage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("menu item") << "action" << true;
+    QTest::newRow("Ctrl+C on the picture") << "picture" << true;
+    QTest::newRow("Ctrl+C in a box") << "box" << false;
+}
+
+void TestExtras::copyImage()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, image);
+    Window w;
+    w.run(kPiercing);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    auto *box = w.get<QLineEdit>(QStringLiteral("Text1(3)"));
+    if (how == QLatin1String("action")) {
+        w.action(QStringLiteral("Copier l'image"))->trigger();
+    } else if (how == QLatin1String("picture")) {
+        w.picture()->setFocus();
+        QTest::keyClick(w.picture(), Qt::Key_C, Qt::ControlModifier);
+    } else {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    }
+    const QImage copied = clipboard->image();
+    QCOMPARE(!copied.isNull(), image);
+    if (image) {
+        QCOMPARE(copied.size(), w.picture()->image().size());
+        QCOMPARE(middleOf(copied), middleOf(w.picture()->image()));
+        QVERIFY(clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
+    } else {
+        QCOMPARE(clipboard->text(), box->text());
+    }
+}
+
+// A right click, or the menu key while the picture has focus, opens the three items. The
+// platform turns either into a context menu event, which is what the picture receives.
+void TestExtras::contextMenu_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
+    QTest::newRow("menu key") << int(QContextMenuEvent::Keyboard);
+}
+
+void TestExtras::contextMenu()
+{
+    QFETCH(int, reason);
+    Window w;
+    QStringList items;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                items << action->text();
+            menu->close();
+        }
+    });
+    closer.start(5);
+    w.picture()->setFocus();
+    const QPoint at(200, 200);
+    QContextMenuEvent event(QContextMenuEvent::Reason(reason), at, w.picture()->mapToGlobal(at));
+    QApplication::sendEvent(w.picture(), &event);
+    QTRY_COMPARE(items, QStringList({QStringLiteral("Copier l'image"),
+                                     QString::fromUtf8("Enregistrer l'image…"),
+                                     QString::fromUtf8("Imprimer…")}));
+    QVERIFY(w.alerts.alerts.empty());
+}
+
+// A path that cannot be written (its folder is a plain file, or does not exist; either
+// fails for root too): the message says so, and the figure and the program carry on.
+void TestExtras::failedSave_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("folder is a file, PNG") << "plain/figure.png";
+    QTest::newRow("folder is a file, SVG") << "plain/figure.svg";
+    QTest::newRow("no such folder") << "missing/figure.svg";
+}
+
+void TestExtras::failedSave()
+{
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    {
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    }
+    Window w;
+    w.run(kPiercing);
+    const QImage before = w.picture()->image().copy();
+    const QString path = dir.filePath(where);
+
+    QVERIFY(!w.form.saveFigure(path));
+    QCOMPARE(int(w.alerts.alerts.size()), 1);
+    QCOMPARE(w.alerts.alerts[0].title, QStringLiteral("Enregistrer l'image"));
+    QVERIFY2(w.alerts.alerts[0].text.contains(QDir::toNativeSeparators(path)),
+             qPrintable(w.alerts.alerts[0].text));
+    QCOMPARE(w.alerts.alerts[0].icon, AlertIcon::Error);
+    QVERIFY(!QFileInfo::exists(path));
+
+    // Nothing lost: the same figure, which saves where it can.
+    QVERIFY(w.form.isVisible());
+    QCOMPARE(w.picture()->image(), before);
+    QVERIFY(w.form.saveFigure(dir.filePath(QStringLiteral("figure.png"))));
+    QCOMPARE(int(w.alerts.alerts.size()), 1);
+}
+
+// Printing to a PDF file: the same figure, the equations and the verdict; a printer that
+// cannot start says so.
+void TestExtras::print_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("works");
+    QTest::newRow("to a file") << "figure.pdf" << true;
+    QTest::newRow("no such folder") << "missing/figure.pdf" << false;
+}
+
+void TestExtras::print()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, works);
+    Window w;
+    w.run(kPiercing);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(where));
+    QCOMPARE(w.form.printFigure(printer), works);
+    QFile pdf(dir.filePath(where));
+    QCOMPARE(pdf.open(QIODevice::ReadOnly), works);
+    if (works)
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+}
+
+// The why of each verdict, exact, one quantity per line.
+void TestExtras::runTooltips_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("tooltip");
+
+    auto row = [](const char *name, const QStringList &boxes, const char *tooltip) {
+        QTest::newRow(name) << boxes << QString::fromUtf8(tooltip);
+    };
+    row("thirds", {"3", "0", "0", "1", "0", "3", "0", "2", "0", "0", "1", "1"},
+        "n1 × n2 = (0, 0, 9)\n"
+        "n1 × n3 = (0, -3, 0)\n"
+        "n2 × n3 = (3, 0, 0)\n"
+        "det(n1, n2, n3) = 9\n"
+        "point de percée = (1/3, 2/3, 1)");
+    row("decimals", {"2", "0", "0", "-7", "0", "0.1", "0", "0.05", "0", "0", "10", "1"},
+        "n1 × n2 = (0, 0, 1/5)\n"
+        "n1 × n3 = (0, -20, 0)\n"
+        "n2 × n3 = (1, 0, 0)\n"
+        "det(n1, n2, n3) = 2\n"
+        "point de percée = (-7/2, 1/2, 1/10)");
+    row("parallel decimals", {"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "5"},
+        "n1 × n2 = (0, 0, 0)");
+    row("three parallel planes", {"1", "2", "3", "4", "2", "4", "6", "1", "1", "2", "3", "0"},
+        "n1 × n2 = (0, 0, 0)\n"
+        "n1 × n3 = (0, 0, 0)");
+    row("P2 parallel to P3", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"},
+        "n1 × n2 = (0, 0, 1)\n"
+        "n1 × n3 = (0, 0, 2)\n"
+        "n2 × n3 = (0, 0, 0)\n"
+        "det(n1, n2, n3) = 0");
+    row("1e999 in d1", {"1", "0", "0", "1e999", "0", "1", "0", "2", "0", "0", "1", "3"},
+        "n1 × n2 = (0, 0, 1)\n"
+        "n1 × n3 = (0, -1, 0)\n"
+        "n2 × n3 = (1, 0, 0)\n"
+        "det(n1, n2, n3) = 1\n"
+        "point de percée : incalculable");
+}
+
+void TestExtras::runTooltips()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, tooltip);
+    Window w;
+    w.run(boxes);
+    QCOMPARE(w.label(9)->toolTip(), tooltip);
+    // A reset leaves no why behind.
+    QTest::mouseClick(w.get(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(w.label(9)->toolTip(), QString());
+}
+
+// SYSTEME ECHELONNE: the ranks, and a single solution, on the verdict and, when no verdict
+// shows, on the window.
+void TestExtras::systemTooltips_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("verdict");
+    QTest::addColumn<QString>("tooltip");
+
+    auto row = [](const char *name, const QStringList &boxes, bool verdict, const char *tooltip) {
+        QTest::newRow(name) << boxes << verdict << QString::fromUtf8(tooltip);
+    };
+    row("single solution", {"3", "0", "0", "1", "0", "3", "0", "2", "0", "0", "1", "1"}, false,
+        "rang de la matrice = 3\n"
+        "rang de la matrice augmentée = 3\n"
+        "x = 1/3\n"
+        "y = 2/3\n"
+        "z = 1");
+    row("no solution", {"1", "1", "1", "1", "1", "1", "1", "2"}, true,
+        "rang de la matrice = 1\n"
+        "rang de la matrice augmentée = 2");
+    row("infinitely many", {"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "3"}, true,
+        "rang de la matrice = 1\n"
+        "rang de la matrice augmentée = 1");
+    row("beyond the float", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "1e39"}, false,
+        "rang de la matrice = 3\n"
+        "rang de la matrice augmentée : incalculable");
+}
+
+void TestExtras::systemTooltips()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, verdict);
+    QFETCH(QString, tooltip);
+    Form2 form2([&](int i) { return i < boxes.size() ? boxes[i] : QString(); });
+    form2.show();
+    QTest::mouseClick(form2.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    auto *label2 = form2.findChild<QLabel *>(QStringLiteral("Label2"));
+    QCOMPARE(!label2->text().isEmpty(), verdict);
+    QCOMPARE(label2->toolTip(), tooltip);
+    QCOMPARE(form2.toolTip(), verdict ? QString() : tooltip);
+    // BACK empties the window, the why with it.
+    QTest::mouseClick(form2.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(label2->toolTip(), QString());
+    QCOMPARE(form2.toolTip(), QString());
+}
+
+void TestExtras::accessibleNames_data()
+{
+    QTest::addColumn<bool>("echelon");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    auto row = [](bool echelon, const char *control, const char *name) {
+        QTest::newRow(control) << echelon << QString::fromUtf8(control) << QString::fromUtf8(name);
+    };
+    row(false, "Text1(0)", "P1, coefficient de x");
+    row(false, "Text1(5)", "P2, coefficient de y");
+    row(false, "Text1(10)", "P3, coefficient de z");
+    row(false, "Text1(11)", "P3, second membre");
+    row(false, "Label9", "Verdict");
+    row(false, "Label5", "Point de percée, x");
+    row(false, "Label7", "Point de percée, z");
+    row(false, "Label16", "Vecteur directeur, x");
+    row(false, "Label18", "Vecteur directeur, z");
+    row(false, "Label11", "Échelle");
+    row(true, "Label1(0)", "Étape 1, ligne 1, coefficient de x");
+    row(true, "Label1(13)", "Étape 2, ligne 1, coefficient de y");
+    row(true, "Label1(35)", "Étape 3, ligne 3, second membre");
+    row(true, "Label2", "Verdict");
+}
+
+void TestExtras::accessibleNames()
+{
+    QFETCH(bool, echelon);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Window w;
+    w.run(kPiercing);
+    QWidget *window = &w.form;
+    if (echelon) {
+        QTest::mouseClick(w.get(QStringLiteral("Command4")), Qt::LeftButton);
+        window = w.form.form2();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+    }
+    QWidget *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(accessible(widget, QAccessible::Name), name);
+    // The value shown stays readable: as the box's value, or as the label's description.
+    const QString shown = qobject_cast<QLabel *>(widget)
+                              ? qobject_cast<QLabel *>(widget)->text()
+                              : qobject_cast<QLineEdit *>(widget)->text();
+    const QString read = accessible(
+        widget, qobject_cast<QLabel *>(widget) ? QAccessible::Description : QAccessible::Value);
+    QVERIFY2(read.startsWith(shown), qPrintable(read));
+}
+
+// What a screen reader says of the picture after a run, or after a reset.
+void TestExtras::pictureDescription_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("description");
+
+    const QString view = QString::fromUtf8(
+        "Vue oblique de l'espace à l'échelle 20 : axe des y vers la droite, axe des z vers le "
+        "haut, axe des x vers le bas à gauche. ");
+    QTest::newRow("piercing point")
+        << kPiercing
+        << view + QString::fromUtf8(
+                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. "
+                      "La droite bleue est commune à P2 et P3, de vecteur directeur (1, 0, 0). "
+                      "Point de percée (1.0, 2.0, 3.0), marqué d'un disque rouge. Verdict : La "
+                      "droite formée par P2 et P3 (droite bleue), perce le plan P1");
+    QTest::newRow("two secant planes")
+        << QStringList{"1", "1", "1", "3", "1", "-1", "0", "0"}
+        << view + QString::fromUtf8(
+                      "Les plans P1 et P2 sont tracés en noir par leurs traces sur les plans "
+                      "des axes. Leur droite commune est tracée en noir. Verdict : Deux plans "
+                      "sécants: droite!");
+    QTest::newRow("exchange: x=1, y=2, 2y=7")
+        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"}
+        << view + QString::fromUtf8(
+                      "Le plan P2 est tracé en noir par ses traces sur les plans des axes. La "
+                      "droite bleue est commune à P1 et P3, de vecteur directeur (0, 0, 2). "
+                      "Verdict : La droite formée par P1 et P3 (droite bleue) est parallèle à "
+                      "P2 ou appartient à P2");
+    QTest::newRow("no normal for P2")
+        << QStringList{"1", "1", "1", "3", "0", "0", "0", "0", "0", "0", "1", "3"}
+        << view + QString::fromUtf8(
+                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. La "
+                      "droite bleue, commune à P2 et P3, n'est pas tracée : les coefficients de "
+                      "x, y et z de P2 sont nuls. Verdict : La droite formée par P2 et P3 "
+                      "(droite bleue) est parallèle à P1 ou appartient à P1");
+    QTest::newRow("reset") << QStringList{} << view + QString::fromUtf8("Aucun plan n'est tracé.");
+}
+
+void TestExtras::pictureDescription()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, description);
+    Window w;
+    if (boxes.isEmpty())
+        QTest::mouseClick(w.get(QStringLiteral("Command1")), Qt::LeftButton);
+    else
+        w.run(boxes);
+    QCOMPARE(accessible(w.picture(), QAccessible::Description), description);
+    // The verdict's description is the verdict and its why.
+    if (!boxes.isEmpty())
+        QCOMPARE(accessible(w.label(9), QAccessible::Description),
+                 w.label(9)->text() + QLatin1Char('\n') + w.label(9)->toolTip());
+}
+
+QTEST_MAIN(TestExtras)
+#include "tst_extras.moc"
