@@ -2,6 +2,7 @@
 #include "echelon/form2.h"
 #include "numbers/twips.h"
 
+#include "form1_window.h"
 #include "modal.h"
 
 #include <QAccessible>
@@ -24,47 +25,6 @@ namespace
 {
 
 const QStringList kPiercing = {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"};
-
-// A main window laid out for a 1280 x 1024 screen, its message boxes recorded.
-struct Window {
-    Form1 form;
-    RecordingAlerts alerts;
-
-    Window()
-    {
-        form.setAlerts(&alerts);
-        form.load(twipsOf(1280), twipsOf(1024));
-        form.show();
-        QApplication::setActiveWindow(&form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-
-    template <typename T = QWidget> T *get(const QString &name)
-    {
-        T *widget = form.findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
-    QLabel *label(int i) { return get<QLabel>(QStringLiteral("Label%1").arg(i)); }
-    Picture *picture() { return get<Picture>(QStringLiteral("Picture1")); }
-
-    void run(const QStringList &texts)
-    {
-        for (int i = 0; i < 12; ++i)
-            get<QLineEdit>(QStringLiteral("Text1(%1)").arg(i))
-                ->setText(i < texts.size() ? texts[i] : QString());
-        QTest::mouseClick(get(QStringLiteral("Command2")), Qt::LeftButton);
-    }
-
-    QAction *action(const QString &text)
-    {
-        for (QAction *action : picture()->actions())
-            if (action->text() == text)
-                return action;
-        qFatal("no action %s", qPrintable(text));
-    }
-};
 
 // The picture away from the axis letters, which stand over it near its edges.
 QImage middleOf(const QImage &image)

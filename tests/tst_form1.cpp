@@ -2,6 +2,7 @@
 #include "echelon/form2.h"
 #include "numbers/twips.h"
 
+#include "form1_window.h"
 #include "modal.h"
 #include "recording_surface.h"
 
@@ -18,55 +19,6 @@ using namespace talvenor;
 
 namespace
 {
-
-// A main window as the program shows it, laid out for a 1280 x 1024 screen, with its
-// message boxes recorded instead of shown.
-struct Window {
-    Form1 form;
-    RecordingAlerts alerts;
-
-    Window()
-    {
-        form.setAlerts(&alerts);
-        form.load(twipsOf(1280), twipsOf(1024));
-        form.show();
-        QApplication::setActiveWindow(&form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-
-    template <typename T = QWidget> T *get(const QString &name)
-    {
-        T *widget = form.findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
-    QLineEdit *box(int i) { return get<QLineEdit>(QStringLiteral("Text1(%1)").arg(i)); }
-    QLabel *label(int i) { return get<QLabel>(QStringLiteral("Label%1").arg(i)); }
-    Picture *picture() { return get<Picture>(QStringLiteral("Picture1")); }
-    ScaleBar *bar() { return get<ScaleBar>(QStringLiteral("HScroll1")); }
-    void click(const char *name)
-    {
-        QTest::mouseClick(get(QString::fromUtf8(name)), Qt::LeftButton);
-    }
-    QString focus() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-
-    void type(const QStringList &texts)
-    {
-        for (int i = 0; i < 12; ++i)
-            box(i)->setText(i < texts.size() ? texts[i] : QString());
-    }
-
-    QRgb at(double u, double v)
-    {
-        const QPointF p = picture()->toPixel(u, v);
-        return picture()->image().pixel(int(std::lround(p.x())), int(std::lround(p.y()))) |
-               0xff000000;
-    }
-};
 
 QString fromUtf8(const char *text)
 {

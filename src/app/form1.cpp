@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "echelon/window.h"
 
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
@@ -311,12 +312,7 @@ void Form1::showEvent(QShowEvent *event)
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen *screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(available.center());
-        move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-    }
+    centreOnScreen(*this);
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)

@@ -1,4 +1,5 @@
 #include "echelon/form2.h"
+#include "echelon/window.h"
 
 #include "echelon/exact.h"
 #include "numbers/formats.h"
@@ -143,12 +144,7 @@ void Form2::showEvent(QShowEvent *event)
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen *screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(available.center());
-        move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-    }
+    centreOnScreen(*this);
 }
 
 void Form2::closeEvent(QCloseEvent *event)

@@ -1,0 +1,79 @@
+#pragma once
+// A main window as the program shows it, laid out for a 1280 x 1024 screen and active, with
+// its message boxes recorded instead of shown; controls are found by their names.
+
+#include "app/form1.h"
+#include "numbers/twips.h"
+
+#include "modal.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <cmath>
+
+struct Window {
+    talvenor::Form1 form;
+    RecordingAlerts alerts;
+
+    Window()
+    {
+        form.setAlerts(&alerts);
+        form.load(talvenor::twipsOf(1280), talvenor::twipsOf(1024));
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    template <typename T = QWidget> T *get(const QString &name)
+    {
+        T *widget = form.findChild<T *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *box(int i) { return get<QLineEdit>(QStringLiteral("Text1(%1)").arg(i)); }
+    QLabel *label(int i) { return get<QLabel>(QStringLiteral("Label%1").arg(i)); }
+    talvenor::Picture *picture() { return get<talvenor::Picture>(QStringLiteral("Picture1")); }
+    talvenor::ScaleBar *bar() { return get<talvenor::ScaleBar>(QStringLiteral("HScroll1")); }
+    void click(const char *name)
+    {
+        QTest::mouseClick(get(QString::fromUtf8(name)), Qt::LeftButton);
+    }
+    QString focus() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    // Fills the twelve boxes (missing texts leave a box empty).
+    void type(const QStringList &texts)
+    {
+        for (int i = 0; i < 12; ++i)
+            box(i)->setText(i < texts.size() ? texts[i] : QString());
+    }
+    // Fills the boxes and presses RUN.
+    void run(const QStringList &texts)
+    {
+        type(texts);
+        click("Command2");
+    }
+
+    // The colour of the picture's pixel under a user point.
+    QRgb at(double u, double v)
+    {
+        const QPointF p = picture()->toPixel(u, v);
+        return picture()->image().pixel(int(std::lround(p.x())), int(std::lround(p.y()))) |
+               0xff000000;
+    }
+
+    // An action of the picture's context menu, by its text.
+    QAction *action(const QString &text)
+    {
+        for (QAction *action : picture()->actions())
+            if (action->text() == text)
+                return action;
+        qFatal("no action %s", qPrintable(text));
+    }
+};
