@@ -121,6 +121,15 @@ void TestGeometry::inter2p_data()
     // A cross product of length below 1e-5 is not normalised; only the third minor is left.
     QTest::newRow("tiny, unnormalised") << Plane{0, 1e-3, 0, 1} << Plane{0, 0, 1e-3, 0} << 1e-6
                                         << 0.0 << 0.0 << 0.0 << 1000.0 << 0.0;
+    // Found by fuzz_kernel (fuzz/regressions/fuzz_kernel): the cross product (0, 0, 1e155) is
+    // finite but its squared length overflows; u is still the unit direction, not (0, 0, 0).
+    QTest::newRow("huge normals, length overflows")
+        << Plane{1e155, 0, 0, 0} << Plane{0, 1, 0, 0} << 0.0 << 0.0 << 1.0 << 0.0 << 0.0 << 0.0;
+    // Also found by fuzz_kernel: the cross product (0, -max, max) is finite, its length is not.
+    const double huge = std::numeric_limits<double>::max();
+    QTest::newRow("largest doubles, length beyond the range")
+        << Plane{1, 0, 0, 0} << Plane{0, huge, huge, 0} << 0.0 << -1 / std::sqrt(2.0)
+        << 1 / std::sqrt(2.0) << 0.0 << 0.0 << 0.0;
 }
 
 void TestGeometry::inter2p()

@@ -50,8 +50,18 @@ Line inter2p(const Plane &P, const Plane &Q)
     Line line;
     line.u = c;
     const double n = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
-    if (n > 0.00001)
+    if (std::isinf(n) && isFinite(c)) {
+        // Normals such as (1e155, 0, 0) and (0, 1, 0) have a finite cross product whose
+        // squares overflow (its length may even exceed the largest double). Scaled down by
+        // its largest component first, it still gives the unit direction, rather than
+        // c / infinity = 0, which would pass for parallel normals.
+        const double m = std::max({std::abs(c.x), std::abs(c.y), std::abs(c.z)});
+        const Vec3 s{c.x / m, c.y / m, c.z / m};
+        const double ns = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
+        line.u = {s.x / ns, s.y / ns, s.z / ns};
+    } else if (n > 0.00001) {
         line.u = {c.x / n, c.y / n, c.z / n};
+    }
 
     Vec3 &p0 = line.p0;
     if (line.u.x == 0 && line.u.y == 0 && line.u.z == 0) {

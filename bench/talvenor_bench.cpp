@@ -1,0 +1,403 @@
+// talvenor-bench: how long the parts of a RUN take, and a whole RUN with its repaint.
+//
+// Pure parts: lire (short texts, a megabyte of digits), the kernel (prodvec, inter2p,
+// inter3p), Gauss (both overloads). Drawing: the axes, and traces plus a blue droite into
+// the real Picture image. Windows, on a Form1 laid out for a 1280 x 1024 screen and shown:
+// - run: RUN clicked (Form1::Command2_Click) on x = 1, y = 2, z = 3 (three planes, a
+//   piercing point: the case that draws and writes the most), then the events processed
+//   until the repaint it caused is done;
+// - scale step: one arrow step of HScroll1 (triggerAction), which runs calcul and moves
+//   the focus to RESET, with its repaint;
+// - picture repaint: Picture1 alone repainted with nothing new drawn, the floor of both
+//   (picture contents repaint: only its contents, as a RUN invalidates them);
+// - result labels: the nine result labels emptied or hidden and filled again as a RUN does,
+//   with their repaint, to show what they add to a RUN;
+// - run without repaint: calcul alone.
+// The window benchmarks count what each iteration repaints: paints (paint events) and
+// painted_px (the area of their regions, in pixels).
+//
+// Offscreen by default; QT_QPA_PLATFORM=xcb under xvfb-run measures a real X display.
+
+#include "app/form1.h"
+#include "drawing/lines.h"
+#include "drawing/oblique.h"
+#include "drawing/picture.h"
+#include "echelon/gauss.h"
+#include "geometry/kernel.h"
+#include "numbers/lire.h"
+#include "numbers/twips.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace talvenor;
+
+namespace
+{
+
+// ---------------------------------------------------------------------------------------
+// Numbers
+
+void BM_lire_short(benchmark::State &state)
+{
+    const std::vector<std::string> texts = {"1",     "-3.75", "0.1",   " - 2 . 5 e 3",
+                                            "1e999", "abc",   "12.5x", "0.3333333333333333"};
+    for (auto _ : state)
+        for (const std::string &text : texts)
+            benchmark::DoNotOptimize(lire(text));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(BM_lire_short);
+
+void BM_lire_megabyte(benchmark::State &state)
+{
+    std::string text;
+    text.reserve(1'000'000);
+    while (text.size() < 1'000'000)
+        text += "1234567890";
+    text[500'000] = '.';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lire(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_lire_megabyte)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------
+// Kernel
+
+void BM_prodvec(benchmark::State &state)
+{
+    Plane p{1, 1, 1, 3}, q{1, -1, 0, 0};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(q);
+        benchmark::DoNotOptimize(prodvec(p.a, p.b, p.c, q.a, q.b, q.c));
+    }
+}
+BENCHMARK(BM_prodvec);
+
+void BM_inter2p(benchmark::State &state)
+{
+    Plane p{1, 1, 1, 3}, q{1, -1, 0, 0};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(q);
+        benchmark::DoNotOptimize(inter2p(p, q));
+    }
+}
+BENCHMARK(BM_inter2p);
+
+void BM_inter3p(benchmark::State &state)
+{
+    Plane p1{1, 0, 0, 1}, p2{0, 1, 0, 2}, p3{0, 0, 1, 3};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p1);
+        benchmark::DoNotOptimize(p2);
+        benchmark::DoNotOptimize(p3);
+        benchmark::DoNotOptimize(inter3p(p1, p2, p3));
+    }
+}
+BENCHMARK(BM_inter3p);
+
+// ---------------------------------------------------------------------------------------
+// Elimination
+
+std::array<Decimal, 12> scan(const char *const (&texts)[12])
+{
+    std::array<Decimal, 12> typed;
+    for (int k = 0; k < 12; ++k)
+        typed[k] = scanNumber(texts[k]);
+    return typed;
+}
+
+Cells cellsOf(const std::array<Decimal, 12> &typed)
+{
+    Cells cells;
+    for (int k = 0; k < 12; ++k)
+        cells[k] = toSingle(toDouble(typed[k]));
+    return cells;
+}
+
+// A single solution, through all three stages.
+const char *const kSystem[12] = {"1", "1", "1", "6", "1", "-1", "1", "2", "2", "1", "-1", "1"};
+// Decimals whose floats leave rounding residue (the exact elimination decides).
+const char *const kDecimals[12] = {"0.1", "0.7", "1.1", "1",   "0.3", "2.1",
+                                   "3.3", "3",   "0.7", "0.1", "1.1", "0.5"};
+
+void BM_Gauss_floats(benchmark::State &state)
+{
+    const Cells given = cellsOf(scan(kSystem));
+    for (auto _ : state) {
+        Cells cells = given;
+        benchmark::DoNotOptimize(Gauss(cells));
+    }
+}
+BENCHMARK(BM_Gauss_floats);
+
+void BM_Gauss_typed(benchmark::State &state)
+{
+    const std::array<Decimal, 12> typed = scan(kDecimals);
+    const Cells given = cellsOf(typed);
+    for (auto _ : state) {
+        Cells cells = given;
+        benchmark::DoNotOptimize(Gauss(cells, typed));
+    }
+}
+BENCHMARK(BM_Gauss_typed);
+
+// ---------------------------------------------------------------------------------------
+// Drawing into the real Picture image
+
+class NoAlerts : public Alerts
+{
+public:
+    void alert(const QString &, const QString &, AlertIcon) override {}
+};
+
+void BM_picture_axes(benchmark::State &state)
+{
+    Picture picture;
+    picture.resize(533, 533); // Picture1's size, frame included
+    for (auto _ : state) {
+        drawAxes(picture, 20);
+        benchmark::DoNotOptimize(picture.image().constBits()); // pending drawing finished
+    }
+}
+BENCHMARK(BM_picture_axes)->Unit(benchmark::kMicrosecond);
+
+// What case C of calcul draws for x = 1, y = 2, z = 3 after the axes: the traces of P1 in
+// black and the line common to P2 and P3 in blue (601 samples, drops and shadow).
+void BM_traces_and_blue_droite(benchmark::State &state)
+{
+    Picture picture;
+    picture.resize(533, 533);
+    NoAlerts alerts;
+    const Plane p1{1, 0, 0, 1}, p2{0, 1, 0, 2}, p3{0, 0, 1, 3};
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawAxes(picture, 20);
+        picture.image();
+        state.ResumeTiming();
+        traces(Tracer{picture, alerts, false}, p1);
+        droite(Tracer{picture, alerts, true}, p3, p2);
+        benchmark::DoNotOptimize(picture.image().constBits());
+    }
+}
+BENCHMARK(BM_traces_and_blue_droite)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------------------
+// The main window
+
+// Counts the paint events of every widget, and the area they cover.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            ++paints;
+            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                area += static_cast<std::int64_t>(r.width()) * r.height();
+            if (watched->objectName() == QLatin1String("Picture1"))
+                ++picturePaints;
+        }
+        return false;
+    }
+
+    std::int64_t paints = 0, area = 0, picturePaints = 0;
+};
+
+// A main window as the program shows it, laid out for a 1280 x 1024 screen.
+struct Window {
+    Form1 form;
+    NoAlerts alerts;
+
+    Window()
+    {
+        form.setAlerts(&alerts);
+        form.load(twipsOf(1280), twipsOf(1024));
+        form.show();
+        QElapsedTimer timer;
+        timer.start();
+        while (!(form.windowHandle() && form.windowHandle()->isExposed()) && timer.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const char *texts[12] = {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"};
+        for (int i = 0; i < 12; ++i)
+            form.findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(i))
+                ->setText(QString::fromLatin1(texts[i]));
+        form.Command2_Click();
+        settle();
+    }
+
+    QWidget *picture() { return form.findChild<QWidget *>(QStringLiteral("Picture1")); }
+    QScrollBar *bar() { return form.findChild<QScrollBar *>(QStringLiteral("HScroll1")); }
+
+    // Processes events until the window has repainted what was invalidated, and the window
+    // system has taken the result (a round trip on X11).
+    void settle()
+    {
+        QApplication::processEvents();
+        QApplication::sync();
+    }
+};
+
+void reportPaints(benchmark::State &state, const PaintCounter &counter)
+{
+    const double n = static_cast<double>(state.iterations());
+    state.counters["paints"] = static_cast<double>(counter.paints) / n;
+    state.counters["painted_px"] = static_cast<double>(counter.area) / n;
+    state.counters["picture_paints"] = static_cast<double>(counter.picturePaints) / n;
+}
+
+void BM_picture_repaint(benchmark::State &state)
+{
+    Window w;
+    QWidget *picture = w.picture();
+    PaintCounter counter;
+    for (auto _ : state) {
+        picture->update();
+        w.settle();
+    }
+    reportPaints(state, counter);
+}
+BENCHMARK(BM_picture_repaint)->Unit(benchmark::kMicrosecond);
+
+// What a RUN invalidates of Picture1: its contents, not its frame.
+void BM_picture_contents_repaint(benchmark::State &state)
+{
+    Window w;
+    QWidget *picture = w.picture();
+    PaintCounter counter;
+    for (auto _ : state) {
+        picture->update(picture->contentsRect());
+        w.settle();
+    }
+    reportPaints(state, counter);
+}
+BENCHMARK(BM_picture_contents_repaint)->Unit(benchmark::kMicrosecond);
+
+// The result labels alone, as a RUN treats them (repere empties seven of them and hides
+// Label4 and Label15; calcul writes the same texts again and shows the two), with the
+// repaint that follows: what the labels add to a RUN beyond Picture1.
+void BM_result_labels(benchmark::State &state)
+{
+    Window w;
+    auto label = [&](const char *name) {
+        return w.form.findChild<QLabel *>(QString::fromLatin1(name));
+    };
+    QLabel *const cleared[] = {label("Label5"),  label("Label6"),  label("Label7"), label("Label9"),
+                               label("Label16"), label("Label17"), label("Label18")};
+    QLabel *const hidden[] = {label("Label4"), label("Label15")};
+    QString texts[7];
+    for (int k = 0; k < 7; ++k)
+        texts[k] = cleared[k]->text();
+    PaintCounter counter;
+    for (auto _ : state) {
+        for (QLabel *l : hidden)
+            l->hide();
+        for (QLabel *l : cleared)
+            l->clear();
+        for (int k = 0; k < 7; ++k)
+            cleared[k]->setText(texts[k]);
+        for (QLabel *l : hidden)
+            l->show();
+        w.settle();
+    }
+    reportPaints(state, counter);
+}
+BENCHMARK(BM_result_labels)->Unit(benchmark::kMicrosecond);
+
+void BM_run_without_repaint(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state)
+        w.form.Command2_Click();
+    w.settle();
+}
+BENCHMARK(BM_run_without_repaint)->Unit(benchmark::kMicrosecond);
+
+void BM_run(benchmark::State &state)
+{
+    Window w;
+    PaintCounter counter;
+    for (auto _ : state) {
+        w.form.Command2_Click();
+        w.settle();
+    }
+    reportPaints(state, counter);
+}
+BENCHMARK(BM_run)->Unit(benchmark::kMicrosecond);
+
+// calcul alone, each time after the window has repainted (the repaint is not timed).
+void BM_run_after_repaint(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state) {
+        w.form.Command2_Click();
+        state.PauseTiming();
+        w.settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_run_after_repaint)->Unit(benchmark::kMicrosecond);
+
+// The repaint that follows a RUN, alone (the RUN itself is not timed).
+void BM_run_repaint_only(benchmark::State &state)
+{
+    Window w;
+    PaintCounter counter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form.Command2_Click();
+        state.ResumeTiming();
+        w.settle();
+    }
+    reportPaints(state, counter);
+}
+BENCHMARK(BM_run_repaint_only)->Unit(benchmark::kMicrosecond);
+
+void BM_scale_step(benchmark::State &state)
+{
+    Window w;
+    QScrollBar *bar = w.bar();
+    PaintCounter counter;
+    bool up = true;
+    for (auto _ : state) {
+        // Up and down in turn, so the scale stays near 20.
+        bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                              : QAbstractSlider::SliderSingleStepSub);
+        up = !up;
+        w.settle();
+    }
+    reportPaints(state, counter);
+}
+BENCHMARK(BM_scale_step)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,153 @@
+// fuzz_gauss: the Gaussian elimination, both overloads, on arbitrary cells.
+//
+// The first byte chooses how the rest is read:
+// - even: as text, twelve fields separated by newlines (missing fields empty), each read
+//   with scanNumber as SYSTEME ECHELONNE reads a box, and the float cell rounded from it
+//   with toSingle(toDouble(...)); the elimination runs with the typed decimals, and once
+//   more on the floats alone;
+// - odd: as twelve floats (fuzz::Input), on the float overload.
+//
+// What must hold, besides no crash, no undefined behaviour and no hang (the exact
+// arithmetic is bounded whatever the length of the text):
+// - 1 to 3 stages; stage 1 is the cells as given;
+// - the verdict agrees with the stages: none after stage 1; one after stage 2, reached only
+//   when b2 and b3 are both below 1e-6; at stage 3 "infinitely many" only on a last row
+//   0 0 0 0, and "no solution" only on a last row whose c is 0;
+// - with finite cells (the exact elimination), the cleared cells are exactly 0;
+// - on small integers, where nothing rounds, both overloads give the same stages and verdict;
+// - every cell can be written (formatSingle), empty only when it is not finite.
+
+#include "check.h"
+
+#include "echelon/gauss.h"
+#include "numbers/formats.h"
+#include "numbers/lire.h"
+
+#include <array>
+#include <string_view>
+
+namespace
+{
+
+using namespace talvenor;
+
+bool allFinite(const Cells &cells)
+{
+    for (float v : cells)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+bool sameCells(const Cells &a, const Cells &b)
+{
+    for (int k = 0; k < 12; ++k)
+        if (!fuzz::same(a[k], b[k]) && !(a[k] == 0 && b[k] == 0))
+            return false;
+    return true;
+}
+
+void checkElimination(const Cells &given, const Elimination &e, const Cells &after)
+{
+    FUZZ_CHECK(e.stages >= 1 && e.stages <= 3);
+    FUZZ_CHECK(sameCells(e.stage[0], given));
+    const bool exact = allFinite(given);
+
+    // A cell at stage s.
+    auto at = [&](int s, int row, int column) { return e.stage[s][4 * row + column]; };
+
+    switch (e.stages) {
+    case 1:
+        FUZZ_CHECK(e.verdict == Verdict::None);
+        // The first column was 0 in every row.
+        FUZZ_CHECK(given[0] == 0 && given[4] == 0 && given[8] == 0);
+        break;
+    case 2:
+        FUZZ_CHECK(e.verdict != Verdict::None);
+        FUZZ_CHECK(std::fabs(at(1, 1, 1)) < 0.000001f && std::fabs(at(1, 2, 1)) < 0.000001f);
+        break;
+    case 3:
+        FUZZ_CHECK(!(std::fabs(at(1, 1, 1)) < 0.000001f && std::fabs(at(1, 2, 1)) < 0.000001f));
+        if (e.verdict == Verdict::Infinite)
+            FUZZ_CHECK(at(2, 2, 2) == 0 && at(2, 2, 3) == 0);
+        if (e.verdict == Verdict::NoSolution)
+            FUZZ_CHECK(at(2, 2, 2) == 0);
+        if (exact)
+            FUZZ_CHECK(at(2, 2, 1) == 0);
+        // The cells are left as stage 3 shows them.
+        FUZZ_CHECK(sameCells(after, e.stage[2]));
+        break;
+    }
+    if (e.stages >= 2) {
+        FUZZ_CHECK(at(1, 0, 0) != 0);
+        if (exact)
+            FUZZ_CHECK(at(1, 1, 0) == 0 && at(1, 2, 0) == 0);
+    }
+
+    for (int s = 0; s < e.stages; ++s)
+        for (float v : e.stage[s])
+            FUZZ_CHECK(formatSingle(v).empty() == !std::isfinite(v));
+    FUZZ_CHECK(verdictText(e.verdict) != nullptr);
+}
+
+// A small integer: its float is exact, and the elimination of such cells mostly stays exact.
+bool smallInteger(const Decimal &number)
+{
+    return number.exponent >= 0 &&
+           static_cast<std::int64_t>(number.digits.size()) + number.exponent <= 3;
+}
+
+void fromText(std::string_view text)
+{
+    std::array<Decimal, 12> typed{};
+    Cells coef{};
+    for (int k = 0; k < 12; ++k) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        typed[k] = scanNumber(text.substr(0, end));
+        coef[k] = toSingle(toDouble(typed[k]));
+        text.remove_prefix(end < text.size() ? end + 1 : end);
+    }
+
+    Cells exact = coef;
+    const Elimination e = Gauss(exact, typed);
+    checkElimination(coef, e, exact);
+
+    Cells plain = coef;
+    const Elimination f = Gauss(plain);
+    checkElimination(coef, f, plain);
+
+    bool integers = true;
+    for (const Decimal &number : typed)
+        integers = integers && smallInteger(number);
+    if (integers) {
+        FUZZ_CHECK(e.stages == f.stages);
+        FUZZ_CHECK(e.verdict == f.verdict);
+        for (int s = 0; s < e.stages; ++s)
+            FUZZ_CHECK(sameCells(e.stage[s], f.stage[s]));
+    }
+}
+
+void fromFloats(fuzz::Input &input)
+{
+    Cells coef{};
+    for (float &v : coef)
+        v = input.single();
+    Cells cells = coef;
+    const Elimination e = Gauss(cells);
+    checkElimination(coef, e, cells);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    if (data[0] % 2 == 0) {
+        fromText(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1));
+    } else {
+        fuzz::Input input(data + 1, size - 1);
+        fromFloats(input);
+    }
+    return 0;
+}
