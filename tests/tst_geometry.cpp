@@ -49,6 +49,9 @@ void TestGeometry::prodvec_data()
         << Plane{0, 16777217, 16777216, 0} << Plane{0, 16777216, 16777215, 0} << 1.0f;
     // Each component is rounded to single precision before the magnitudes are summed:
     // 1 + 2^-30 is not representable in float and becomes 1.
+    // A component beyond the float range is infinite, never 0: the planes are not parallel.
+    QTest::newRow("beyond single precision")
+        << Plane{0, 1e30, 0, 0} << Plane{0, 0, 1e30, 0} << std::numeric_limits<float>::infinity();
     QTest::newRow("single-precision")
         << Plane{0, 1 + std::ldexp(1.0, -30), 0, 0} << Plane{0, 0, 1, 0} << 1.0f;
 }

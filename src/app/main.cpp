@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <dlfcn.h>
 
@@ -17,48 +18,71 @@ namespace
 {
 
 // On X11 Qt aborts with a core dump when no display can be reached. Ask first, through the
-// X client library that Qt itself loads, and say plainly what to do instead.
-bool displayMissing()
+// X client library that Qt itself loads, and say plainly what to do instead. The probe's
+// connection stays open until the application has its own: a server whose only client
+// leaves resets itself, and Qt would wait for that.
+class DisplayProbe
 {
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
-        return false; // another platform was asked for; it reports its own errors
-    const char *wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!platform && wayland && *wayland)
-        return false;
-    const char *display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        return true;
-    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!xcb)
-        return false; // Qt will say what is missing
-    using Connect = void *(*)(const char *, int *);
-    using HasError = int (*)(void *);
-    using Disconnect = void (*)(void *);
-    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool missing = false;
-    if (connect && hasError && disconnect) {
-        void *connection = connect(nullptr, nullptr);
-        missing = hasError(connection) != 0;
-        disconnect(connection);
+public:
+    DisplayProbe()
+    {
+        const char *platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+            return; // another platform was asked for; it reports its own errors
+        const char *wayland = std::getenv("WAYLAND_DISPLAY");
+        if (!platform && wayland && *wayland)
+            return;
+        const char *display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            missing_ = true;
+            return;
+        }
+        library_ = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library_)
+            return; // Qt will say what is missing
+        using Connect = void *(*)(const char *, int *);
+        using HasError = int (*)(void *);
+        auto connect = reinterpret_cast<Connect>(dlsym(library_, "xcb_connect"));
+        auto hasError = reinterpret_cast<HasError>(dlsym(library_, "xcb_connection_has_error"));
+        disconnect_ = reinterpret_cast<Disconnect>(dlsym(library_, "xcb_disconnect"));
+        if (connect && hasError && disconnect_) {
+            connection_ = connect(nullptr, nullptr);
+            missing_ = hasError(connection_) != 0;
+        }
     }
-    dlclose(xcb);
-    return missing;
-}
+    ~DisplayProbe()
+    {
+        if (connection_)
+            disconnect_(connection_);
+        if (library_)
+            dlclose(library_);
+    }
+    DisplayProbe(const DisplayProbe &) = delete;
+    DisplayProbe &operator=(const DisplayProbe &) = delete;
+
+    bool missing() const { return missing_; }
+
+private:
+    using Disconnect = void (*)(void *);
+    void *library_ = nullptr;
+    void *connection_ = nullptr;
+    Disconnect disconnect_ = nullptr;
+    bool missing_ = false;
+};
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (displayMissing()) {
+    auto probe = std::make_unique<DisplayProbe>();
+    if (probe->missing()) {
         std::fprintf(stderr, "talvenor: no display to open a window on; on a machine without "
                              "one, start it on a virtual display: xvfb-run -a talvenor\n");
         return 1;
     }
 
     QApplication app(argc, argv);
+    probe.reset();
     QApplication::setApplicationName(QStringLiteral("talvenor"));
     QApplication::setApplicationDisplayName(QStringLiteral("TALVENOR"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/talvenor.svg")));

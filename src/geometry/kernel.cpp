@@ -1,5 +1,7 @@
 #include "geometry/kernel.h"
 
+#include "numbers/lire.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,9 +37,9 @@ Vec3 crossNormals(double a1, double b1, double c1, double a2, double b2, double 
 float prodvec(double a1, double b1, double c1, double a2, double b2, double c2)
 {
     const Vec3 c = crossNormals(a1, b1, c1, a2, b2, c2);
-    const float cx = static_cast<float>(c.x);
-    const float cy = static_cast<float>(c.y);
-    const float cz = static_cast<float>(c.z);
+    const float cx = toSingle(c.x);
+    const float cy = toSingle(c.y);
+    const float cz = toSingle(c.z);
     return std::abs(cx) + std::abs(cy) + std::abs(cz);
 }
 
