@@ -1,5 +1,7 @@
 #include "drawing/picture.h"
 
+#include "drawing/clip.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,51 +16,6 @@ namespace
 // How far past the image (in pixels) a clipped line may still run, so that a thick pen's
 // end is drawn the same whether or not the line was clipped.
 constexpr long double kClipMargin = 4;
-
-// Clips the segment (x1, y1)-(x2, y2) to [lo, hiX] x [lo, hiY] (Cohen-Sutherland). An end
-// outside is moved onto the edge it crosses, its coordinate along that edge set exactly, so
-// a horizontal or vertical line with far-away ends stays exact. Extended precision keeps
-// products of coordinates near the double range finite.
-bool clip(long double &x1, long double &y1, long double &x2, long double &y2, long double lo,
-          long double hiX, long double hiY)
-{
-    enum { Left = 1, Right = 2, Below = 4, Above = 8 };
-    auto code = [&](long double x, long double y) {
-        return (x < lo ? Left : x > hiX ? Right : 0) | (y < lo ? Below : y > hiY ? Above : 0);
-    };
-    int c1 = code(x1, y1), c2 = code(x2, y2);
-    for (int round = 0; round < 8; ++round) {
-        if ((c1 | c2) == 0)
-            return true;
-        if (c1 & c2)
-            return false;
-        const int c = c1 ? c1 : c2;
-        long double x, y;
-        if (c & Left) {
-            y = y1 + (y2 - y1) * (lo - x1) / (x2 - x1);
-            x = lo;
-        } else if (c & Right) {
-            y = y1 + (y2 - y1) * (hiX - x1) / (x2 - x1);
-            x = hiX;
-        } else if (c & Below) {
-            x = x1 + (x2 - x1) * (lo - y1) / (y2 - y1);
-            y = lo;
-        } else {
-            x = x1 + (x2 - x1) * (hiY - y1) / (y2 - y1);
-            y = hiY;
-        }
-        if (c == c1) {
-            x1 = x;
-            y1 = y;
-            c1 = code(x1, y1);
-        } else {
-            x2 = x;
-            y2 = y;
-            c2 = code(x2, y2);
-        }
-    }
-    return (c1 | c2) == 0;
-}
 
 } // namespace
 
@@ -154,8 +111,8 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
     long double x1 = pixelX(u1), y1 = pixelY(v1), x2 = pixelX(u2), y2 = pixelY(v2);
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return;
-    if (!clip(x1, y1, x2, y2, -kClipMargin, image_.width() - 1 + kClipMargin,
-              image_.height() - 1 + kClipMargin))
+    if (!clipSegment(x1, y1, x2, y2, -kClipMargin, image_.width() - 1 + kClipMargin,
+                     image_.height() - 1 + kClipMargin))
         return;
     const int width = style_ == LineStyle::Dotted ? 1 : width_;
     // Ends on pixel centres, so that lines and points agree.
