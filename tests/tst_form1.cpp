@@ -49,6 +49,7 @@ private slots:
     void cannotBeComputed();
     void piercingPicture_data();
     void piercingPicture();
+    void labelsBehindAMessage();
     void scaleBar();
     void scaleBarDragRunsOnce();
     void quitEndsTheProgram_data();
@@ -547,6 +548,35 @@ void TestForm1::piercingPicture()
     QVERIFY(blue >= around.width() / 3);
     // The trace of x = 1 in z = 0 is the thick black line v = -0.5 for y >= 0.
     QVERIFY(countAlong(2, -0.5, 6, -0.5, colours::black) > 30);
+}
+
+// A message box in the middle of a run shows over a window that reads as the run has left
+// it so far: the explanation gone, the previous verdict and results emptied.
+void TestForm1::labelsBehindAMessage()
+{
+    struct Snapshot : talvenor::Alerts {
+        Window *w = nullptr;
+        QStringList seen;
+        void alert(const QString &, const QString &, talvenor::AlertIcon) override
+        {
+            seen << QStringLiteral("%1|%2|%3|%4")
+                        .arg(w->label(8)->isVisible())
+                        .arg(w->label(9)->isVisible())
+                        .arg(w->label(9)->text(), w->label(5)->text());
+        }
+    };
+    Window w;
+    w.run({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"});
+    QCOMPARE(w.label(5)->text(), QStringLiteral("1.0"));
+    Snapshot snapshot;
+    snapshot.w = &w;
+    w.form.setAlerts(&snapshot);
+    w.run({}); // all boxes empty: seven messages
+    QCOMPARE(snapshot.seen.size(), 7);
+    for (const QString &state : snapshot.seen)
+        QCOMPARE(state, QStringLiteral("0|1||"));
+    QCOMPARE(w.label(9)->text(), fromUtf8("Deux plans confondus ou parallèles"));
+    QVERIFY(w.label(5)->text().isEmpty());
 }
 
 void TestForm1::scaleBar()

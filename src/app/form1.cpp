@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace talvenor
 {
@@ -94,27 +95,50 @@ Form1Layout form1Layout(double screenWidth, double screenHeight)
     return layout;
 }
 
-// The window's message boxes: a box takes the mouse, so the scale bar's auto-repeat ends
-// before it shows.
-class Form1::BarAlerts : public MessageBoxAlerts
+// What the window's message boxes go through: the labels of a run so far are shown first,
+// and a box takes the mouse, so the scale bar's auto-repeat ends before it shows.
+class Form1::FormAlerts : public Alerts
 {
 public:
-    BarAlerts(Form1 *form) : MessageBoxAlerts(form), form_(form) {}
+    explicit FormAlerts(Form1 *form) : form_(form) {}
     void alert(const QString &title, const QString &text, AlertIcon icon) override
     {
+        form_->showPendingLabels();
         form_->HScroll1->stopRepeat();
-        MessageBoxAlerts::alert(title, text, icon);
+        form_->alerts_->alert(title, text, icon);
     }
 
 private:
     Form1 *form_;
 };
 
+// Gathers the label and focus changes made while it lives (see PendingLabel); the
+// outermost one shows them when it ends.
+class Form1::Batch
+{
+public:
+    explicit Batch(Form1 &form) : form_(form) { ++form_.batching_; }
+    ~Batch()
+    {
+        if (--form_.batching_ > 0)
+            return;
+        form_.showPendingLabels();
+        if (QWidget *widget = std::exchange(form_.pendingFocus_, nullptr))
+            widget->setFocus();
+    }
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+private:
+    Form1 &form_;
+};
+
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
     build();
-    ownAlerts_ = std::make_unique<BarAlerts>(this);
+    ownAlerts_ = std::make_unique<MessageBoxAlerts>(this);
     alerts_ = ownAlerts_.get();
+    formAlerts_ = std::make_unique<FormAlerts>(this);
     surface_ = Picture1;
 }
 
@@ -333,9 +357,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                     return true;
                 }
                 if (code >= 58) {
-                    alerts_->alert(QStringLiteral("CHECK INPUT !"),
-                                   QStringLiteral("Input: only numbers!!!"),
-                                   AlertIcon::Information);
+                    formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
+                                       QStringLiteral("Input: only numbers!!!"),
+                                       AlertIcon::Information);
                     Text1[i]->setFocus();
                 }
                 return false; // the character still reaches the box
@@ -391,10 +415,55 @@ void Form1::Command4_Click()
 
 void Form1::HScroll1_Change()
 {
+    Batch batch(*this);
     echelle_ = HScroll1->value();
-    Label11->setText(QString::number(echelle_));
+    setLabelText(Label11, QString::number(echelle_));
     calcul();
-    Command1->setFocus();
+    moveFocus(Command1);
+}
+
+void Form1::setLabelText(QLabel *label, const QString &text)
+{
+    if (batching_)
+        pendingFor(label).text = text;
+    else
+        label->setText(text);
+}
+
+void Form1::setLabelShown(QLabel *label, bool shown)
+{
+    if (batching_)
+        pendingFor(label).shown = shown;
+    else
+        label->setVisible(shown);
+}
+
+void Form1::moveFocus(QWidget *widget)
+{
+    if (batching_)
+        pendingFocus_ = widget;
+    else
+        widget->setFocus();
+}
+
+Form1::PendingLabel &Form1::pendingFor(QLabel *label)
+{
+    for (PendingLabel &pending : pending_)
+        if (pending.label == label)
+            return pending;
+    pending_.push_back({label, label->text(), !label->isHidden()});
+    return pending_.back();
+}
+
+void Form1::showPendingLabels()
+{
+    for (const PendingLabel &pending : pending_) {
+        if (pending.label->text() != pending.text)
+            pending.label->setText(pending.text);
+        if (pending.label->isHidden() == pending.shown)
+            pending.label->setVisible(pending.shown);
+    }
+    pending_.clear();
 }
 
 Surface &Form1::drawing()
@@ -407,30 +476,33 @@ void Form1::repere()
 {
     echelle_ = HScroll1->value();
     drawAxes(drawing(), echelle_);
-    Label11->setText(QString::number(echelle_));
-    Label4->hide();
-    Label15->hide();
-    Label12->show();
-    Label13->show();
-    Label14->show();
+    setLabelText(Label11, QString::number(echelle_));
+    setLabelShown(Label4, false);
+    setLabelShown(Label15, false);
+    setLabelShown(Label12, true);
+    setLabelShown(Label13, true);
+    setLabelShown(Label14, true);
     for (QLabel *label : {Label5, Label6, Label7, Label9, Label16, Label17, Label18})
-        label->clear();
+        setLabelText(label, QString());
     Label9->setToolTip(QString());
     run_ = RunRecord();
-    describe();
-    Text1[0]->setFocus();
+    if (!batching_)
+        describe(); // a run describes the picture once it is drawn
+    moveFocus(Text1[0]);
 }
 
 void Form1::calcul()
 {
+    Batch batch(*this);
     analyse();
+    showPendingLabels(); // the explanation reads the results from the labels
     explain();
 }
 
 void Form1::analyse()
 {
-    Label8->hide();
-    Label9->show();
+    setLabelShown(Label8, false);
+    setLabelShown(Label9, true);
     repere();
 
     auto box = [this](int i) { return lire(Text1[i]->text().toStdString()); };
@@ -440,7 +512,7 @@ void Form1::analyse()
     Plane &P1 = P[0], &P2 = P[1], &P3 = P[2];
     bleu_ = false;
     Surface &out = drawing();
-    Tracer black{out, *alerts_, false};
+    Tracer black{out, *formAlerts_, false};
 
     run_.analysed = true;
     for (int r = 0; r < 3; ++r)
@@ -466,20 +538,20 @@ void Form1::analyse()
         traces(black, P2);
         droite(black, P1, P2);
         run_.blackLine = !parallel(P1, P2);
-        Label9->setText(parallel(P1, P2) ? verdict("Deux plans confondus ou parallèles")
-                                         : verdict("Deux plans sécants: droite!"));
-        Command1->setFocus();
+        setLabelText(Label9, parallel(P1, P2) ? verdict("Deux plans confondus ou parallèles")
+                                              : verdict("Deux plans sécants: droite!"));
+        moveFocus(Command1);
         return;
     }
 
     // Three parallel planes.
     if (parallel(P1, P2) && parallel(P1, P3)) {
         run_.black = {1, 2, 3};
-        Label9->setText(verdict("Les plans sont // ou confondus"));
+        setLabelText(Label9, verdict("Les plans sont // ou confondus"));
         traces(black, P1);
         traces(black, P2);
         traces(black, P3);
-        Command1->setFocus();
+        moveFocus(Command1);
         return;
     }
 
@@ -488,13 +560,13 @@ void Form1::analyse()
     bool kept = false;
     if (!parallel(P1, P2) && !parallel(P1, P3) && parallel(P3, P2)) {
         echange(P1, P2);
-        Label9->setText(verdict("La droite formée par P1 et P3 (droite bleue) est parallèle à "
-                                "P2 ou appartient à P2"));
+        setLabelText(Label9, verdict("La droite formée par P1 et P3 (droite bleue) est "
+                                     "parallèle à P2 ou appartient à P2"));
         kept = true;
     }
     traces(black, P1);
     bleu_ = true;
-    droite(Tracer{out, *alerts_, true}, P3, P2);
+    droite(Tracer{out, *formAlerts_, true}, P3, P2);
 
     const Meet meet = inter3p(P1, P2, P3);
     run_.black = {kept ? 2 : 1};
@@ -519,20 +591,21 @@ void Form1::analyse()
             out.line(f, f, su, f, colours::magenta);
             out.setStyle(LineStyle::Solid);
         }
-        Label5->setText(QString::fromStdString(formatOneDecimal(p.x)));
-        Label6->setText(QString::fromStdString(formatOneDecimal(p.y)));
-        Label7->setText(QString::fromStdString(formatOneDecimal(p.z)));
-        Label4->show();
-        Label15->show();
-        Label16->setText(QString::fromStdString(formatDouble(meet.w.x)));
-        Label17->setText(QString::fromStdString(formatDouble(meet.w.y)));
-        Label18->setText(QString::fromStdString(formatDouble(meet.w.z)));
-        Label9->setText(verdict("La droite formée par P2 et P3 (droite bleue), perce le plan P1"));
+        setLabelText(Label5, QString::fromStdString(formatOneDecimal(p.x)));
+        setLabelText(Label6, QString::fromStdString(formatOneDecimal(p.y)));
+        setLabelText(Label7, QString::fromStdString(formatOneDecimal(p.z)));
+        setLabelShown(Label4, true);
+        setLabelShown(Label15, true);
+        setLabelText(Label16, QString::fromStdString(formatDouble(meet.w.x)));
+        setLabelText(Label17, QString::fromStdString(formatDouble(meet.w.y)));
+        setLabelText(Label18, QString::fromStdString(formatDouble(meet.w.z)));
+        setLabelText(Label9,
+                     verdict("La droite formée par P2 et P3 (droite bleue), perce le plan P1"));
     } else if (!kept) {
-        Label9->setText(verdict(
-            "La droite formée par P2 et P3 (droite bleue) est parallèle à P1 ou appartient à P1"));
+        setLabelText(Label9, verdict("La droite formée par P2 et P3 (droite bleue) est "
+                                     "parallèle à P1 ou appartient à P1"));
     }
-    Text1[0]->setFocus();
+    moveFocus(Text1[0]);
 }
 
 // ---- The why of a verdict, and what a screen reader says ----
@@ -694,10 +767,10 @@ bool Form1::saveFigure(const QString &path)
         QString reason = file.errorString();
         if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
             reason = QString::fromUtf8("erreur d'écriture");
-        alerts_->alert(QString::fromUtf8("Enregistrer l'image"),
-                       QString::fromUtf8("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
-                           .arg(QDir::toNativeSeparators(path), reason),
-                       AlertIcon::Error);
+        formAlerts_->alert(QString::fromUtf8("Enregistrer l'image"),
+                           QString::fromUtf8("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
+                               .arg(QDir::toNativeSeparators(path), reason),
+                           AlertIcon::Error);
     }
     return written;
 }
@@ -798,8 +871,9 @@ void Form1::printWithDialog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printFigure(printer))
-        alerts_->alert(QStringLiteral("Imprimer"),
-                       QString::fromUtf8("La figure n'a pas pu être imprimée."), AlertIcon::Error);
+        formAlerts_->alert(QStringLiteral("Imprimer"),
+                           QString::fromUtf8("La figure n'a pas pu être imprimée."),
+                           AlertIcon::Error);
 }
 
 } // namespace talvenor

@@ -114,7 +114,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    class BarAlerts;
+    class FormAlerts;
+    class Batch;
 
     void build();
     void keyFilter(int index, QLineEdit *box);
@@ -162,7 +163,27 @@ private:
     Form2 *form2_ = nullptr;
 
     std::unique_ptr<Alerts> ownAlerts_;
-    Alerts *alerts_ = nullptr;
+    Alerts *alerts_ = nullptr;           // where message boxes go: real boxes or a recorder
+    std::unique_ptr<Alerts> formAlerts_; // what the window calls: shows the run so far first
+
+    // The labels and the focus a run sets are gathered while it runs and put on screen at
+    // its end, each label only where its text or visibility really changes: a result label
+    // emptied by repere and written again with the same text is not repainted, and focus
+    // moves once. Before a message box opens in the middle of a run, the labels gathered so
+    // far are shown, so that the window behind the box reads as the run has left it.
+    struct PendingLabel {
+        QLabel *label;
+        QString text;
+        bool shown;
+    };
+    void setLabelText(QLabel *label, const QString &text);
+    void setLabelShown(QLabel *label, bool shown);
+    void moveFocus(QWidget *widget);
+    PendingLabel &pendingFor(QLabel *label);
+    void showPendingLabels();
+    std::vector<PendingLabel> pending_;
+    QWidget *pendingFocus_ = nullptr;
+    int batching_ = 0;
     Surface *surface_ = nullptr;
 
     RunRecord run_;

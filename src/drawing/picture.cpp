@@ -136,13 +136,18 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
 void Picture::point(double u, double v, QRgb colour)
 {
     fitImage();
-    const QPointF p = toPixel(u, v);
+    // Double precision suffices here: a point far away maps to a huge or infinite pixel
+    // position, which the bounds test below rejects.
+    const double w = image_.width() - 1, h = image_.height() - 1;
+    const QPointF p((u - left_) / (right_ - left_) * w, (v - top_) / (bottom_ - top_) * h);
     // Written straight into the image: a run sets thousands of single pixels. The
     // comparisons also reject NaN, so no non-finite value is converted to an integer.
     const double x = std::floor(p.x() + 0.5), y = std::floor(p.y() + 0.5);
     if (!(x >= 0 && x < image_.width() && y >= 0 && y < image_.height()))
         return;
-    finish(); // the painter, if any, is done before pixels are written beside it
+    // The raster painter, if one is open, writes straight into the same pixels and keeps
+    // nothing of them aside, so it stays open: a run then opens one painter, not one for
+    // every line that follows a row of points.
     auto *row = reinterpret_cast<QRgb *>(image_.scanLine(static_cast<int>(y)));
     row[static_cast<int>(x)] = colour;
     changed();

@@ -181,17 +181,4 @@ double lire(std::string_view text)
     return toDouble(scanNumber(text));
 }
 
-float toSingle(double value)
-{
-    if (std::isnan(value))
-        return std::numeric_limits<float>::quiet_NaN();
-    // 2^128 - 2^103: halfway between the largest float and 2^128, exact in a double; from
-    // there on, rounding to nearest gives an infinity.
-    constexpr double overflow = 0x1.ffffffp127;
-    if (std::fabs(value) >= overflow)
-        return value < 0 ? -std::numeric_limits<float>::infinity()
-                         : std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 } // namespace talvenor
