@@ -24,19 +24,20 @@
 
 #include <array>
 
-namespace talvenor {
+namespace talvenor
+{
 
 enum class Verdict {
-    None,        // no verdict: a single solution, or a first column of zeros
-    Infinite,    // "Infinité de solutions"
-    NoSolution,  // "Pas de solution"
+    None,       // no verdict: a single solution, or a first column of zeros
+    Infinite,   // "Infinité de solutions"
+    NoSolution, // "Pas de solution"
 };
 
 using Cells = std::array<float, 12>;
 
 struct Elimination {
-    int stages = 0;                    // how many stages were reached: 1, 2 or 3
-    std::array<Cells, 3> stage{};      // the cells at each stage reached
+    int stages = 0;               // how many stages were reached: 1, 2 or 3
+    std::array<Cells, 3> stage{}; // the cells at each stage reached
     Verdict verdict = Verdict::None;
 };
 
