@@ -1,5 +1,7 @@
 #include "drawing/clip.h"
 
+#include <cmath>
+
 namespace talvenor
 {
 
@@ -42,6 +44,18 @@ bool clipSegment(long double &x1, long double &y1, long double &x2, long double 
         }
     }
     return (c1 | c2) == 0;
+}
+
+void UserScale::set(double newLeft, double newTop, double newRight, double newBottom)
+{
+    if (!(std::isfinite(newLeft) && std::isfinite(newTop) && std::isfinite(newRight) &&
+          std::isfinite(newBottom)) ||
+        newLeft == newRight || newTop == newBottom)
+        return;
+    left = newLeft;
+    top = newTop;
+    right = newRight;
+    bottom = newBottom;
 }
 
 } // namespace talvenor

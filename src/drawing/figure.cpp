@@ -46,46 +46,22 @@ void DrawingLog::clear(QRgb colour)
 
 void DrawingLog::setScale(double left, double top, double right, double bottom)
 {
-    DrawingOp op;
-    op.kind = DrawingOp::Scale;
-    op.a = left;
-    op.b = top;
-    op.c = right;
-    op.d = bottom;
-    add(op);
+    add({DrawingOp::Scale, left, top, right, bottom});
 }
 
 void DrawingLog::line(double u1, double v1, double u2, double v2, QRgb colour)
 {
-    DrawingOp op;
-    op.kind = DrawingOp::Line;
-    op.a = u1;
-    op.b = v1;
-    op.c = u2;
-    op.d = v2;
-    op.colour = colour;
-    add(op);
+    add({DrawingOp::Line, u1, v1, u2, v2, 0, colour});
 }
 
 void DrawingLog::point(double u, double v, QRgb colour)
 {
-    DrawingOp op;
-    op.kind = DrawingOp::Point;
-    op.a = u;
-    op.b = v;
-    op.colour = colour;
-    add(op);
+    add({DrawingOp::Point, u, v, 0, 0, 0, colour});
 }
 
 void DrawingLog::circle(double u, double v, double radius, QRgb colour)
 {
-    DrawingOp op;
-    op.kind = DrawingOp::Circle;
-    op.a = u;
-    op.b = v;
-    op.radius = radius;
-    op.colour = colour;
-    add(op);
+    add({DrawingOp::Circle, u, v, 0, 0, radius, colour});
 }
 
 void DrawingLog::replay(Surface &surface) const
@@ -188,12 +164,12 @@ PainterSurface::PainterSurface(QPainter &painter, QSize size)
 // of the first and the last pixel, as in the picture.
 long double PainterSurface::x(double u) const
 {
-    return 0.5L + (static_cast<long double>(u) - left_) / (right_ - left_) * (size_.width() - 1);
+    return 0.5L + scale_.x(u, size_.width());
 }
 
 long double PainterSurface::y(double v) const
 {
-    return 0.5L + (static_cast<long double>(v) - top_) / (bottom_ - top_) * (size_.height() - 1);
+    return 0.5L + scale_.y(v, size_.height());
 }
 
 void PainterSurface::fillWith(QRgb colour)
@@ -214,14 +190,7 @@ void PainterSurface::clear(QRgb colour)
 
 void PainterSurface::setScale(double left, double top, double right, double bottom)
 {
-    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-          std::isfinite(bottom)) ||
-        left == right || top == bottom)
-        return;
-    left_ = left;
-    top_ = top;
-    right_ = right;
-    bottom_ = bottom;
+    scale_.set(left, top, right, bottom);
 }
 
 void PainterSurface::line(double u1, double v1, double u2, double v2, QRgb colour)
@@ -262,7 +231,7 @@ void PainterSurface::point(double u, double v, QRgb colour)
 void PainterSurface::circle(double u, double v, double radius, QRgb colour)
 {
     const long double cx = x(u), cy = y(v);
-    const long double r = std::abs(radius / (right_ - left_) * (size_.width() - 1));
+    const long double r = scale_.across(radius, size_.width());
     const long double limit = 4.0L * (size_.width() + size_.height());
     if (!(finite(cx, cy) && std::isfinite(r)) || r > limit || std::abs(cx) > limit + r ||
         std::abs(cy) > limit + r)

@@ -10,6 +10,7 @@
 // of the figure's coordinates (0, 0)-(width, height), so the painter's transform sets the
 // size on paper.
 
+#include "drawing/clip.h"
 #include "drawing/surface.h"
 
 #include <QByteArray>
@@ -106,7 +107,7 @@ private:
 
     QPainter &painter_;
     QSize size_;
-    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    UserScale scale_;
     LineStyle style_ = LineStyle::Solid;
     int width_ = 1;
     bool filling_ = false;

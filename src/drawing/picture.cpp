@@ -62,12 +62,12 @@ const QImage &Picture::image()
 
 long double Picture::pixelX(double u) const
 {
-    return (static_cast<long double>(u) - left_) / (right_ - left_) * (image_.width() - 1);
+    return scale_.x(u, image_.width());
 }
 
 long double Picture::pixelY(double v) const
 {
-    return (static_cast<long double>(v) - top_) / (bottom_ - top_) * (image_.height() - 1);
+    return scale_.y(v, image_.height());
 }
 
 QPointF Picture::toPixel(double u, double v) const
@@ -85,14 +85,7 @@ void Picture::clear(QRgb colour)
 
 void Picture::setScale(double left, double top, double right, double bottom)
 {
-    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-          std::isfinite(bottom)) ||
-        left == right || top == bottom)
-        return;
-    left_ = left;
-    top_ = top;
-    right_ = right;
-    bottom_ = bottom;
+    scale_.set(left, top, right, bottom);
 }
 
 void Picture::setStyle(LineStyle style)
@@ -139,7 +132,8 @@ void Picture::point(double u, double v, QRgb colour)
     // Double precision suffices here: a point far away maps to a huge or infinite pixel
     // position, which the bounds test below rejects.
     const double w = image_.width() - 1, h = image_.height() - 1;
-    const QPointF p((u - left_) / (right_ - left_) * w, (v - top_) / (bottom_ - top_) * h);
+    const QPointF p((u - scale_.left) / (scale_.right - scale_.left) * w,
+                    (v - scale_.top) / (scale_.bottom - scale_.top) * h);
     // Written straight into the image: a run sets thousands of single pixels. The
     // comparisons also reject NaN, so no non-finite value is converted to an integer.
     const double x = std::floor(p.x() + 0.5), y = std::floor(p.y() + 0.5);
@@ -157,7 +151,7 @@ void Picture::circle(double u, double v, double radius, QRgb colour)
 {
     fitImage();
     const QPointF c = toPixel(u, v);
-    const double r = std::abs(radius / (right_ - left_) * (image_.width() - 1));
+    const double r = scale_.across(radius, image_.width());
     const double limit = 4.0 * (image_.width() + image_.height());
     if (!(std::isfinite(c.x()) && std::isfinite(c.y()) && std::isfinite(r)) || r > limit ||
         std::abs(c.x()) > limit + r || std::abs(c.y()) > limit + r)

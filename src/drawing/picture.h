@@ -9,6 +9,7 @@
 // are clipped in extended precision to the image plus a small margin before they reach the
 // painter, and a primitive with a non-finite coordinate is skipped.
 
+#include "drawing/clip.h"
 #include "drawing/surface.h"
 
 #include <QFrame>
@@ -62,7 +63,7 @@ private:
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;
-    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    UserScale scale_;
     LineStyle style_ = LineStyle::Solid;
     int width_ = 1;
     bool updatePending_ = false;
