@@ -59,9 +59,11 @@ void checkInter2p(const Plane &p, const Plane &q)
     FUZZ_CHECK(finite(line.u));
     FUZZ_CHECK(finite(line.p0));
     // u is the cross product divided by its length when that length exceeds 1e-5, else the
-    // cross product itself (0 for parallel normals).
+    // cross product itself (0 for parallel normals). The length is the square root of the sum
+    // of the squares, as the kernel defines it (hypot rounds differently right at 1e-5), or
+    // infinite when those squares overflow, in which case u is still the unit direction.
     const Vec3 c = crossNormals(p.a, p.b, p.c, q.a, q.b, q.c);
-    const double length = std::hypot(c.x, c.y, c.z);
+    const double length = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
     const double n2 = line.u.x * line.u.x + line.u.y * line.u.y + line.u.z * line.u.z;
     if (length > 0.00001) {
         if (!(std::fabs(n2 - 1) < 1e-9)) {
@@ -70,7 +72,11 @@ void checkInter2p(const Plane &p, const Plane &q)
             FUZZ_CHECK(std::fabs(n2 - 1) < 1e-9);
         }
     } else {
-        FUZZ_CHECK(line.u.x == c.x && line.u.y == c.y && line.u.z == c.z);
+        if (!(line.u.x == c.x && line.u.y == c.y && line.u.z == c.z)) {
+            std::fprintf(stderr, "cross product (%.17g, %.17g, %.17g), u = (%g, %g, %g)\n", c.x,
+                         c.y, c.z, line.u.x, line.u.y, line.u.z);
+            FUZZ_CHECK(line.u.x == c.x && line.u.y == c.y && line.u.z == c.z);
+        }
     }
 }
 
