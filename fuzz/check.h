@@ -4,6 +4,8 @@
 //
 // A check is a plain abort, never assert(): it must hold in every build type.
 
+#include "geometry/kernel.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -57,6 +59,17 @@ public:
         double value;
         std::memcpy(&value, &bits, sizeof value);
         return value;
+    }
+
+    // Four numbers as a plane equation a x + b y + c z = d.
+    talvenor::Plane plane()
+    {
+        talvenor::Plane p;
+        p.a = real();
+        p.b = real();
+        p.c = real();
+        p.d = real();
+        return p;
     }
 
     float single()

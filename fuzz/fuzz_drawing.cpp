@@ -79,16 +79,6 @@ bool zeroNormal(const Plane &p)
     return p.a == 0 && p.b == 0 && p.c == 0;
 }
 
-Plane plane(fuzz::Input &input)
-{
-    Plane p;
-    p.a = input.real();
-    p.b = input.real();
-    p.c = input.real();
-    p.d = input.real();
-    return p;
-}
-
 Picture *thePicture = nullptr;
 
 // Whether every pixel has a colour of the drawing. Left out of the coverage instrumentation:
@@ -141,14 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const Tracer onPicture{picture, pictureAlerts, bleu};
         switch ((op >> 1) % 4) {
         case 0: { // droite(P, Q)
-            const Plane p = plane(input), q = plane(input);
+            const Plane p = input.plane(), q = input.plane();
             expectedAlerts += zeroNormal(p) || zeroNormal(q);
             droite(onRecorder, p, q);
             droite(onPicture, p, q);
             break;
         }
         case 1: { // traces(P)
-            const Plane p = plane(input);
+            const Plane p = input.plane();
             expectedAlerts += zeroNormal(p) ? 3 : 0;
             traces(onRecorder, p);
             traces(onPicture, p);

@@ -28,16 +28,6 @@ bool finite(const Vec3 &v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-Plane plane(fuzz::Input &input)
-{
-    Plane p;
-    p.a = input.real();
-    p.b = input.real();
-    p.c = input.real();
-    p.d = input.real();
-    return p;
-}
-
 void checkProdvec(const Plane &p, const Plane &q)
 {
     const float r = prodvec(p.a, p.b, p.c, q.a, q.b, q.c);
@@ -97,7 +87,7 @@ void checkInter3p(const Plane &p1, const Plane &p2, const Plane &p3)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
-    const Plane p1 = plane(input), p2 = plane(input), p3 = plane(input);
+    const Plane p1 = input.plane(), p2 = input.plane(), p3 = input.plane();
 
     checkProdvec(p1, p2);
     checkProdvec(p2, p3);
