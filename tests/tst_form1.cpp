@@ -476,9 +476,9 @@ void TestForm1::cannotBeComputed()
     w.type(boxes);
     w.click("Command2");
     QVERIFY(!w.label(9)->text().isEmpty());
-    for (const DrawOp &op : recorder.ops) {
-        QVERIFY(std::isfinite(op.u1) && std::isfinite(op.v1));
-        QVERIFY(std::isfinite(op.u2) && std::isfinite(op.v2));
+    for (const DrawOp &op : recorder.ops()) {
+        QVERIFY(std::isfinite(op.a) && std::isfinite(op.b));
+        QVERIFY(std::isfinite(op.c) && std::isfinite(op.d));
         QVERIFY(std::isfinite(op.radius));
     }
     for (int i : {5, 6, 7, 16, 17, 18}) {

@@ -118,7 +118,6 @@ private:
     class Batch;
 
     void build();
-    void keyFilter(int index, QLineEdit *box);
 
     // What a run looked at and drew, for the explanation of its verdict and for the
     // description of the picture. Plane numbers are those of the rows as typed.

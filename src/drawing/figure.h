@@ -49,6 +49,9 @@ public:
     void circle(double u, double v, double radius, QRgb colour) override;
 
     const std::vector<DrawingOp> &ops() const { return ops_; }
+    // The pen in force now.
+    LineStyle style() const { return style_; }
+    int width() const { return width_; }
     // Draws the record again, in order, on another surface.
     void replay(Surface &surface) const;
 
