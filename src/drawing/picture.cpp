@@ -128,7 +128,8 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
 
 void Picture::point(double u, double v, QRgb colour)
 {
-    fitImage();
+    // The image is fitted to the widget by clear, which starts every figure, and by every
+    // line; a point only reads its size, since a run sets some 1 300 of them.
     // Double precision suffices here: a point far away maps to a huge or infinite pixel
     // position, which the bounds test below rejects.
     const double w = image_.width() - 1, h = image_.height() - 1;
@@ -184,26 +185,9 @@ void Picture::resizeEvent(QResizeEvent *event)
     fitImage();
 }
 
-void Picture::changeEvent(QEvent *event)
-{
-    // A new frame or new margins change the contents rectangle without a resize.
-    if (event->type() == QEvent::ContentsRectChange)
-        fitted_ = false;
-    QFrame::changeEvent(event);
-}
-
 void Picture::fitImage()
 {
-    // A widget that was never shown gets no resize event, so every use checks the size.
-    // Every drawing operation comes here (a RUN draws some 1 300 points and lines), and
-    // contentsRect() is not cheap: it goes through the contents margins and the window's
-    // safe-area margins, which made this check 18% of a RUN's drawing. The contents
-    // rectangle follows from the widget's geometry, which is compared here at the cost of
-    // a few instructions, and from its margins, whose change clears fitted_ (changeEvent).
-    if (fitted_ && geometry() == fittedFor_)
-        return;
-    fitted_ = true;
-    fittedFor_ = geometry();
+    // A widget that was never shown gets no resize event, so the size is checked on use.
     const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
     if (size == image_.size())
         return;

@@ -49,7 +49,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QPainter &painter();
@@ -67,9 +66,6 @@ private:
     LineStyle style_ = LineStyle::Solid;
     int width_ = 1;
     bool updatePending_ = false;
-    // The geometry for which the image was last fitted (see fitImage()).
-    QRect fittedFor_;
-    bool fitted_ = false;
 };
 
 } // namespace talvenor
