@@ -12,7 +12,11 @@
 //   (picture contents repaint: only its contents, as a RUN invalidates them);
 // - result labels: the nine result labels emptied or hidden and filled again as a RUN does,
 //   with their repaint, to show what they add to a RUN;
-// - run without repaint: calcul alone.
+// - run without repaint: calcul alone (likewise a scale step without its repaint, and the
+//   repaint of a step alone);
+// - against floor: a RUN, or a step, timed in turn with a repaint of Picture1 alone in the
+//   same process, reporting floor_us, action_us and their ratio. The state of the machine
+//   drifts from one run of the benchmark to the next, so ratios are read from these pairs.
 // The window benchmarks count what each iteration repaints: paints (paint events) and
 // painted_px (the area of their regions, in pixels).
 //
@@ -386,6 +390,82 @@ void BM_scale_step(benchmark::State &state)
     reportPaints(state, counter);
 }
 BENCHMARK(BM_scale_step)->Unit(benchmark::kMicrosecond);
+
+void BM_scale_step_without_repaint(benchmark::State &state)
+{
+    Window w;
+    QScrollBar *bar = w.bar();
+    bool up = true;
+    for (auto _ : state) {
+        bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                              : QAbstractSlider::SliderSingleStepSub);
+        up = !up;
+    }
+    w.settle();
+}
+BENCHMARK(BM_scale_step_without_repaint)->Unit(benchmark::kMicrosecond);
+
+void BM_scale_step_repaint_only(benchmark::State &state)
+{
+    Window w;
+    QScrollBar *bar = w.bar();
+    PaintCounter counter;
+    bool up = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                              : QAbstractSlider::SliderSingleStepSub);
+        up = !up;
+        state.ResumeTiming();
+        w.settle();
+    }
+    reportPaints(state, counter);
+}
+BENCHMARK(BM_scale_step_repaint_only)->Unit(benchmark::kMicrosecond);
+
+// A scale-bar step and a RUN, each against the floor measured in the same process, in
+// turn: a repaint of Picture1 alone with nothing new drawn. The machine's state drifts
+// between runs of the benchmark, so the ratio is taken from pairs timed side by side.
+template <typename Action> void againstFloor(benchmark::State &state, Window &w, Action action)
+{
+    QWidget *picture = w.picture();
+    QElapsedTimer timer;
+    std::int64_t floorNs = 0, actionNs = 0;
+    for (auto _ : state) {
+        timer.start();
+        picture->update();
+        w.settle();
+        floorNs += timer.nsecsElapsed();
+        timer.start();
+        action();
+        w.settle();
+        actionNs += timer.nsecsElapsed();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["floor_us"] = static_cast<double>(floorNs) / n / 1000;
+    state.counters["action_us"] = static_cast<double>(actionNs) / n / 1000;
+    state.counters["ratio"] = static_cast<double>(actionNs) / static_cast<double>(floorNs);
+}
+
+void BM_scale_step_against_floor(benchmark::State &state)
+{
+    Window w;
+    QScrollBar *bar = w.bar();
+    bool up = true;
+    againstFloor(state, w, [&] {
+        bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                              : QAbstractSlider::SliderSingleStepSub);
+        up = !up;
+    });
+}
+BENCHMARK(BM_scale_step_against_floor)->Unit(benchmark::kMicrosecond);
+
+void BM_run_against_floor(benchmark::State &state)
+{
+    Window w;
+    againstFloor(state, w, [&] { w.form.Command2_Click(); });
+}
+BENCHMARK(BM_run_against_floor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

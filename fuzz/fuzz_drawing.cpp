@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         }
         FUZZ_CHECK(recorder.style == LineStyle::Solid && recorder.width == 1);
-        FUZZ_CHECK(picture.style() == LineStyle::Solid && picture.width() == 1);
+        FUZZ_CHECK(picture.style() == LineStyle::Solid && picture.penWidth() == 1);
     }
     FUZZ_CHECK(recorderAlerts.count == expectedAlerts);
     FUZZ_CHECK(pictureAlerts.count == expectedAlerts);

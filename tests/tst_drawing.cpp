@@ -5,6 +5,7 @@
 #include "modal.h"
 #include "recording_surface.h"
 
+#include <QLabel>
 #include <QtTest>
 
 #include <cmath>
@@ -60,6 +61,7 @@ private slots:
     void nonFiniteDrawsNothing();
     void clippingInDoublePrecision();
     void traceOnRealPicture();
+    void screenShowsImageAroundLetters();
 };
 
 void TestDrawing::axesOperations()
@@ -393,7 +395,41 @@ void TestDrawing::traceOnRealPicture()
     QCOMPARE(at(*picture, (endU - 1.5) / 2, (endV - 1.5) / 2), colours::black);
     QCOMPARE(at(*picture, endU, endV), colours::black);
     QCOMPARE(at(*picture, 1, 1), colours::white);
-    QCOMPARE(picture->width(), 1);
+    QCOMPARE(picture->penWidth(), 1);
+}
+
+// Opaque letters inside the picture cut its paint region into several rectangles; the
+// screen must still show every pixel of the image around them.
+void TestDrawing::screenShowsImageAroundLetters()
+{
+    auto picture = makePicture();
+    picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picture->setLineWidth(2);
+    for (const QRect &place : {QRect(30, 400, 17, 25), QRect(480, 250, 17, 17)}) {
+        auto *letter = new QLabel(QStringLiteral("X"), picture.get());
+        letter->setAutoFillBackground(true);
+        letter->setGeometry(place);
+    }
+    RecordingAlerts alerts;
+    drawAxes(*picture, 5);
+    droite(Tracer{*picture, alerts, true}, Plane{1, 1, 1, 3}, kZ0);
+    picture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(picture.get()));
+
+    const QImage screen = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &image = picture->image();
+    const QRect inner = picture->contentsRect();
+    QCOMPARE(image.size(), inner.size());
+    int compared = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint at = inner.topLeft() + QPoint(x, y);
+            if (picture->childAt(at))
+                continue;
+            QCOMPARE(screen.pixel(at) | 0xff000000, image.pixel(x, y) | 0xff000000);
+            ++compared;
+        }
+    QVERIFY(compared > image.width() * image.height() * 9 / 10);
 }
 
 QTEST_MAIN(TestDrawing)

@@ -175,8 +175,16 @@ void Picture::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter screen(this);
     const QRect inner = contentsRect();
-    const QRect target = event->rect() & inner;
-    screen.drawImage(target, image_, target.translated(-inner.topLeft()));
+    // The axis letters are cut out of the region to paint, and under a clip of several
+    // rectangles the painter blends the image span by span, handing the spans to other
+    // threads. Clipped to one rectangle at a time, it copies whole rows.
+    for (const QRect &rect : event->region()) {
+        const QRect target = rect & inner;
+        if (target.isEmpty())
+            continue;
+        screen.setClipRect(target);
+        screen.drawImage(target.topLeft(), image_, target.translated(-inner.topLeft()));
+    }
 }
 
 void Picture::resizeEvent(QResizeEvent *event)

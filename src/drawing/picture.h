@@ -44,7 +44,7 @@ public:
     QPointF toPixel(double u, double v) const;
 
     LineStyle style() const { return style_; }
-    int width() const { return width_; }
+    int penWidth() const { return width_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
