@@ -52,6 +52,7 @@ private slots:
     void labelsBehindAMessage();
     void scaleBar();
     void scaleBarDragRunsOnce();
+    void scaleBarOnScreenAfterSteps();
     void quitEndsTheProgram_data();
     void quitEndsTheProgram();
 };
@@ -617,6 +618,37 @@ void TestForm1::scaleBarDragRunsOnce()
     bar->setSliderDown(false);
     QCOMPARE(int(w.alerts.alerts.size()), 7);
     QCOMPARE(w.label(11)->text(), QStringLiteral("40"));
+}
+
+// A step repaints only part of the bar: what the screen shows of it after each step, to
+// the top of the range and back, is the bar drawn afresh.
+void TestForm1::scaleBarOnScreenAfterSteps()
+{
+    Window w;
+    ScaleBar *bar = w.bar();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto onScreen = [&] {
+        QApplication::processEvents();
+        const QRect area(bar->mapTo(&w.form, QPoint(0, 0)), bar->size());
+        return w.form.screen()
+            ->grabWindow(w.form.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto drawnAfresh = [&] { return bar->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QCOMPARE(onScreen(), drawnAfresh());
+    const QImage atStart = onScreen();
+    int steps = 0;
+    while (bar->value() < bar->maximum()) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(onScreen(), drawnAfresh());
+        ++steps;
+    }
+    QVERIFY(steps > 3);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(onScreen(), drawnAfresh());
+    bar->setValue(20);
+    QCOMPARE(onScreen(), atStart);
 }
 
 void TestForm1::quitEndsTheProgram_data()

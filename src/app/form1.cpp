@@ -27,6 +27,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +82,52 @@ QString printedBox(const QString &text)
 }
 
 } // namespace
+
+ScaleBar::ScaleBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
+{
+    // The handle follows the drag (a bar without tracking repaints itself whole at every
+    // step), but the value is reported only when the drag ends.
+    auto report = [this] {
+        if (!isSliderDown() && value() != reported_) {
+            reported_ = value();
+            emit changed(reported_);
+        }
+    };
+    connect(this, &QAbstractSlider::valueChanged, this, report);
+    connect(this, &QAbstractSlider::sliderReleased, this, report);
+    reported_ = value();
+}
+
+void ScaleBar::sliderChange(SliderChange change)
+{
+    // At either end of the range a style may draw an arrow as disabled, so reaching or
+    // leaving an end repaints the whole bar. Only Fusion, Qt's own style, is known to draw
+    // nothing that depends on the value outside the handle; any other style gets the whole
+    // bar repainted.
+    if (change != SliderValueChange || atEnd() || paintedAtEnd_ || paintedHandle_.isEmpty() ||
+        style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // The style draws the handle's edges a pixel or so outside its rectangle, so the
+    // repainted band is a little wider, and as high as the bar.
+    const QRect band = paintedHandle_.united(handleRect());
+    update(QRect(band.left() - 4, 0, band.width() + 8, height()));
+}
+
+void ScaleBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    paintedHandle_ = handleRect();
+    paintedAtEnd_ = atEnd();
+}
+
+QRect ScaleBar::handleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
 
 Form1Layout form1Layout(double screenWidth, double screenHeight)
 {
@@ -268,9 +316,6 @@ void Form1::build()
     HScroll1->setValue(20);
     HScroll1->setFocusPolicy(Qt::StrongFocus);
     HScroll1->setInvertedControls(false); // the right arrow key moves the thumb right
-    // valueChanged without tracking: once per arrow, track click or key, and once when a
-    // drag of the thumb ends, never in the middle of a drag.
-    HScroll1->setTracking(false);
     place(HScroll1, 5400, 8280, kHScrollWidth, kScaleHeight);
 
     // What each result label holds, for a screen reader; its text goes to its description.
@@ -315,7 +360,7 @@ void Form1::build()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
+    connect(HScroll1, &ScaleBar::changed, this, &Form1::HScroll1_Change);
 
     Text1[0]->setFocus();
 }

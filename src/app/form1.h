@@ -30,13 +30,33 @@ class Form2;
 
 // The scale bar. A modal message box ends any auto-repeat of its arrows or track, so that
 // holding the mouse on it never piles up runs behind the box.
+// A step repaints where the handle was last painted and where it now stands, not the whole
+// bar: the style draws the whole groove for any repaint, and a step of the scale comes with
+// a new figure, so the bar should add as little as it can.
 class ScaleBar : public QScrollBar
 {
     Q_OBJECT
 
 public:
-    using QScrollBar::QScrollBar;
+    ScaleBar(Qt::Orientation orientation, QWidget *parent);
     void stopRepeat() { setRepeatAction(QAbstractSlider::SliderNoAction); }
+
+signals:
+    // Once for each arrow, track click or key, and once when a drag of the handle ends on a
+    // new value; never in the middle of a drag.
+    void changed(int value);
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect handleRect() const;
+    bool atEnd() const { return value() == minimum() || value() == maximum(); }
+
+    int reported_ = 0; // the value changed last reported
+    QRect paintedHandle_;
+    bool paintedAtEnd_ = true;
 };
 
 // Where the load step puts the window and the scale row, all in twips.
