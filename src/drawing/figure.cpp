@@ -59,6 +59,12 @@ void DrawingLog::point(double u, double v, QRgb colour)
     add({DrawingOp::Point, u, v, 0, 0, 0, colour});
 }
 
+void DrawingLog::points(const UserPoint *at, std::size_t count, QRgb colour)
+{
+    for (std::size_t k = 0; k < count; ++k)
+        add({DrawingOp::Point, at[k].u, at[k].v, 0, 0, 0, colour});
+}
+
 void DrawingLog::circle(double u, double v, double radius, QRgb colour)
 {
     add({DrawingOp::Circle, u, v, 0, 0, radius, colour});
@@ -143,6 +149,14 @@ void TeeSurface::point(double u, double v, QRgb colour)
         first_->point(u, v, colour);
     if (second_)
         second_->point(u, v, colour);
+}
+
+void TeeSurface::points(const UserPoint *at, std::size_t count, QRgb colour)
+{
+    if (first_)
+        first_->points(at, count, colour);
+    if (second_)
+        second_->points(at, count, colour);
 }
 
 void TeeSurface::circle(double u, double v, double radius, QRgb colour)

@@ -46,6 +46,7 @@ public:
     void setWidth(int pixels) override { width_ = pixels; }
     void line(double u1, double v1, double u2, double v2, QRgb colour) override;
     void point(double u, double v, QRgb colour) override;
+    void points(const UserPoint *at, std::size_t count, QRgb colour) override;
     void circle(double u, double v, double radius, QRgb colour) override;
 
     const std::vector<DrawingOp> &ops() const { return ops_; }
@@ -78,6 +79,7 @@ public:
     void setWidth(int pixels) override;
     void line(double u1, double v1, double u2, double v2, QRgb colour) override;
     void point(double u, double v, QRgb colour) override;
+    void points(const UserPoint *at, std::size_t count, QRgb colour) override;
     void circle(double u, double v, double radius, QRgb colour) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,8 @@ void droite(const Tracer &tracer, const Plane &P, const Plane &Q)
     const QRgb colour = tracer.bleu ? colours::blue : colours::black;
     Sample first, last;
     bool found = false;
+    std::array<UserPoint, 601> samples;
+    std::size_t drawn = 0;
     for (int i = -300; i <= 300; ++i) {
         const float x = toSingle(line.u.x * i / 6 + line.p0.x);
         const float y = toSingle(line.u.y * i / 6 + line.p0.y);
@@ -61,8 +64,9 @@ void droite(const Tracer &tracer, const Plane &P, const Plane &Q)
             }
         }
         if (tracer.bleu || i % 3 == 0)
-            surface.point(su, sv, colour);
+            samples[drawn++] = {su, sv};
     }
+    surface.points(samples.data(), drawn, colour);
 
     // The part in the first octant, thick.
     surface.setWidth(2);

@@ -128,24 +128,36 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
 
 void Picture::point(double u, double v, QRgb colour)
 {
+    const UserPoint at{u, v};
+    points(&at, 1, colour);
+}
+
+void Picture::points(const UserPoint *at, std::size_t count, QRgb colour)
+{
     // The image is fitted to the widget by clear, which starts every figure, and by every
-    // line; a point only reads its size, since a run sets some 1 300 of them.
-    // Double precision suffices here: a point far away maps to a huge or infinite pixel
-    // position, which the bounds test below rejects.
-    const double w = image_.width() - 1, h = image_.height() - 1;
-    const QPointF p((u - scale_.left) / (scale_.right - scale_.left) * w,
-                    (v - scale_.top) / (scale_.bottom - scale_.top) * h);
-    // Written straight into the image: a run sets thousands of single pixels. The
-    // comparisons also reject NaN, so no non-finite value is converted to an integer.
-    const double x = std::floor(p.x() + 0.5), y = std::floor(p.y() + 0.5);
-    if (!(x >= 0 && x < image_.width() && y >= 0 && y < image_.height()))
-        return;
-    // The raster painter, if one is open, writes straight into the same pixels and keeps
-    // nothing of them aside, so it stays open: a run then opens one painter, not one for
-    // every line that follows a row of points.
-    auto *row = reinterpret_cast<QRgb *>(image_.scanLine(static_cast<int>(y)));
-    row[static_cast<int>(x)] = colour;
-    changed();
+    // line; points only read its size, since a run sets some 1 300 of them.
+    // Written straight into the image. The raster painter, if one is open, writes straight
+    // into the same pixels and keeps nothing of them aside, so it stays open: a run then
+    // opens one painter, not one for every line that follows a row of points.
+    const int width = image_.width(), height = image_.height();
+    const double w = width - 1, h = height - 1;
+    const double du = scale_.right - scale_.left, dv = scale_.bottom - scale_.top;
+    uchar *const bits = image_.bits(); // detaches the image once for the whole row
+    const qsizetype stride = image_.bytesPerLine();
+    bool drawn = false;
+    for (std::size_t k = 0; k < count; ++k) {
+        // Double precision suffices here: a point far away maps to a huge or infinite
+        // pixel position, which the bounds test rejects, as it rejects NaN, so no
+        // non-finite value is converted to an integer.
+        const double x = std::floor((at[k].u - scale_.left) / du * w + 0.5);
+        const double y = std::floor((at[k].v - scale_.top) / dv * h + 0.5);
+        if (!(x >= 0 && x < width && y >= 0 && y < height))
+            continue;
+        reinterpret_cast<QRgb *>(bits + static_cast<int>(y) * stride)[static_cast<int>(x)] = colour;
+        drawn = true;
+    }
+    if (drawn)
+        changed();
 }
 
 void Picture::circle(double u, double v, double radius, QRgb colour)

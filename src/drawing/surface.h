@@ -4,6 +4,8 @@
 
 #include <QRgb>
 
+#include <cstddef>
+
 namespace talvenor
 {
 
@@ -17,6 +19,11 @@ inline constexpr QRgb magenta = 0xffff00ff;
 } // namespace colours
 
 enum class LineStyle { Solid, Dotted };
+
+// A point in user coordinates.
+struct UserPoint {
+    double u = 0, v = 0;
+};
 
 class Surface
 {
@@ -34,6 +41,13 @@ public:
     virtual void line(double u1, double v1, double u2, double v2, QRgb colour) = 0;
     // The single pixel under the point.
     virtual void point(double u, double v, QRgb colour) = 0;
+    // The points in turn, as point would draw them one by one; a line of samples comes as
+    // one call.
+    virtual void points(const UserPoint *at, std::size_t count, QRgb colour)
+    {
+        for (std::size_t k = 0; k < count; ++k)
+            point(at[k].u, at[k].v, colour);
+    }
     // Outline in the colour, inside filled with solid red; the radius is in user units.
     virtual void circle(double u, double v, double radius, QRgb colour) = 0;
 };
