@@ -29,10 +29,9 @@ namespace talvenor
 class Form2;
 
 // The scale bar. A modal message box ends any auto-repeat of its arrows or track, so that
-// holding the mouse on it never piles up runs behind the box.
-// A step repaints where the handle was last painted and where it now stands, not the whole
-// bar: the style draws the whole groove for any repaint, and a step of the scale comes with
-// a new figure, so the bar should add as little as it can.
+// holding the mouse on it never piles up runs behind the box. A step repaints the band of
+// the bar that the handle left and entered, not the whole bar: each step comes with a new
+// figure, and the bar should add as little as it can to that repaint.
 class ScaleBar : public QScrollBar
 {
     Q_OBJECT

@@ -85,7 +85,11 @@ int main(int argc, char *argv[])
     probe.reset();
     QApplication::setApplicationName(QStringLiteral("talvenor"));
     QApplication::setApplicationDisplayName(QStringLiteral("TALVENOR"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/talvenor.svg")));
+    // The icon of the menu entry, rendered at build time in each of these sizes.
+    QIcon icon;
+    for (int size : {TALVENOR_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/icons/talvenor-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     talvenor::Form1 form;
     const QSize screen = QApplication::primaryScreen()->availableSize();
