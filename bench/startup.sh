@@ -13,29 +13,33 @@ export QT_QPA_PLATFORM=xcb
 quitter=$PWD/$build/bench/quit-when-shown.so
 out=$(mktemp -d)
 
-# Runs a program $starts times (after one unmeasured start that warms the disk caches) and
-# prints "median_ms median_peak_kB".
-measure() {
-    LD_PRELOAD=$quitter "$@" >/dev/null 2>&1 || true
-    : >"$out/times"
-    : >"$out/peaks"
-    i=0
-    while [ "$i" -lt "$starts" ]; do
-        begin=$(date +%s%N)
-        LD_PRELOAD=$quitter /usr/bin/time -f "%M" -o "$out/peak" "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        echo $(((end - begin) / 1000)) >>"$out/times"
-        cat "$out/peak" >>"$out/peaks"
-        i=$((i + 1))
-    done
-    median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-    echo "$(median "$out/times") $(median "$out/peaks")"
+# Starts one program once; appends its wall time (microseconds) and peak memory (kB) to
+# $out/NAME.times and $out/NAME.peaks.
+start() {
+    name=$1
+    shift
+    begin=$(date +%s%N)
+    LD_PRELOAD=$quitter /usr/bin/time -f "%M" -o "$out/peak" "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(((end - begin) / 1000)) >>"$out/$name.times"
+    cat "$out/peak" >>"$out/$name.peaks"
 }
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-set -- $(measure "$build/src/app/talvenor")
-talvenor_us=$1 talvenor_kb=$2
-set -- $(measure "$build/bench/bare-qt")
-bare_us=$1 bare_kb=$2
+talvenor=$build/src/app/talvenor
+bare=$build/bench/bare-qt
+# One unmeasured start of each warms the disk caches. Then the two programs start in turn,
+# so that whatever else the machine does weighs on both alike.
+LD_PRELOAD=$quitter "$talvenor" >/dev/null 2>&1 || true
+LD_PRELOAD=$quitter "$bare" >/dev/null 2>&1 || true
+i=0
+while [ "$i" -lt "$starts" ]; do
+    start talvenor "$talvenor"
+    start bare "$bare"
+    i=$((i + 1))
+done
+talvenor_us=$(median "$out/talvenor.times") talvenor_kb=$(median "$out/talvenor.peaks")
+bare_us=$(median "$out/bare.times") bare_kb=$(median "$out/bare.peaks")
 rm -rf "$out"
 
 awk -v tu="$talvenor_us" -v tk="$talvenor_kb" -v bu="$bare_us" -v bk="$bare_kb" -v n="$starts" 'BEGIN {
