@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -25,7 +27,52 @@ QString fromUtf8(const char *text)
     return QString::fromUtf8(text);
 }
 
+// Where a part of the scale bar stands, in its own coordinates.
+QPoint partOf(ScaleBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+void mouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+           QPoint at)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// What the window's screen shows of a widget, once pending repaints are done, and the
+// widget painted afresh.
+QImage shownOnScreen(QWidget *widget)
+{
+    QApplication::processEvents();
+    QWidget *window = widget->window();
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->screen()
+        ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawnAfreshOf(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+enum class BarUse { Arrow, Track, Wheel, EndKey, MiddleClick, MiddleDrag, HandleClick, DragHidden };
+
 } // namespace
+
+Q_DECLARE_METATYPE(BarUse)
 
 class TestForm1 : public QObject
 {
@@ -52,6 +99,8 @@ private slots:
     void labelsBehindAMessage();
     void scaleBar();
     void scaleBarDragRunsOnce();
+    void scaleBarRunsOncePerChange_data();
+    void scaleBarRunsOncePerChange();
     void scaleBarOnScreenAfterSteps();
     void quitEndsTheProgram_data();
     void quitEndsTheProgram();
@@ -621,21 +670,94 @@ void TestForm1::scaleBarDragRunsOnce()
 }
 
 // A step repaints only part of the bar: what the screen shows of it after each step, to
+// With all boxes empty a run shows seven messages. Each way of changing the scale runs once,
+// at the end of the press or drag that changes it; a press that changes nothing runs nothing.
+void TestForm1::scaleBarRunsOncePerChange_data()
+{
+    QTest::addColumn<BarUse>("use");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("arrow") << BarUse::Arrow << 1 << true;
+    QTest::newRow("track") << BarUse::Track << 1 << true;
+    QTest::newRow("wheel") << BarUse::Wheel << 1 << true;
+    QTest::newRow("End key") << BarUse::EndKey << 1 << true;
+    QTest::newRow("middle click jumps to the pointer") << BarUse::MiddleClick << 1 << true;
+    QTest::newRow("middle click, then drag") << BarUse::MiddleDrag << 1 << true;
+    QTest::newRow("handle pressed and released") << BarUse::HandleClick << 0 << false;
+    QTest::newRow("drag ended by hiding, then arrow") << BarUse::DragHidden << 2 << true;
+}
+
+void TestForm1::scaleBarRunsOncePerChange()
+{
+    QFETCH(BarUse, use);
+    QFETCH(int, runs);
+    QFETCH(bool, moved);
+    Window w;
+    ScaleBar *bar = w.bar();
+    const QString before = w.label(11)->text();
+    const int scaleBefore = w.form.echelle();
+    const QPoint arrow = partOf(bar, QStyle::SC_ScrollBarAddLine);
+    const QPoint track = partOf(bar, QStyle::SC_ScrollBarAddPage);
+    const QPoint handle = partOf(bar, QStyle::SC_ScrollBarSlider);
+    auto click = [&](Qt::MouseButton button, QPoint at) {
+        mouse(bar, QEvent::MouseButtonPress, button, button, at);
+        mouse(bar, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
+    };
+    switch (use) {
+    case BarUse::Arrow:
+        click(Qt::LeftButton, arrow);
+        break;
+    case BarUse::Track:
+        click(Qt::LeftButton, track);
+        break;
+    case BarUse::Wheel: {
+        QWheelEvent wheel(handle, bar->mapToGlobal(handle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        break;
+    }
+    case BarUse::EndKey:
+        QTest::keyClick(bar, Qt::Key_End);
+        break;
+    case BarUse::MiddleClick:
+        click(Qt::MiddleButton, track);
+        break;
+    case BarUse::MiddleDrag:
+        mouse(bar, QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, track);
+        QCOMPARE(int(w.alerts.alerts.size()), 0);
+        mouse(bar, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, track + QPoint(20, 0));
+        mouse(bar, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton,
+              track + QPoint(20, 0));
+        break;
+    case BarUse::HandleClick:
+        click(Qt::LeftButton, handle);
+        break;
+    case BarUse::DragHidden:
+        mouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, handle);
+        mouse(bar, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, handle + QPoint(40, 0));
+        QCOMPARE(int(w.alerts.alerts.size()), 0);
+        w.form.hide();
+        QCOMPARE(int(w.alerts.alerts.size()), 7);
+        w.form.show();
+        click(Qt::LeftButton, arrow);
+        break;
+    }
+    QCOMPARE(int(w.alerts.alerts.size()), 7 * runs);
+    QVERIFY(!bar->isSliderDown());
+    QCOMPARE(bar->value() != 20, moved);
+    QCOMPARE(w.label(11)->text(), runs ? QString::number(bar->value()) : before);
+    QCOMPARE(w.form.echelle(), runs ? bar->value() : scaleBefore);
+    QCOMPARE(shownOnScreen(bar), drawnAfreshOf(bar));
+}
+
 // the top of the range and back, is the bar drawn afresh.
 void TestForm1::scaleBarOnScreenAfterSteps()
 {
     Window w;
     ScaleBar *bar = w.bar();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    auto onScreen = [&] {
-        QApplication::processEvents();
-        const QRect area(bar->mapTo(&w.form, QPoint(0, 0)), bar->size());
-        return w.form.screen()
-            ->grabWindow(w.form.winId(), area.x(), area.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    auto drawnAfresh = [&] { return bar->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto onScreen = [&] { return shownOnScreen(bar); };
+    auto drawnAfresh = [&] { return drawnAfreshOf(bar); };
     QCOMPARE(onScreen(), drawnAfresh());
     const QImage atStart = onScreen();
     int steps = 0;

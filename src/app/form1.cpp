@@ -87,15 +87,41 @@ ScaleBar::ScaleBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(or
 {
     // The handle follows the drag (a bar without tracking repaints itself whole at every
     // step), but the value is reported only when the drag ends.
-    auto report = [this] {
-        if (!isSliderDown() && value() != reported_) {
-            reported_ = value();
-            emit changed(reported_);
-        }
-    };
-    connect(this, &QAbstractSlider::valueChanged, this, report);
-    connect(this, &QAbstractSlider::sliderReleased, this, report);
+    connect(this, &QAbstractSlider::valueChanged, this, &ScaleBar::report);
+    connect(this, &QAbstractSlider::sliderReleased, this, &ScaleBar::report);
+    // The style draws a pressed handle a little outside its rectangle: pressing and
+    // releasing it repaints the whole bar.
+    connect(this, &QAbstractSlider::sliderPressed, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractSlider::sliderReleased, this, qOverload<>(&QWidget::update));
     reported_ = value();
+}
+
+void ScaleBar::report()
+{
+    if (!isSliderDown() && !pressing_ && value() != reported_) {
+        reported_ = value();
+        emit changed(reported_);
+    }
+}
+
+void ScaleBar::mousePressEvent(QMouseEvent *event)
+{
+    // A click that moves the handle to the pointer and starts a drag sets the value before
+    // the drag begins: what a press sets is reported only once the press is handled, and
+    // not at all if it began a drag.
+    pressing_ = true;
+    QScrollBar::mousePressEvent(event);
+    pressing_ = false;
+    report();
+}
+
+void ScaleBar::hideEvent(QHideEvent *event)
+{
+    // Hiding the bar in the middle of a drag (the window minimised) ends the drag, which
+    // reports where it ended; the bar would otherwise wait for a release that never comes.
+    QScrollBar::hideEvent(event);
+    if (isSliderDown())
+        setSliderDown(false);
 }
 
 void ScaleBar::sliderChange(SliderChange change)

@@ -48,12 +48,16 @@ signals:
 protected:
     void sliderChange(SliderChange change) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void report();
     QRect handleRect() const;
     bool atEnd() const { return value() == minimum() || value() == maximum(); }
 
     int reported_ = 0; // the value changed last reported
+    bool pressing_ = false;
     QRect paintedHandle_;
     bool paintedAtEnd_ = true;
 };
