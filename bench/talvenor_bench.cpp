@@ -374,17 +374,30 @@ void BM_run_repaint_only(benchmark::State &state)
 }
 BENCHMARK(BM_run_repaint_only)->Unit(benchmark::kMicrosecond);
 
+// One arrow step of the scale bar, up and down in turn, so that the scale stays near 20.
+class Stepper
+{
+public:
+    explicit Stepper(QScrollBar *bar) : bar_(bar) {}
+    void operator()()
+    {
+        bar_->triggerAction(up_ ? QAbstractSlider::SliderSingleStepAdd
+                                : QAbstractSlider::SliderSingleStepSub);
+        up_ = !up_;
+    }
+
+private:
+    QScrollBar *bar_;
+    bool up_ = true;
+};
+
 void BM_scale_step(benchmark::State &state)
 {
     Window w;
-    QScrollBar *bar = w.bar();
+    Stepper step(w.bar());
     PaintCounter counter;
-    bool up = true;
     for (auto _ : state) {
-        // Up and down in turn, so the scale stays near 20.
-        bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
-                              : QAbstractSlider::SliderSingleStepSub);
-        up = !up;
+        step();
         w.settle();
     }
     reportPaints(state, counter);
@@ -394,13 +407,9 @@ BENCHMARK(BM_scale_step)->Unit(benchmark::kMicrosecond);
 void BM_scale_step_without_repaint(benchmark::State &state)
 {
     Window w;
-    QScrollBar *bar = w.bar();
-    bool up = true;
-    for (auto _ : state) {
-        bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
-                              : QAbstractSlider::SliderSingleStepSub);
-        up = !up;
-    }
+    Stepper step(w.bar());
+    for (auto _ : state)
+        step();
     w.settle();
 }
 BENCHMARK(BM_scale_step_without_repaint)->Unit(benchmark::kMicrosecond);
@@ -408,14 +417,11 @@ BENCHMARK(BM_scale_step_without_repaint)->Unit(benchmark::kMicrosecond);
 void BM_scale_step_repaint_only(benchmark::State &state)
 {
     Window w;
-    QScrollBar *bar = w.bar();
+    Stepper step(w.bar());
     PaintCounter counter;
-    bool up = true;
     for (auto _ : state) {
         state.PauseTiming();
-        bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
-                              : QAbstractSlider::SliderSingleStepSub);
-        up = !up;
+        step();
         state.ResumeTiming();
         w.settle();
     }
@@ -450,13 +456,8 @@ template <typename Action> void againstFloor(benchmark::State &state, Window &w,
 void BM_scale_step_against_floor(benchmark::State &state)
 {
     Window w;
-    QScrollBar *bar = w.bar();
-    bool up = true;
-    againstFloor(state, w, [&] {
-        bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
-                              : QAbstractSlider::SliderSingleStepSub);
-        up = !up;
-    });
+    Stepper step(w.bar());
+    againstFloor(state, w, step);
 }
 BENCHMARK(BM_scale_step_against_floor)->Unit(benchmark::kMicrosecond);
 
