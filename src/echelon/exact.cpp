@@ -1,9 +1,10 @@
 #include "echelon/exact.h"
 
+#include "echelon/rational.h"
+
 #include <gmpxx.h>
 
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -13,11 +14,6 @@ namespace talvenor
 namespace
 {
 
-// The bounds of what is carried exactly, those of the elimination: a few thousand bits per
-// number, so that products and quotients stay cheap whatever is pasted into a box.
-constexpr std::size_t kExactDigits = 1000;
-constexpr std::int64_t kExactExponent = 400;
-
 // An integer of more digits than this is shown by its first digits and its length.
 constexpr std::size_t kShownDigits = 30;
 constexpr std::size_t kLeadingDigits = 12;
@@ -25,13 +21,6 @@ constexpr std::size_t kLeadingDigits = 12;
 const char *const kCannot = "incalculable";
 
 using Value = std::optional<mpq_class>;
-
-mpz_class powerOfTen(std::int64_t exponent)
-{
-    mpz_class p;
-    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-    return p;
-}
 
 Value valueOf(const Decimal &number, Reading reading)
 {
@@ -42,20 +31,9 @@ Value valueOf(const Decimal &number, Reading reading)
         return std::nullopt;
     if (read == 0)
         return mpq_class(0);
-    if (number.digits.empty() || number.digits.size() > kExactDigits ||
-        number.exponent > kExactExponent || number.exponent < -kExactExponent)
-        return std::nullopt;
-    for (char ch : number.digits)
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-
-    mpz_class numerator(number.digits, 10);
-    if (number.negative)
-        numerator = -numerator;
-    if (number.exponent >= 0)
-        return mpq_class(numerator * powerOfTen(number.exponent));
-    mpq_class q(numerator, powerOfTen(-number.exponent));
-    q.canonicalize();
+    mpq_class q;
+    if (!setDecimal(q, number))
+        return std::nullopt; // too long to carry
     return q;
 }
 

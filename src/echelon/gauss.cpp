@@ -1,12 +1,11 @@
 #include "echelon/gauss.h"
 
+#include "echelon/rational.h"
 #include "geometry/kernel.h"
 
 #include <gmpxx.h>
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace talvenor
 {
@@ -25,76 +24,6 @@ constexpr int cell(int row, int column)
 
 // A second pivot smaller than this in magnitude counts as absent.
 constexpr float kPivotFloor = 0.000001f;
-
-// A typed decimal is carried exactly only up to this size; beyond it the exact value of its
-// float is carried instead. The bounds keep every rational to a few thousand bits, so that
-// the handful of products and quotients stays cheap whatever is pasted into a box (the
-// numbers library saturates exponents at 10^12 and lets a text hold a megabyte of digits).
-// For a number whose float is finite and not 0, the exponent is the bound that is met first:
-// such a number is carried as typed when it has at most 400 digits after the point.
-constexpr std::size_t kExactDigits = 1000;
-constexpr std::int64_t kExactExponent = 400;
-
-// The largest power of ten an unsigned long holds, as an exponent (19 with 64 bits).
-constexpr int kUlongDigits = std::numeric_limits<unsigned long>::digits10;
-
-unsigned long powerOfTen(int exponent)
-{
-    unsigned long p = 1;
-    for (int k = 0; k < exponent; ++k)
-        p *= 10;
-    return p;
-}
-
-// Sets the integer z to 10^exponent (0 <= exponent <= kExactExponent).
-void setPowerOfTen(mpz_ptr z, std::int64_t exponent)
-{
-    if (exponent <= kUlongDigits)
-        mpz_set_ui(z, powerOfTen(static_cast<int>(exponent)));
-    else
-        mpz_ui_pow_ui(z, 10, static_cast<unsigned long>(exponent));
-}
-
-// Sets q to the exact value of a typed decimal. Returns false, q then meaningless, when the
-// decimal is 0, too long to be worth carrying, or not made of digits.
-bool setDecimal(mpq_class &q, const Decimal &number)
-{
-    const std::string &digits = number.digits;
-    if (digits.empty() || digits.size() > kExactDigits || number.exponent > kExactExponent ||
-        number.exponent < -kExactExponent)
-        return false;
-    for (char ch : digits)
-        if (ch < '0' || ch > '9')
-            return false;
-
-    mpz_ptr num = mpq_numref(q.get_mpq_t());
-    mpz_ptr den = mpq_denref(q.get_mpq_t());
-    if (digits.size() <= static_cast<std::size_t>(kUlongDigits)) {
-        unsigned long value = 0;
-        for (char ch : digits)
-            value = value * 10 + static_cast<unsigned long>(ch - '0');
-        mpz_set_ui(num, value);
-    } else if (mpz_set_str(num, digits.c_str(), 10) != 0) {
-        return false;
-    }
-    if (number.negative)
-        mpz_neg(num, num);
-
-    if (number.exponent >= 0) {
-        if (number.exponent <= kUlongDigits) {
-            mpz_mul_ui(num, num, powerOfTen(static_cast<int>(number.exponent)));
-        } else {
-            setPowerOfTen(den, number.exponent);
-            mpz_mul(num, num, den);
-        }
-        mpz_set_ui(den, 1);
-    } else {
-        // The digits have no trailing zeros, so only factors 2 or 5 are left to cancel.
-        setPowerOfTen(den, -number.exponent);
-        mpq_canonicalize(q.get_mpq_t());
-    }
-    return true;
-}
 
 // The elimination itself, on the float cells and, when there are exact values, on those too.
 //

@@ -1,0 +1,72 @@
+#include "echelon/rational.h"
+
+#include <limits>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// The largest power of ten an unsigned long holds, as an exponent (19 with 64 bits).
+constexpr int kUlongDigits = std::numeric_limits<unsigned long>::digits10;
+
+unsigned long powerOfTen(int exponent)
+{
+    unsigned long p = 1;
+    for (int k = 0; k < exponent; ++k)
+        p *= 10;
+    return p;
+}
+
+// Sets the integer z to 10^exponent (0 <= exponent <= kExactExponent).
+void setPowerOfTen(mpz_ptr z, std::int64_t exponent)
+{
+    if (exponent <= kUlongDigits)
+        mpz_set_ui(z, powerOfTen(static_cast<int>(exponent)));
+    else
+        mpz_ui_pow_ui(z, 10, static_cast<unsigned long>(exponent));
+}
+
+} // namespace
+
+bool setDecimal(mpq_class &q, const Decimal &number)
+{
+    const std::string &digits = number.digits;
+    if (digits.empty() || digits.size() > kExactDigits || number.exponent > kExactExponent ||
+        number.exponent < -kExactExponent)
+        return false;
+    for (char ch : digits)
+        if (ch < '0' || ch > '9')
+            return false;
+
+    mpz_ptr num = mpq_numref(q.get_mpq_t());
+    mpz_ptr den = mpq_denref(q.get_mpq_t());
+    if (digits.size() <= static_cast<std::size_t>(kUlongDigits)) {
+        unsigned long value = 0;
+        for (char ch : digits)
+            value = value * 10 + static_cast<unsigned long>(ch - '0');
+        mpz_set_ui(num, value);
+    } else if (mpz_set_str(num, digits.c_str(), 10) != 0) {
+        return false;
+    }
+    if (number.negative)
+        mpz_neg(num, num);
+
+    if (number.exponent >= 0) {
+        if (number.exponent <= kUlongDigits) {
+            mpz_mul_ui(num, num, powerOfTen(static_cast<int>(number.exponent)));
+        } else {
+            setPowerOfTen(den, number.exponent);
+            mpz_mul(num, num, den);
+        }
+        mpz_set_ui(den, 1);
+    } else {
+        // The digits have no trailing zeros, so only factors 2 or 5 are left to cancel.
+        setPowerOfTen(den, -number.exponent);
+        mpq_canonicalize(q.get_mpq_t());
+    }
+    return true;
+}
+
+} // namespace talvenor
