@@ -65,9 +65,6 @@ QString verdict(const char *text)
     return QString::fromUtf8(text);
 }
 
-// The figure's unit on paper: the layout's pixel, 96 to the inch (15 twips).
-constexpr double kFigurePixelsPerInch = 96;
-
 // A box's text as printed: as typed, cut short when it is very long, and "0" when empty,
 // since an empty box reads as 0.
 QString printedBox(const QString &text)
@@ -486,10 +483,8 @@ void Form1::Command4_Click()
 
 void Form1::HScroll1_Change()
 {
-    Batch batch(*this);
-    echelle_ = HScroll1->value();
-    setLabelText(Label11, QString::number(echelle_));
-    calcul();
+    Batch batch(*this); // the focus moves once, to RESET, not first to the boxes
+    calcul();           // its repere takes the bar's scale and writes it
     moveFocus(Command1);
 }
 
@@ -608,9 +603,10 @@ void Form1::analyse()
         traces(black, P1);
         traces(black, P2);
         droite(black, P1, P2);
-        run_.blackLine = !parallel(P1, P2);
-        setLabelText(Label9, parallel(P1, P2) ? verdict("Deux plans confondus ou parallèles")
-                                              : verdict("Deux plans sécants: droite!"));
+        const bool parallel12 = parallel(P1, P2);
+        run_.blackLine = !parallel12;
+        setLabelText(Label9, parallel12 ? verdict("Deux plans confondus ou parallèles")
+                                        : verdict("Deux plans sécants: droite!"));
         moveFocus(Command1);
         return;
     }
@@ -909,8 +905,8 @@ bool Form1::printFigure(QPrinter &printer)
     // True scale when the page allows it, else as large as fits.
     const double pageWidth = printer.width(), pageHeight = printer.height();
     const double scale =
-        std::min({printer.resolution() / kFigurePixelsPerInch, pageWidth / size.width(),
-                  pageHeight / (size.height() + textHeight)});
+        std::min({static_cast<double>(printer.resolution()) / kFigurePixelsPerInch,
+                  pageWidth / size.width(), pageHeight / (size.height() + textHeight)});
     painter.scale(scale, scale);
     painter.translate(std::max(0.0, (pageWidth / scale - size.width()) / 2), 0);
 

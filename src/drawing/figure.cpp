@@ -16,9 +16,6 @@ namespace talvenor
 namespace
 {
 
-// The figure's unit: a pixel of the picture, 96 to the inch as the window's layout has it.
-constexpr int kPixelsPerInch = 96;
-
 bool finite(long double a, long double b)
 {
     return std::isfinite(a) && std::isfinite(b);
@@ -267,8 +264,8 @@ void paintFigureLabels(QPainter &painter, const std::vector<FigureLabel> &labels
         // Sized in figure pixels, so that the painter's transform scales the letters with
         // the drawing whatever the device's resolution.
         QFont font = label.font;
-        font.setPixelSize(
-            std::max(1, static_cast<int>(std::lround(font.pointSizeF() * kPixelsPerInch / 72))));
+        font.setPixelSize(std::max(
+            1, static_cast<int>(std::lround(font.pointSizeF() * kFigurePixelsPerInch / 72))));
         painter.setFont(font);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
@@ -302,7 +299,7 @@ QByteArray figureSvg(const DrawingLog &log, QSize size, const std::vector<Figure
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(kPixelsPerInch);
+    generator.setResolution(kFigurePixelsPerInch);
     generator.setTitle(title);
     generator.setDescription(description);
     QPainter painter;

@@ -119,6 +119,9 @@ private:
     QRgb fill_ = 0;
 };
 
+// The figure's unit: a pixel of the picture, 96 to the inch as the window's layout has it.
+inline constexpr int kFigurePixelsPerInch = 96;
+
 // A caption that stands over the figure (the axis letters), in figure pixels.
 struct FigureLabel {
     QString text;

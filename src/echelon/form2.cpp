@@ -8,11 +8,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace talvenor
 {
