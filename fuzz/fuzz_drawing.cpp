@@ -74,11 +74,6 @@ public:
     int primitives = 0;
 };
 
-bool zeroNormal(const Plane &p)
-{
-    return p.a == 0 && p.b == 0 && p.c == 0;
-}
-
 Picture *thePicture = nullptr;
 
 // Whether every pixel has a colour of the drawing. Left out of the coverage instrumentation:
@@ -132,14 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         switch ((op >> 1) % 4) {
         case 0: { // droite(P, Q)
             const Plane p = input.plane(), q = input.plane();
-            expectedAlerts += zeroNormal(p) || zeroNormal(q);
+            expectedAlerts += p.zeroNormal() || q.zeroNormal();
             droite(onRecorder, p, q);
             droite(onPicture, p, q);
             break;
         }
         case 1: { // traces(P)
             const Plane p = input.plane();
-            expectedAlerts += zeroNormal(p) ? 3 : 0;
+            expectedAlerts += p.zeroNormal() ? 3 : 0;
             traces(onRecorder, p);
             traces(onPicture, p);
             break;

@@ -582,7 +582,7 @@ void Form1::analyse()
 
     run_.analysed = true;
     for (int r = 0; r < 3; ++r)
-        run_.zeroNormal[r] = P[r].a == 0 && P[r].b == 0 && P[r].c == 0;
+        run_.zeroNormal[r] = P[r].zeroNormal();
     // Every test of parallelism is made on the planes as typed, before any exchange: the
     // record names the pair by its rows.
     auto parallel = [&](const Plane &p, const Plane &q) {
@@ -598,7 +598,7 @@ void Form1::analyse()
     };
 
     // Two planes: the third row has no normal.
-    if (P3.a == 0 && P3.b == 0 && P3.c == 0) {
+    if (P3.zeroNormal()) {
         run_.black = {1, 2};
         traces(black, P1);
         traces(black, P2);

@@ -6,18 +6,12 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace talvenor
 {
 
 namespace
 {
-
-bool zeroNormal(const Plane &p)
-{
-    return p.a == 0 && p.b == 0 && p.c == 0;
-}
 
 // A sample's place on the surface and the height of its foot on z = 0.
 struct Sample {
@@ -33,7 +27,7 @@ const Plane kZ0{0, 0, 1, 0}; // z = 0
 void droite(const Tracer &tracer, const Plane &P, const Plane &Q)
 {
     Surface &surface = tracer.surface;
-    if (zeroNormal(P) || zeroNormal(Q)) {
+    if (P.zeroNormal() || Q.zeroNormal()) {
         tracer.alerts.alert(QStringLiteral("Check Input !!"),
                             QStringLiteral("Too many coefficients are zero !!"), AlertIcon::Error);
         return;

@@ -27,6 +27,9 @@ struct Vec3 {
 // One equation a x + b y + c z = d; (a, b, c) is its normal.
 struct Plane {
     double a = 0, b = 0, c = 0, d = 0;
+
+    // The coefficients of x, y and z are all 0: the equation is no plane.
+    bool zeroNormal() const { return a == 0 && b == 0 && c == 0; }
 };
 
 // A component of a cross product at most this many times the larger of its two products

@@ -153,9 +153,8 @@ double toDouble(const Decimal &number)
 
     const std::string_view digits = number.digits;
     const std::string_view kept = digits.substr(0, kKeptDigits);
-    const bool droppedNonZero =
-        std::any_of(digits.begin() + static_cast<std::ptrdiff_t>(kept.size()), digits.end(),
-                    [](char c) { return c != '0'; });
+    // The digits end in a non-zero digit, so any dropped at all leave a non-zero rest.
+    const bool droppedNonZero = digits.size() > kept.size();
 
     std::string text;
     text.reserve(kept.size() + 16);
