@@ -338,12 +338,10 @@ void TestForm1::keyFilter()
 // character reaches it.
 void TestForm1::keyFilterRealBox()
 {
-    Form1 form;
-    form.load(twipsOf(1280), twipsOf(1024));
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *box = form.findChild<QLineEdit *>("Text1(7)");
+    Window w;
+    MessageBoxAlerts boxes(&w.form);
+    w.form.setAlerts(&boxes);
+    QLineEdit *box = w.box(7);
     box->setFocus();
     ModalCloser closer;
     QTest::keyClicks(box, "2x");
@@ -354,7 +352,7 @@ void TestForm1::keyFilterRealBox()
     QCOMPARE(closer.seen[0].buttons, 1);
     QCOMPARE(box->text(), QStringLiteral("2x"));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(form.focusWidget(), box);
+    QCOMPARE(w.form.focusWidget(), box);
 }
 
 void TestForm1::reset()
@@ -521,12 +519,10 @@ void TestForm1::cannotBeComputed()
 {
     QFETCH(QStringList, boxes);
     Window w;
-    RecordingSurface recorder;
-    w.form.setSurface(&recorder);
-    w.type(boxes);
-    w.click("Command2");
+    w.run(boxes);
     QVERIFY(!w.label(9)->text().isEmpty());
-    for (const DrawOp &op : recorder.ops()) {
+    QVERIFY(!w.form.drawingLog().ops().empty());
+    for (const DrawOp &op : w.form.drawingLog().ops()) {
         QVERIFY(std::isfinite(op.a) && std::isfinite(op.b));
         QVERIFY(std::isfinite(op.c) && std::isfinite(op.d));
         QVERIFY(std::isfinite(op.radius));
@@ -535,10 +531,6 @@ void TestForm1::cannotBeComputed()
         const QString text = w.label(i)->text().toLower();
         QVERIFY2(!text.contains("inf") && !text.contains("nan"), qPrintable(text));
     }
-    // The real picture takes the same run without fault.
-    w.form.setSurface(w.picture());
-    w.click("Command2");
-    QVERIFY(!w.picture()->image().isNull());
 }
 
 void TestForm1::piercingPicture_data()
@@ -567,13 +559,14 @@ void TestForm1::piercingPicture()
         w.picture()->image().pixel(int(std::lround(centre.x())) + 1, int(std::lround(centre.y()))) |
             0xff000000,
         colours::red);
-    const double radius = (scale / 100.0) * (w.picture()->image().width() - 1) / (2.0 * scale);
+    const auto circles = opsOf(w.form.drawingLog(), DrawOp::Circle);
+    QCOMPARE(circles.size(), size_t(1));
+    QCOMPARE(circles[0].radius, scale / 100.0);
     int magenta = 0;
     for (int dx = -4; dx <= 4; ++dx) // its outline
         magenta += (w.picture()->image().pixel(int(std::lround(centre.x() + dx)),
                                                int(std::lround(centre.y()))) |
                     0xff000000) == colours::magenta;
-    QVERIFY(radius > 1);
     QVERIFY(magenta >= 2);
     // The dotted magenta construction: down from the point to (1.5, -0.5), then along y
     // back to (-0.5, -0.5), and along x from the origin.

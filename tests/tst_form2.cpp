@@ -5,7 +5,7 @@
 #include "app/form1.h"
 #include "drawing/picture.h"
 #include "echelon/form2.h"
-#include "modal.h"
+#include "form1_window.h"
 #include "numbers/twips.h"
 
 #include <QLabel>
@@ -43,53 +43,20 @@ QString cellText(QWidget *form2, int i)
     return label ? label->text() : QStringLiteral("<missing>");
 }
 
-// The main window, loaded for its screen and shown, with its message boxes recorded.
-struct MainWindow {
-    MainWindow()
-    {
-        form.setAlerts(&alerts);
-        const QSize screen = form.screen()->availableSize();
-        form.load(talvenor::twipsOf(screen.width()), talvenor::twipsOf(screen.height()));
-        form.show();
-    }
+QStringList boxTexts(Window &w)
+{
+    QStringList texts;
+    for (int i = 0; i < 12; ++i)
+        texts << w.box(i)->text();
+    return texts;
+}
 
-    QLineEdit *box(int i)
-    {
-        return form.findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(i));
-    }
-    QPushButton *button(const char *name)
-    {
-        return form.findChild<QPushButton *>(QString::fromUtf8(name));
-    }
-
-    // Types the twelve texts into the boxes, as a student would.
-    void type(const QStringList &texts)
-    {
-        for (int i = 0; i < 12; ++i) {
-            QLineEdit *b = box(i);
-            b->clear();
-            QTest::keyClicks(b, texts.value(i));
-        }
-    }
-
-    QStringList boxTexts()
-    {
-        QStringList texts;
-        for (int i = 0; i < 12; ++i)
-            texts << box(i)->text();
-        return texts;
-    }
-
-    // GAUSS >>, then the echelon window.
-    Form2 *gauss()
-    {
-        QTest::mouseClick(button("Command4"), Qt::LeftButton);
-        return form.form2();
-    }
-
-    RecordingAlerts alerts;
-    Form1 form;
-};
+// GAUSS >>, then the echelon window.
+Form2 *gauss(Window &w)
+{
+    w.click("Command4");
+    return w.form.form2();
+}
 
 QPushButton *buttonOf(QWidget *form2, const char *name)
 {
@@ -266,9 +233,9 @@ void TestForm2::yellowButtons()
 
 void TestForm2::gaussShowsOneWindow()
 {
-    MainWindow main;
+    Window main;
     QVERIFY(!main.form.form2());
-    Form2 *form2 = main.gauss();
+    Form2 *form2 = gauss(main);
     QVERIFY(form2);
     QVERIFY(!main.form.isVisible());
     QVERIFY(form2->isVisible());
@@ -277,16 +244,16 @@ void TestForm2::gaussShowsOneWindow()
     QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
     QVERIFY(main.form.isVisible());
     QVERIFY(!form2->isVisible());
-    QCOMPARE(main.gauss(), form2);
+    QCOMPARE(gauss(main), form2);
     QVERIFY(form2->isVisible());
     QVERIFY(!main.form.isVisible());
 }
 
 void TestForm2::echelon()
 {
-    MainWindow main;
+    Window main;
     main.type(kSingle);
-    Form2 *form2 = main.gauss();
+    Form2 *form2 = gauss(main);
     QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
 
     for (int i = 0; i < 36; ++i)
@@ -307,9 +274,9 @@ void TestForm2::echelon()
 
 void TestForm2::secondClickKeepsUnreachedStage()
 {
-    MainWindow main;
+    Window main;
     main.type(kSingle);
-    Form2 *form2 = main.gauss();
+    Form2 *form2 = gauss(main);
     QPushButton *echelon = buttonOf(form2, "Command2");
     QTest::mouseClick(echelon, Qt::LeftButton);
     QStringList stage3;
@@ -344,16 +311,16 @@ void TestForm2::backReturnsToMainWindow()
 {
     QFETCH(bool, closeButton);
 
-    MainWindow main;
+    Window main;
     main.type(kStopsAtStage2); // a verdict, so that Label2 has something to lose
-    QTest::mouseClick(main.button("Command2"), Qt::LeftButton); // RUN draws the planes
+    main.click("Command2");    // RUN draws the planes
     auto *picture = main.form.findChild<talvenor::Picture *>(QStringLiteral("Picture1"));
     QVERIFY(picture);
     const QImage drawn = picture->image().copy();
-    const QStringList typed = main.boxTexts();
+    const QStringList typed = boxTexts(main);
     QCOMPARE(typed, kStopsAtStage2);
 
-    Form2 *form2 = main.gauss();
+    Form2 *form2 = gauss(main);
     QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
     QLabel *verdict = form2->findChild<QLabel *>(QStringLiteral("Label2"));
     QVERIFY(!verdict->text().isEmpty());
@@ -373,9 +340,9 @@ void TestForm2::backReturnsToMainWindow()
     QVERIFY(!form2->isVisible());
     QVERIFY(main.form.isVisible());
     QCOMPARE(lastClosed.count(), 0);
-    QCOMPARE(main.boxTexts(), typed);
+    QCOMPARE(boxTexts(main), typed);
     QCOMPARE(picture->image(), drawn);
-    QVERIFY(hasFocus(&main.form, main.button("Command1")));
+    QVERIFY(hasFocus(&main.form, main.get<QPushButton>(QStringLiteral("Command1"))));
 }
 
 // A number beyond single precision cannot be computed: its cells stay empty, and the window
@@ -396,12 +363,13 @@ void TestForm2::notComputable()
     QFETCH(QString, a1);
     QFETCH(QString, cell0);
 
-    MainWindow main;
-    QStringList texts = kSingle;
-    texts[0] = a1;
-    main.type(texts);
+    Window main;
+    main.type(kSingle);
+    // Typed key by key, as a student would: letters bring a message, yet reach the box.
+    main.box(0)->clear();
+    QTest::keyClicks(main.box(0), a1);
     QCOMPARE(main.box(0)->text(), a1);
-    Form2 *form2 = main.gauss();
+    Form2 *form2 = gauss(main);
     QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
 
     QCOMPARE(cellText(form2, 0), cell0);

@@ -32,9 +32,8 @@ Boxes readBoxes(const QStringList &texts)
 {
     Boxes boxes;
     for (int k = 0; k < 12; ++k) {
-        const std::string text = texts.value(k).toStdString();
-        boxes.typed[k] = scanNumber(text);
-        boxes.coef[k] = static_cast<float>(lire(text));
+        boxes.typed[k] = scanNumber(texts.value(k).toStdString());
+        boxes.coef[k] = toSingle(toDouble(boxes.typed[k]));
     }
     return boxes;
 }

@@ -390,6 +390,7 @@ void TestNumbers::toSingle_data()
     QTest::newRow("-1e300") << -1e300 << -inf;
     QTest::newRow("infinity") << double(inf) << inf;
     QTest::newRow("underflow") << 1e-300 << 0.0f;
+    QTest::newRow("NaN") << std::nan("") << std::numeric_limits<float>::quiet_NaN();
 }
 
 void TestNumbers::toSingle()
@@ -397,7 +398,6 @@ void TestNumbers::toSingle()
     QFETCH(double, value);
     QFETCH(float, expected);
     QCOMPARE(talvenor::toSingle(value), expected);
-    QVERIFY(std::isnan(talvenor::toSingle(std::nan(""))));
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

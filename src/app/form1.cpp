@@ -210,7 +210,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     ownAlerts_ = std::make_unique<MessageBoxAlerts>(this);
     alerts_ = ownAlerts_.get();
     formAlerts_ = std::make_unique<FormAlerts>(this);
-    surface_ = Picture1;
+    tee_ = TeeSurface(Picture1, &log_);
 }
 
 Form1::~Form1()
@@ -534,7 +534,6 @@ void Form1::showPendingLabels()
 
 Surface &Form1::drawing()
 {
-    tee_ = TeeSurface(surface_, &log_);
     return tee_;
 }
 

@@ -106,9 +106,8 @@ public:
     bool bleu() const { return bleu_; }
     Form2 *form2() const { return form2_; }
 
-    // Tests substitute a recorder for the message boxes or for the picture.
+    // Tests substitute a recorder for the message boxes.
     void setAlerts(Alerts *alerts) { alerts_ = alerts; }
-    void setSurface(Surface *surface) { surface_ = surface; }
 
     // The figure leaves the program through the picture's context menu: "Copier l'image"
     // (also Ctrl+C on the picture), "Enregistrer l'image…" and "Imprimer…". The dialogs
@@ -162,7 +161,7 @@ private:
     void explain();
     void describe();
     QString pictureDescription() const;
-    // Where the run draws: the surface in use and the log, together.
+    // Where the run draws: the picture and the log, together.
     Surface &drawing();
     std::vector<FigureLabel> figureLabels() const;
     void saveFigureAs();
@@ -206,7 +205,6 @@ private:
     std::vector<PendingLabel> pending_;
     QWidget *pendingFocus_ = nullptr;
     int batching_ = 0;
-    Surface *surface_ = nullptr;
 
     RunRecord run_;
     DrawingLog log_;

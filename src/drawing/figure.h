@@ -71,7 +71,6 @@ public:
     TeeSurface(Surface *first = nullptr, Surface *second = nullptr) : first_(first), second_(second)
     {
     }
-    void setFirst(Surface *first) { first_ = first; }
 
     void clear(QRgb colour) override;
     void setScale(double left, double top, double right, double bottom) override;
