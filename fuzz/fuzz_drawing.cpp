@@ -55,23 +55,19 @@ public:
     {
         FUZZ_CHECK(std::isfinite(u1) && std::isfinite(v1) && std::isfinite(u2) &&
                    std::isfinite(v2));
-        ++primitives;
     }
     void point(double u, double v, QRgb) override
     {
         FUZZ_CHECK(std::isfinite(u) && std::isfinite(v));
         FUZZ_CHECK(width == 1);
-        ++primitives;
     }
     void circle(double u, double v, double radius, QRgb) override
     {
         FUZZ_CHECK(std::isfinite(u) && std::isfinite(v) && std::isfinite(radius));
-        ++primitives;
     }
 
     LineStyle style = LineStyle::Solid;
     int width = 1;
-    int primitives = 0;
 };
 
 Picture *thePicture = nullptr;

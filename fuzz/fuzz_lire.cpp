@@ -81,12 +81,6 @@ std::string printed(const char *format, double value)
     return text;
 }
 
-// Reads a text the way the program would: through lire.
-double readBack(const std::string &text)
-{
-    return lire(text);
-}
-
 void checkScan(std::string_view text)
 {
     const Decimal number = scanNumber(text);
@@ -153,7 +147,7 @@ void checkFormatDouble(double value)
     checkGeneral(text, value, "%.15G");
     if (std::isfinite(value)) {
         const double rounded = std::strtod(printed("%.15g", value).c_str(), nullptr);
-        FUZZ_CHECK(readBack(text) == rounded);
+        FUZZ_CHECK(lire(text) == rounded);
     }
 }
 
@@ -163,7 +157,7 @@ void checkFormatSingle(float value)
     checkGeneral(text, value, "%.7G");
     if (std::isfinite(value)) {
         const double rounded = std::strtod(printed("%.7g", value).c_str(), nullptr);
-        FUZZ_CHECK(readBack(text) == rounded);
+        FUZZ_CHECK(lire(text) == rounded);
     }
 }
 
@@ -194,7 +188,7 @@ void checkFormatOneDecimal(double value)
 
     // The text is within 0.05 of the value; reading it back adds at most half a unit in the
     // last place of the result, and the subtraction below one more rounding of its own.
-    const double back = readBack(text);
+    const double back = lire(text);
     const double ulp = std::nextafter(std::fabs(back), HUGE_VAL) - std::fabs(back);
     FUZZ_CHECK(std::fabs(back - value) <= 0.05 * (1 + 0x1p-50) + ulp);
 }

@@ -6,6 +6,7 @@
 #include "numbers/twips.h"
 
 #include "modal.h"
+#include "recording_surface.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,6 +14,16 @@
 #include <QtTest>
 
 #include <cmath>
+
+// x = 1, y = 2, z = 3: three planes with a piercing point, the case that draws the most.
+inline const QStringList kPiercing = {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"};
+
+// The picture away from the axis letters, which stand over it near its edges.
+inline QImage middleOf(const QImage &image)
+{
+    return image.copy(30, 30, image.width() - 60, image.height() - 60)
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 struct Window {
     talvenor::Form1 form;
@@ -61,12 +72,7 @@ struct Window {
     }
 
     // The colour of the picture's pixel under a user point.
-    QRgb at(double u, double v)
-    {
-        const QPointF p = picture()->toPixel(u, v);
-        return picture()->image().pixel(int(std::lround(p.x())), int(std::lround(p.y()))) |
-               0xff000000;
-    }
+    QRgb at(double u, double v) { return colourAt(*picture(), u, v); }
 
     // An action of the picture's context menu, by its text.
     QAction *action(const QString &text)

@@ -4,7 +4,9 @@
 // ends; for a point or a circle, (a, b) is its centre.
 
 #include "drawing/figure.h"
+#include "drawing/picture.h"
 
+#include <cmath>
 #include <vector>
 
 using RecordingSurface = talvenor::DrawingLog;
@@ -18,4 +20,17 @@ inline std::vector<DrawOp> opsOf(const RecordingSurface &surface, DrawOp::Kind k
         if (op.kind == kind)
             found.push_back(op);
     return found;
+}
+
+// The pixel of the picture under a user point (rounded to the nearest pixel centre).
+inline QPoint pixelOf(talvenor::Picture &picture, double u, double v)
+{
+    const QPointF p = picture.toPixel(u, v);
+    return {int(std::lround(p.x())), int(std::lround(p.y()))};
+}
+
+// The colour of that pixel, or of one a few pixels away from it.
+inline QRgb colourAt(talvenor::Picture &picture, double u, double v, QPoint offset = {})
+{
+    return picture.image().pixel(pixelOf(picture, u, v) + offset) | 0xff000000;
 }

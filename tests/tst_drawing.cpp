@@ -28,18 +28,6 @@ std::unique_ptr<Picture> makePicture()
     return picture;
 }
 
-QPoint pixelOf(Picture &picture, double u, double v)
-{
-    const QPointF p = picture.toPixel(u, v);
-    return {int(std::lround(p.x())), int(std::lround(p.y()))};
-}
-
-QRgb at(Picture &picture, double u, double v)
-{
-    const QPoint p = pixelOf(picture, u, v);
-    return picture.image().pixel(p) | 0xff000000;
-}
-
 } // namespace
 
 class TestDrawing : public QObject
@@ -123,11 +111,11 @@ void TestDrawing::axesPixels()
 
     // The origin is the centre pixel, under the blue unit vectors.
     QCOMPARE(pixelOf(*picture, 0, 0), QPoint(n / 2, n / 2));
-    QCOMPARE(at(*picture, 0, 0), colours::blue);
+    QCOMPARE(colourAt(*picture, 0, 0), colours::blue);
     // The unit vector of y runs one user unit to the right, then the red axis goes on.
     const double unit = (n - 1) / (2.0 * S);
-    QCOMPARE(at(*picture, 0.5, 0), unit >= 2 ? colours::blue : colours::red);
-    QCOMPARE(at(*picture, 0.75 * S, 0), colours::red);
+    QCOMPARE(colourAt(*picture, 0.5, 0), unit >= 2 ? colours::blue : colours::red);
+    QCOMPARE(colourAt(*picture, 0.75 * S, 0), colours::red);
     // The positive half-axes reach the edges inside the image: y at the last column, z at
     // the first row, x at the lower-left corner.
     QCOMPARE(image.pixel(n - 1, n / 2) | 0xff000000, colours::red);
@@ -146,8 +134,8 @@ void TestDrawing::axesPixels()
     QCOMPARE(red + white, n / 2 - 4);
 
     // Off the axes the picture stays white.
-    QCOMPARE(at(*picture, S / 2.0, S / 4.0), colours::white);
-    QCOMPARE(at(*picture, -S / 2.0, S / 4.0), colours::white);
+    QCOMPARE(colourAt(*picture, S / 2.0, S / 4.0), colours::white);
+    QCOMPARE(colourAt(*picture, -S / 2.0, S / 4.0), colours::white);
 }
 
 // x + y + z = 3: a row of black dots on each trace, and the thick triangle with corners at
@@ -373,12 +361,12 @@ void TestDrawing::clippingInDoublePrecision()
     picture->line(std::nan(""), 0, 0, 0, colours::red);
     picture->line(-2, -2, std::numeric_limits<double>::infinity(), 0, colours::red);
     picture->point(1e300, 0, colours::red);
-    QCOMPARE(at(*picture, -9.9, 5), colours::black);
-    QCOMPARE(at(*picture, 9.9, 5), colours::black);
-    QCOMPARE(at(*picture, 3, -9.9), colours::blue);
-    QCOMPARE(at(*picture, 3, 9.9), colours::blue);
-    QCOMPARE(at(*picture, -2, -2), colours::white);
-    QCOMPARE(at(*picture, 0, 0), colours::white);
+    QCOMPARE(colourAt(*picture, -9.9, 5), colours::black);
+    QCOMPARE(colourAt(*picture, 9.9, 5), colours::black);
+    QCOMPARE(colourAt(*picture, 3, -9.9), colours::blue);
+    QCOMPARE(colourAt(*picture, 3, 9.9), colours::blue);
+    QCOMPARE(colourAt(*picture, -2, -2), colours::white);
+    QCOMPARE(colourAt(*picture, 0, 0), colours::white);
 }
 
 // One trace on the real picture: x + y + z = 3 in z = 0 runs from (3, 0, 0) to (0, 3, 0),
@@ -392,9 +380,9 @@ void TestDrawing::traceOnRealPicture()
     droite(Tracer{*picture, alerts, false}, Plane{1, 1, 1, 3}, kZ0);
     const double t = 25.0 / 6 / std::sqrt(2.0);
     const double endU = t - (3 - t) / 2, endV = -(3 - t) / 2;
-    QCOMPARE(at(*picture, (endU - 1.5) / 2, (endV - 1.5) / 2), colours::black);
-    QCOMPARE(at(*picture, endU, endV), colours::black);
-    QCOMPARE(at(*picture, 1, 1), colours::white);
+    QCOMPARE(colourAt(*picture, (endU - 1.5) / 2, (endV - 1.5) / 2), colours::black);
+    QCOMPARE(colourAt(*picture, endU, endV), colours::black);
+    QCOMPARE(colourAt(*picture, 1, 1), colours::white);
     QCOMPARE(picture->penWidth(), 1);
 }
 

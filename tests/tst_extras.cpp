@@ -1,6 +1,5 @@
 #include "app/form1.h"
 #include "echelon/form2.h"
-#include "numbers/twips.h"
 
 #include "form1_window.h"
 #include "modal.h"
@@ -23,15 +22,6 @@ using namespace talvenor;
 
 namespace
 {
-
-const QStringList kPiercing = {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"};
-
-// The picture away from the axis letters, which stand over it near its edges.
-QImage middleOf(const QImage &image)
-{
-    return image.copy(30, 30, image.width() - 60, image.height() - 60)
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 QString accessible(QObject *object, QAccessible::Text text)
 {

@@ -358,8 +358,7 @@ void TestForm1::keyFilterRealBox()
 void TestForm1::reset()
 {
     Window w;
-    w.type({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
-    w.click("Command2");
+    w.run({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     QVERIFY(w.label(9)->isVisible());
     QVERIFY(!w.label(9)->text().isEmpty());
     w.click("Command1");
@@ -385,22 +384,16 @@ void TestForm1::reset()
 void TestForm1::pictureSurvivesHideAndShow()
 {
     Window w;
-    w.type({"1", "1", "1", "3", "1", "-1", "0", "0"});
-    w.click("Command2");
+    w.run({"1", "1", "1", "3", "1", "-1", "0", "0"});
     const QImage before = w.picture()->image().copy();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     w.form.hide();
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     QCOMPARE(w.picture()->image(), before);
-    // What the screen shows of the picture is the image itself (away from the axis letters,
-    // which stand over it near the edges).
-    const QRect middle(30, 30, before.width() - 60, before.height() - 60);
-    const QImage shown = w.picture()
-                             ->grab(middle.translated(w.picture()->contentsRect().topLeft()))
-                             .toImage()
-                             .convertToFormat(before.format());
-    QCOMPARE(shown, before.copy(middle));
+    // What the screen shows of the picture is the image itself (away from the axis letters).
+    const QImage shown = w.picture()->grab(w.picture()->contentsRect()).toImage();
+    QCOMPARE(middleOf(shown), middleOf(before));
 }
 
 // One row per run: the boxes, the verdict, the six result labels ("-" for a hidden pair of
@@ -438,8 +431,8 @@ void TestForm1::runs_data()
         << false << 0 << "Command1";
     QTest::newRow("all boxes empty") << QStringList{} << par << none << false << 7 << "Command1";
     QTest::newRow("x=1, y=2, z=3")
-        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"} << pierce
-        << QStringList{"1.0", "2.0", "3.0", "1", "0", "0"} << true << 0 << "Text1(0)";
+        << kPiercing << pierce << QStringList{"1.0", "2.0", "3.0", "1", "0", "0"} << true << 0
+        << "Text1(0)";
     QTest::newRow("x=1, x=2, z=3")
         << QStringList{"1", "0", "0", "1", "1", "0", "0", "2", "0", "0", "1", "3"} << inP1 << none
         << false << 0 << "Text1(0)";
@@ -478,8 +471,7 @@ void TestForm1::runs()
     QFETCH(int, messages);
     QFETCH(QString, focus);
     Window w;
-    w.type(boxes);
-    w.click("Command2");
+    w.run(boxes);
     QCOMPARE(w.label(9)->text(), verdict);
     QVERIFY(w.label(9)->isVisible());
     QVERIFY(!w.label(8)->isVisible());
@@ -549,24 +541,17 @@ void TestForm1::piercingPicture()
     w.bar()->blockSignals(true);
     w.bar()->setValue(scale);
     w.bar()->blockSignals(false);
-    w.type({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"});
-    w.click("Command2");
+    w.run(kPiercing);
     QCOMPARE(w.form.echelle(), scale);
     QVERIFY(w.form.bleu());
     // The mark, filled red; its centre is where the dotted construction starts.
-    const QPointF centre = w.picture()->toPixel(1.5, 2.5);
-    QCOMPARE(
-        w.picture()->image().pixel(int(std::lround(centre.x())) + 1, int(std::lround(centre.y()))) |
-            0xff000000,
-        colours::red);
+    QCOMPARE(colourAt(*w.picture(), 1.5, 2.5, {1, 0}), colours::red);
     const auto circles = opsOf(w.form.drawingLog(), DrawOp::Circle);
     QCOMPARE(circles.size(), size_t(1));
     QCOMPARE(circles[0].radius, scale / 100.0);
     int magenta = 0;
     for (int dx = -4; dx <= 4; ++dx) // its outline
-        magenta += (w.picture()->image().pixel(int(std::lround(centre.x() + dx)),
-                                               int(std::lround(centre.y()))) |
-                    0xff000000) == colours::magenta;
+        magenta += colourAt(*w.picture(), 1.5, 2.5, {dx, 0}) == colours::magenta;
     QVERIFY(magenta >= 2);
     // The dotted magenta construction: down from the point to (1.5, -0.5), then along y
     // back to (-0.5, -0.5), and along x from the origin.
@@ -609,7 +594,7 @@ void TestForm1::labelsBehindAMessage()
         }
     };
     Window w;
-    w.run({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"});
+    w.run(kPiercing);
     QCOMPARE(w.label(5)->text(), QStringLiteral("1.0"));
     Snapshot snapshot;
     snapshot.w = &w;
@@ -625,7 +610,7 @@ void TestForm1::labelsBehindAMessage()
 void TestForm1::scaleBar()
 {
     Window w;
-    w.type({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"});
+    w.type(kPiercing);
     w.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(w.bar()->value(), 22);
     QCOMPARE(w.form.echelle(), 22);
@@ -662,7 +647,6 @@ void TestForm1::scaleBarDragRunsOnce()
     QCOMPARE(w.label(11)->text(), QStringLiteral("40"));
 }
 
-// A step repaints only part of the bar: what the screen shows of it after each step, to
 // With all boxes empty a run shows seven messages. Each way of changing the scale runs once,
 // at the end of the press or drag that changes it; a press that changes nothing runs nothing.
 void TestForm1::scaleBarRunsOncePerChange_data()
@@ -743,27 +727,26 @@ void TestForm1::scaleBarRunsOncePerChange()
     QCOMPARE(shownOnScreen(bar), drawnAfreshOf(bar));
 }
 
+// A step repaints only part of the bar: what the screen shows of it after each step, to
 // the top of the range and back, is the bar drawn afresh.
 void TestForm1::scaleBarOnScreenAfterSteps()
 {
     Window w;
     ScaleBar *bar = w.bar();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    auto onScreen = [&] { return shownOnScreen(bar); };
-    auto drawnAfresh = [&] { return drawnAfreshOf(bar); };
-    QCOMPARE(onScreen(), drawnAfresh());
-    const QImage atStart = onScreen();
+    QCOMPARE(shownOnScreen(bar), drawnAfreshOf(bar));
+    const QImage atStart = shownOnScreen(bar);
     int steps = 0;
     while (bar->value() < bar->maximum()) {
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(onScreen(), drawnAfresh());
+        QCOMPARE(shownOnScreen(bar), drawnAfreshOf(bar));
         ++steps;
     }
     QVERIFY(steps > 3);
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    QCOMPARE(onScreen(), drawnAfresh());
+    QCOMPARE(shownOnScreen(bar), drawnAfreshOf(bar));
     bar->setValue(20);
-    QCOMPARE(onScreen(), atStart);
+    QCOMPARE(shownOnScreen(bar), atStart);
 }
 
 void TestForm1::quitEndsTheProgram_data()
