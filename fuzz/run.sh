@@ -13,7 +13,8 @@ seed=${FUZZ_SEED:-1}
 bin=build/fuzz/fuzz
 work=$(mktemp -d "${TMPDIR:-/tmp}/talvenor-fuzz.XXXXXX")
 status=0
-for target in fuzz_lire fuzz_kernel fuzz_gauss fuzz_drawing; do
+for corpus in fuzz/corpus/*/; do
+    target=$(basename "$corpus")
     mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
     cp fuzz/corpus/$target/* "$work/$target/corpus/"
     regressions=""

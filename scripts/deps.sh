@@ -1,10 +1,11 @@
 #!/bin/sh
-# Installs the Debian packages named as arguments that are not installed yet.
-# Uses sudo when not run as root; runs apt-get update first, since a fresh machine has no
-# package lists.
+# Installs the Debian packages that building and running TALVENOR need, and those named as
+# arguments, where they are not installed yet. Uses sudo when not run as root; runs apt-get
+# update first, since a fresh machine has no package lists.
 set -eu
 missing=""
-for package in "$@"; do
+for package in build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgmp-dev \
+    fonts-liberation fonts-dejavu-core "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $package"
     fi
@@ -21,4 +22,4 @@ else
 fi
 echo "Installing:$missing"
 $as_root apt-get update -q
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -q --no-install-recommends $missing
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing

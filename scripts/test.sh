@@ -2,9 +2,10 @@
 # Builds TALVENOR and runs every test, headless.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/deps.sh build-essential cmake ninja-build pkg-config qt6-base-dev libgmp-dev qt6-svg-dev \
-    libqt6svg6 fonts-liberation fonts-dejavu-core xvfb xauth xdotool x11-utils \
-    dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev
+# Besides what the build needs: a virtual X display for the smoke test, the package tools,
+# and clang with its runtime for the fuzzers.
+sh scripts/deps.sh xvfb xauth xdotool x11-utils dpkg-dev desktop-file-utils appstream \
+    clang libclang-rt-14-dev
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
