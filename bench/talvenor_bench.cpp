@@ -325,26 +325,50 @@ void BM_result_labels(benchmark::State &state)
 }
 BENCHMARK(BM_result_labels)->Unit(benchmark::kMicrosecond);
 
-void BM_run_without_repaint(benchmark::State &state)
+// What a user does (a RUN, a step of the scale bar), timed three ways: with the repaint it
+// causes; alone, the repaints left until the end; and its repaint alone.
+template <typename Action> void withRepaint(benchmark::State &state, Window &w, Action action)
 {
-    Window w;
-    for (auto _ : state)
-        w.form.Command2_Click();
-    w.settle();
-}
-BENCHMARK(BM_run_without_repaint)->Unit(benchmark::kMicrosecond);
-
-void BM_run(benchmark::State &state)
-{
-    Window w;
     PaintCounter counter;
     for (auto _ : state) {
-        w.form.Command2_Click();
+        action();
         w.settle();
     }
     reportPaints(state, counter);
 }
+
+template <typename Action> void withoutRepaint(benchmark::State &state, Window &w, Action action)
+{
+    for (auto _ : state)
+        action();
+    w.settle();
+}
+
+template <typename Action> void repaintOnly(benchmark::State &state, Window &w, Action action)
+{
+    PaintCounter counter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        action();
+        state.ResumeTiming();
+        w.settle();
+    }
+    reportPaints(state, counter);
+}
+
+void BM_run(benchmark::State &state)
+{
+    Window w;
+    withRepaint(state, w, [&] { w.form.Command2_Click(); });
+}
 BENCHMARK(BM_run)->Unit(benchmark::kMicrosecond);
+
+void BM_run_without_repaint(benchmark::State &state)
+{
+    Window w;
+    withoutRepaint(state, w, [&] { w.form.Command2_Click(); });
+}
+BENCHMARK(BM_run_without_repaint)->Unit(benchmark::kMicrosecond);
 
 // calcul alone, each time after the window has repainted (the repaint is not timed).
 void BM_run_after_repaint(benchmark::State &state)
@@ -359,18 +383,10 @@ void BM_run_after_repaint(benchmark::State &state)
 }
 BENCHMARK(BM_run_after_repaint)->Unit(benchmark::kMicrosecond);
 
-// The repaint that follows a RUN, alone (the RUN itself is not timed).
 void BM_run_repaint_only(benchmark::State &state)
 {
     Window w;
-    PaintCounter counter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.form.Command2_Click();
-        state.ResumeTiming();
-        w.settle();
-    }
-    reportPaints(state, counter);
+    repaintOnly(state, w, [&] { w.form.Command2_Click(); });
 }
 BENCHMARK(BM_run_repaint_only)->Unit(benchmark::kMicrosecond);
 
@@ -394,38 +410,21 @@ private:
 void BM_scale_step(benchmark::State &state)
 {
     Window w;
-    Stepper step(w.bar());
-    PaintCounter counter;
-    for (auto _ : state) {
-        step();
-        w.settle();
-    }
-    reportPaints(state, counter);
+    withRepaint(state, w, Stepper(w.bar()));
 }
 BENCHMARK(BM_scale_step)->Unit(benchmark::kMicrosecond);
 
 void BM_scale_step_without_repaint(benchmark::State &state)
 {
     Window w;
-    Stepper step(w.bar());
-    for (auto _ : state)
-        step();
-    w.settle();
+    withoutRepaint(state, w, Stepper(w.bar()));
 }
 BENCHMARK(BM_scale_step_without_repaint)->Unit(benchmark::kMicrosecond);
 
 void BM_scale_step_repaint_only(benchmark::State &state)
 {
     Window w;
-    Stepper step(w.bar());
-    PaintCounter counter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        step();
-        state.ResumeTiming();
-        w.settle();
-    }
-    reportPaints(state, counter);
+    repaintOnly(state, w, Stepper(w.bar()));
 }
 BENCHMARK(BM_scale_step_repaint_only)->Unit(benchmark::kMicrosecond);
 
@@ -456,8 +455,7 @@ template <typename Action> void againstFloor(benchmark::State &state, Window &w,
 void BM_scale_step_against_floor(benchmark::State &state)
 {
     Window w;
-    Stepper step(w.bar());
-    againstFloor(state, w, step);
+    againstFloor(state, w, Stepper(w.bar()));
 }
 BENCHMARK(BM_scale_step_against_floor)->Unit(benchmark::kMicrosecond);
 

@@ -352,7 +352,7 @@ void TestExtras::runTooltips()
     w.run(boxes);
     QCOMPARE(w.label(9)->toolTip(), tooltip);
     // A reset leaves no why behind.
-    QTest::mouseClick(w.get(QStringLiteral("Command1")), Qt::LeftButton);
+    w.click("Command1");
     QCOMPARE(w.label(9)->toolTip(), QString());
 }
 
@@ -436,7 +436,7 @@ void TestExtras::accessibleNames()
     w.run(kPiercing);
     QWidget *window = &w.form;
     if (echelon) {
-        QTest::mouseClick(w.get(QStringLiteral("Command4")), Qt::LeftButton);
+        w.click("Command4");
         window = w.form.form2();
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
                           Qt::LeftButton);
@@ -498,7 +498,7 @@ void TestExtras::pictureDescription()
     QFETCH(QString, description);
     Window w;
     if (boxes.isEmpty())
-        QTest::mouseClick(w.get(QStringLiteral("Command1")), Qt::LeftButton);
+        w.click("Command1");
     else
         w.run(boxes);
     QCOMPARE(accessible(w.picture(), QAccessible::Description), description);
