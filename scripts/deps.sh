@@ -1,11 +1,42 @@
 #!/bin/sh
-# Installs the Debian packages that building and running TALVENOR need, and those named as
-# arguments, where they are not installed yet. Uses sudo when not run as root; runs apt-get
-# update first, since a fresh machine has no package lists.
+# Installs the Debian packages that TALVENOR needs, where they are not installed yet. Every
+# package that building, running or testing calls is named here, because a fresh Debian 12
+# has none of them: what the tests call only by chance present on a developer's machine
+# breaks the test command on a new one.
+#
+#   sh scripts/deps.sh                 what building and running need
+#   sh scripts/deps.sh --tests         that, and what the tests call
+#   sh scripts/deps.sh PACKAGE...      that, and the packages named
+#
+# Uses sudo when not run as root; runs apt-get update first, since a fresh machine has no
+# package lists.
 set -eu
+
+# Compiling, the Qt libraries and tools, GMP for the exact rationals, and the fonts the
+# windows ask for (Liberation Sans has the widths of Arial; DejaVu for offscreen text).
+build_and_run="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgmp-dev
+    fonts-liberation fonts-dejavu-core"
+
+# What the tests call besides the build:
+# - a virtual X display for the smoke test, and the X tools it drives and reads it with
+#   (xvfb-run needs xauth; xprop is in x11-utils);
+# - the Debian package: cpack's DEB generator asks `file` what each binary is, and
+#   dpkg-shlibdeps (dpkg-dev) which libraries it needs;
+# - the validators of the desktop entry and the AppStream metadata;
+# - clang with its runtime for the fuzzers.
+tests="xvfb xauth xdotool x11-utils file dpkg-dev desktop-file-utils appstream
+    clang libclang-rt-14-dev"
+
+wanted=$build_and_run
+for argument in "$@"; do
+    case $argument in
+    --tests) wanted="$wanted $tests" ;;
+    *) wanted="$wanted $argument" ;;
+    esac
+done
+
 missing=""
-for package in build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgmp-dev \
-    fonts-liberation fonts-dejavu-core "$@"; do
+for package in $wanted; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $package"
     fi

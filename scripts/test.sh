@@ -2,17 +2,29 @@
 # Builds TALVENOR and runs every test, headless.
 set -eu
 cd "$(dirname "$0")/.."
-# Besides what the build needs: a virtual X display for the smoke test, the package tools,
-# and clang with its runtime for the fuzzers.
-sh scripts/deps.sh xvfb xauth xdotool x11-utils dpkg-dev desktop-file-utils appstream \
-    clang libclang-rt-14-dev
+sh scripts/deps.sh --tests
+
+# Runs a test preset. A test skips itself (code 77) when a tool it needs is missing; here
+# that is a failure, since deps.sh has installed every tool the tests call.
+run_tests() {
+    log=$(mktemp)
+    { ctest --preset "$1" 2>&1; echo "$?" >"$log.status"; } | tee "$log"
+    status=$(cat "$log.status")
+    if grep -q "The following tests did not run" "$log"; then
+        echo "Some tests were skipped: a tool they need is missing." >&2
+        status=1
+    fi
+    rm -f "$log" "$log.status"
+    return "$status"
+}
+
 cmake --preset dev
 cmake --build --preset dev
-ctest --preset dev
+run_tests dev
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset asan-ubsan
 cmake --build --preset asan-ubsan
-ctest --preset asan-ubsan
+run_tests asan-ubsan
 # Each libFuzzer target for 30 seconds (clang; the corpus grows in a temporary directory).
 cmake --preset fuzz
 cmake --build --preset fuzz

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include <dlfcn.h>
 
@@ -70,14 +72,33 @@ private:
     bool missing_ = false;
 };
 
+// The full path of the running program, as the shell reads it, to start it again (a
+// program started from its build folder is not on the PATH).
+std::string programPath(const char *invokedAs)
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string path = error ? (invokedAs ? invokedAs : "talvenor") : self.string();
+    // Quoted for the shell where it holds anything but plain path characters.
+    if (path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                               "0123456789/._+-") == std::string::npos)
+        return path;
+    std::string quoted = "'";
+    for (char c : path)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     auto probe = std::make_unique<DisplayProbe>();
     if (probe->missing()) {
-        std::fprintf(stderr, "talvenor: no display to open a window on; on a machine without "
-                             "one, start it on a virtual display: xvfb-run -a talvenor\n");
+        std::fprintf(stderr,
+                     "talvenor: no display to open a window on; on a machine without one, "
+                     "start it on a virtual display: xvfb-run -a %s\n",
+                     programPath(argc > 0 ? argv[0] : nullptr).c_str());
         return 1;
     }
 
