@@ -23,13 +23,13 @@
 // Offscreen by default; QT_QPA_PLATFORM=xcb under xvfb-run measures a real X display.
 
 #include "app/form1.h"
+#include "app/picture.h"
+#include "app/twips.h"
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
-#include "drawing/picture.h"
 #include "echelon/gauss.h"
 #include "geometry/kernel.h"
 #include "numbers/lire.h"
-#include "numbers/twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // its message boxes recorded instead of shown; controls are found by their names.
 
 #include "app/form1.h"
-#include "numbers/twips.h"
+#include "app/twips.h"
 
 #include "modal.h"
 #include "recording_surface.h"

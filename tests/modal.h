@@ -2,7 +2,7 @@
 // Test helpers for modal message boxes: ModalCloser closes every real box as soon as it
 // opens and keeps what it said; RecordingAlerts stands in for the boxes altogether.
 
-#include "drawing/alerts.h"
+#include "app/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "echelon/form2.h"
+#include "app/form2.h"
 
 #include "form1_window.h"
 #include "modal.h"

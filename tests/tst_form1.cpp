@@ -1,6 +1,6 @@
 #include "app/form1.h"
-#include "echelon/form2.h"
-#include "numbers/twips.h"
+#include "app/form2.h"
+#include "app/twips.h"
 
 #include "form1_window.h"
 #include "modal.h"

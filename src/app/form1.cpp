@@ -1,12 +1,12 @@
 #include "app/form1.h"
-#include "echelon/window.h"
+#include "app/window.h"
 
+#include "app/form2.h"
+#include "app/twips.h"
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
-#include "echelon/form2.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
-#include "numbers/twips.h"
 
 #include <QAction>
 #include <QApplication>

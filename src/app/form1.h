@@ -5,9 +5,9 @@
 //
 // Positions and sizes are written in twips, as laid out, and turned into pixels by px().
 
-#include "drawing/alerts.h"
+#include "app/message_boxes.h"
+#include "app/picture.h"
 #include "drawing/figure.h"
-#include "drawing/picture.h"
 #include "echelon/exact.h"
 #include "geometry/kernel.h"
 

@@ -1,7 +1,7 @@
 // TALVENOR: planes in space, the lines they share, and the echelon form of their system.
 
 #include "app/form1.h"
-#include "numbers/twips.h"
+#include "app/twips.h"
 
 #include <QApplication>
 #include <QIcon>

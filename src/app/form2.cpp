@@ -1,9 +1,9 @@
-#include "echelon/form2.h"
-#include "echelon/window.h"
+#include "app/form2.h"
+#include "app/window.h"
 
+#include "app/twips.h"
 #include "echelon/exact.h"
 #include "numbers/formats.h"
-#include "numbers/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
