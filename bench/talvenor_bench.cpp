@@ -30,6 +30,7 @@
 #include "echelon/gauss.h"
 #include "geometry/kernel.h"
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

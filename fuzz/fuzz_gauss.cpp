@@ -22,6 +22,7 @@
 #include "echelon/gauss.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <array>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "geometry/kernel.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <QtTest>
 

@@ -8,8 +8,8 @@
 #include "app/message_boxes.h"
 #include "app/picture.h"
 #include "drawing/figure.h"
-#include "echelon/exact.h"
 #include "geometry/kernel.h"
+#include "numbers/exact.h"
 
 #include <QScrollBar>
 #include <QWidget>

@@ -2,8 +2,9 @@
 #include "app/window.h"
 
 #include "app/twips.h"
-#include "echelon/exact.h"
+#include "numbers/exact.h"
 #include "numbers/formats.h"
+#include "numbers/single.h"
 
 #include <QCloseEvent>
 #include <QLabel>

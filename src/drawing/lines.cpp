@@ -1,6 +1,7 @@
 #include "drawing/lines.h"
 
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "echelon/gauss.h"
 
-#include "echelon/rational.h"
 #include "geometry/kernel.h"
+#include "numbers/rational.h"
 
 #include <gmpxx.h>
 

@@ -8,9 +8,7 @@
 // with no number at its start, and an empty text, give 0. The work is linear in the length
 // of the text, whatever its length.
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,22 +40,5 @@ double toDouble(const Decimal &number);
 // The coefficient in a box: toDouble(scanNumber(text)). A value too large for a double is
 // +-infinity, and every consumer treats a non-finite value as one that cannot be computed.
 double lire(std::string_view text);
-
-// A double rounded to single precision, to nearest as the hardware does. A value beyond
-// the float range becomes an infinity of its sign (the plain conversion of such a value is
-// undefined); NaN stays NaN.
-// Inline: the drawing rounds three coordinates for each of thousands of samples a run.
-inline float toSingle(double value)
-{
-    if (std::isnan(value))
-        return std::numeric_limits<float>::quiet_NaN();
-    // 2^128 - 2^103: halfway between the largest float and 2^128, exact in a double; from
-    // there on, rounding to nearest gives an infinity.
-    constexpr double overflow = 0x1.ffffffp127;
-    if (std::fabs(value) >= overflow)
-        return value < 0 ? -std::numeric_limits<float>::infinity()
-                         : std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
 
 } // namespace talvenor
