@@ -163,7 +163,7 @@ void Form2::Command2_Click()
 
 void Form2::Gauss()
 {
-    const Elimination e = talvenor::Gauss(coef_, typed_);
+    const Elimination e = eliminate(coef_, typed_);
     for (int s = 0; s < e.stages; ++s)
         for (int i = 0; i < 12; ++i)
             setCell(Label1[12 * s + i], QString::fromStdString(formatSingle(e.stage[s][i])));

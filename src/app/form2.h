@@ -2,7 +2,7 @@
 // Form2, the echelon window: the system of the twelve boxes of the main window at three
 // stages of Gaussian elimination, with a verdict where the last stage allows one.
 
-#include "echelon/gauss.h"
+#include "echelon/elimination.h"
 
 #include <QWidget>
 
