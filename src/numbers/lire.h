@@ -8,6 +8,7 @@
 // with no number at its start, and an empty text, give 0. The work is linear in the length
 // of the text, whatever its length.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,5 +41,11 @@ double toDouble(const Decimal &number);
 // The coefficient in a box: toDouble(scanNumber(text)). A value too large for a double is
 // +-infinity, and every consumer treats a non-finite value as one that cannot be computed.
 double lire(std::string_view text);
+
+// The twelve boxes of a system as typed, row by row: a1 b1 c1 d1 a2 ... d3.
+using TypedBoxes = std::array<Decimal, 12>;
+
+// The one reading of the twelve boxes, for both windows: each text scanned as above.
+TypedBoxes readBoxes(const std::array<std::string, 12> &texts);
 
 } // namespace talvenor
