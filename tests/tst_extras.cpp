@@ -85,6 +85,8 @@ class TestExtras : public QObject
     Q_OBJECT
 
 private slots:
+    // No window is left open by a test.
+    void cleanup() { QCOMPARE(visibleTopLevels(), QStringList()); }
     void svgOfPiercingRun();
     void svgOfUncomputableRun_data();
     void svgOfUncomputableRun();

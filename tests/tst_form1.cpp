@@ -79,6 +79,8 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
+    // No window is left open by a test.
+    void cleanup() { QCOMPARE(visibleTopLevels(), QStringList()); }
     void controls_data();
     void controls();
     void gridAndTabOrder();

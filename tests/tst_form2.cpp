@@ -78,6 +78,8 @@ class TestForm2 : public QObject
     Q_OBJECT
 
 private slots:
+    // No window is left open by a test.
+    void cleanup() { QCOMPARE(visibleTopLevels(), QStringList()); }
     void layout_data();
     void layout();
     void controls();
