@@ -153,10 +153,12 @@ void Form2::closeEvent(QCloseEvent *event)
 
 void Form2::Command2_Click()
 {
-    for (int i = 0; i < 12; ++i) {
-        typed_[i] = scanNumber(boxText_(i).toUtf8().toStdString());
+    std::array<std::string, 12> texts;
+    for (int i = 0; i < 12; ++i)
+        texts[i] = boxText_(i).toStdString();
+    typed_ = readBoxes(texts);
+    for (int i = 0; i < 12; ++i)
         coef_[i] = toSingle(toDouble(typed_[i]));
-    }
     Gauss();
     Command1->setFocus();
 }

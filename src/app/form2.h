@@ -50,7 +50,7 @@ private:
 
     std::function<QString(int)> boxText_;
     Cells coef_{};
-    std::array<Decimal, 12> typed_{};
+    TypedBoxes typed_{};
     std::array<QLabel *, 36> Label1{};
     QLabel *Label2 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
