@@ -88,6 +88,8 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void keyFilterRealBox();
+    void controlKeys_data();
+    void controlKeys();
     void reset();
     void pictureSurvivesHideAndShow();
     void runs_data();
@@ -332,6 +334,48 @@ void TestForm1::keyFilter()
     QCOMPARE(box->text(), text);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(int(w.alerts.alerts.size()), messages);
+}
+
+// Keys that edit or move carry a control character on X11; they do their usual work and
+// bring no message. The box holds "123" with the cursor after the 1.
+void TestForm1::controlKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text"); // as the X11 platform sends it
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\x08" << 0 << "23"
+                               << "Text1(5)";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << 0 << "13"
+                            << "Text1(5)";
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << 0 << "123"
+                         << "Text1(6)";
+    QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << 0 << "123"
+                            << "Text1(5)";
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << "123"
+                           << "Text1(5)";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << 0 << "123"
+                            << "Text1(5)";
+}
+
+void TestForm1::controlKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QFETCH(QString, focus);
+    Window w;
+    QLineEdit *box = w.box(5);
+    box->setFocus();
+    box->setText(QStringLiteral("123"));
+    box->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(box->text(), after);
+    QCOMPARE(int(w.alerts.alerts.size()), 0);
+    QCOMPARE(w.focus(), focus);
 }
 
 // The real box: information icon, one OK button; focus returns to the box, and the

@@ -424,7 +424,11 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                     Text1[i]->insert(QStringLiteral("."));
                     return true;
                 }
-                if (code >= 58) {
+                // Control characters (Backspace, Tab, Return, Escape, and Delete, which X11
+                // sends as code 127) edit or move; they pass silently, as keys without a
+                // character do.
+                const bool control = code < 32 || code == 127;
+                if (code >= 58 && !control) {
                     formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
                                        QStringLiteral("Input: only numbers!!!"),
                                        AlertIcon::Information);
