@@ -90,6 +90,8 @@ private slots:
     void keyFilterRealBox();
     void controlKeys_data();
     void controlKeys();
+    void boxShowsItsStart_data();
+    void boxShowsItsStart();
     void reset();
     void pictureSurvivesHideAndShow();
     void runs_data();
@@ -376,6 +378,53 @@ void TestForm1::controlKeys()
     QCOMPARE(box->text(), after);
     QCOMPARE(int(w.alerts.alerts.size()), 0);
     QCOMPARE(w.focus(), focus);
+}
+
+// Where a box's cursor stands as painted. A box that shows the start of its text with the
+// cursor before it has it where a box never typed in has it.
+int cursorLeft(QLineEdit *box)
+{
+    box->grab(); // the box scrolls its text when it paints
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+}
+
+int unscrolledCursorLeft(QLineEdit *box)
+{
+    QLineEdit reference;
+    reference.setFont(box->font());
+    reference.resize(box->size());
+    reference.setText(box->text());
+    reference.setCursorPosition(0);
+    return cursorLeft(&reference);
+}
+
+// Typing scrolls a box to its end; a box that focus has left shows the start of its text,
+// its sign first. Both numbers are wider than a box.
+void TestForm1::boxShowsItsStart_data()
+{
+    QTest::addColumn<bool>("run"); // leave by RUN, else by Tab
+    QTest::newRow("Tab") << false;
+    QTest::newRow("RUN") << true;
+}
+
+void TestForm1::boxShowsItsStart()
+{
+    QFETCH(bool, run);
+    Window w;
+    QLineEdit *first = w.box(0), *other = w.box(5);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::keyClicks(first, "-0.333");
+    QTest::mouseClick(other, Qt::LeftButton);
+    QTest::keyClicks(other, "100.25");
+    if (run)
+        w.click("Command2");
+    else
+        QTest::keyClick(other, Qt::Key_Tab);
+    QVERIFY(w.focus() != QStringLiteral("Text1(5)"));
+    QCOMPARE(first->text(), QStringLiteral("-0.333"));
+    QCOMPARE(other->text(), QStringLiteral("100.25"));
+    QCOMPARE(cursorLeft(other), unscrolledCursorLeft(other));
+    QCOMPARE(cursorLeft(first), unscrolledCursorLeft(first));
 }
 
 // The real box: information icon, one OK button; focus returns to the box, and the

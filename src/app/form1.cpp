@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -409,6 +410,18 @@ void Form1::showEvent(QShowEvent *event)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        // A box left for another control shows the start of its text, so that the sign of a
+        // long number stays in sight; typing scrolls a box to its end. When only the window
+        // loses focus (a message box, another window, a context menu), the box keeps its
+        // cursor, as it keeps its selection, for the typing that follows.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            for (QLineEdit *box : Text1)
+                if (watched == box)
+                    box->setCursorPosition(0);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         for (int i = 0; i < 12; ++i) {
             if (watched == Text1[i]) {
