@@ -510,7 +510,16 @@ void Form1::setLabelText(QLabel *label, const QString &text)
     if (batching_)
         pendingFor(label).text = text;
     else
-        label->setText(text);
+        showText(label, text);
+}
+
+void Form1::showText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    // A number is shown whole, however long.
+    for (QLabel *number : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
+        if (label == number)
+            showWhole(*label);
 }
 
 void Form1::setLabelShown(QLabel *label, bool shown)
@@ -542,7 +551,7 @@ void Form1::showPendingLabels()
 {
     for (const PendingLabel &pending : pending_) {
         if (pending.label->text() != pending.text)
-            pending.label->setText(pending.text);
+            showText(pending.label, pending.text);
         if (pending.label->isHidden() == pending.shown)
             pending.label->setVisible(pending.shown);
     }

@@ -198,6 +198,7 @@ private:
         bool shown;
     };
     void setLabelText(QLabel *label, const QString &text);
+    void showText(QLabel *label, const QString &text); // at once
     void setLabelShown(QLabel *label, bool shown);
     void moveFocus(QWidget *widget);
     PendingLabel &pendingFor(QLabel *label);

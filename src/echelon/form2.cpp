@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace talvenor
 {
 
@@ -36,11 +38,25 @@ QFont sansSerif(double points)
     return font;
 }
 
-// A cell's text; the tooltip repeats it, since a long number does not fit in its cell.
+// A cell's text; the tooltip repeats it. The cell shows it whole, wider or in a smaller font
+// when the number is long.
 void setCell(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setToolTip(text);
+    showWhole(*label);
+}
+
+// What a cell shows of a value. A value beyond single precision (from a box such as 1e39, or
+// grown so during the elimination) says so, with its sign; one that the elimination could not
+// compute (infinity less infinity, or times zero) says that.
+QString cellText(float value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("incalculable");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("trop grand") : QStringLiteral("-trop grand");
+    return QString::fromStdString(formatSingle(value));
 }
 
 } // namespace
@@ -165,7 +181,7 @@ void Form2::Gauss()
     const Elimination e = talvenor::Gauss(coef_, typed_);
     for (int s = 0; s < e.stages; ++s)
         for (int i = 0; i < 12; ++i)
-            setCell(Label1[12 * s + i], QString::fromStdString(formatSingle(e.stage[s][i])));
+            setCell(Label1[12 * s + i], cellText(e.stage[s][i]));
     // A single solution, or a first column of zeros, has no verdict and leaves Label2 as it
     // was.
     if (e.verdict != Verdict::None)

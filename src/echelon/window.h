@@ -1,11 +1,13 @@
 #pragma once
-// Window placement shared by the program's two windows.
+// Window placement and label fitting shared by the program's two windows.
 
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+
+class QLabel;
 
 namespace talvenor
 {
@@ -22,5 +24,13 @@ inline void centreOnScreen(QWidget &window)
     frame.moveCenter(available.center());
     window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
+
+// Shows the one-line text of a label that holds a number whole. The label keeps its top-left
+// corner. A text that fits the label as laid out leaves it at its laid-out width and font; a
+// wider text widens it into the free room to its right, up to a small gap before the nearest
+// control beside it or the edge of its parent; a text wider still is written in a font just
+// small enough. The laid-out width and font are those the label had the first time it was
+// fitted; call this after each change of its text.
+void showWhole(QLabel &label);
 
 } // namespace talvenor

@@ -1,0 +1,77 @@
+#include "echelon/window.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QVariant>
+
+#include <cmath>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// Room left between a widened label and the control beside it, in pixels: about half a
+// blank, so that two numbers side by side still read as two.
+constexpr int kGap = 6;
+
+const char *const kLaidOutWidth = "talvenorLaidOutWidth";
+const char *const kLaidOutFont = "talvenorLaidOutFont";
+
+// The width a label needs for its text on one line. Bold faces may reach a pixel past their
+// advance.
+int neededWidth(const QLabel &label, const QFont &font)
+{
+    const QMargins margins = label.contentsMargins();
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(label.text()))) + 1 +
+           margins.left() + margins.right() + 2 * label.margin();
+}
+
+// How far right the label may reach: its parent's edge, or a gap before the nearest control
+// that stands to the right of the label as laid out and shares some of its height. Hidden
+// controls count too: they may show later.
+int roomRight(const QLabel &label, int laidOutWidth)
+{
+    const QWidget *parent = label.parentWidget();
+    if (!parent)
+        return laidOutWidth;
+    int right = parent->width();
+    const int top = label.y(), bottom = label.y() + label.height();
+    for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other == &label || other->isWindow())
+            continue;
+        const QRect g = other->geometry();
+        if (g.left() >= label.x() + laidOutWidth && g.top() < bottom && g.bottom() >= top)
+            right = std::min(right, g.left() - kGap);
+    }
+    return std::max(laidOutWidth, right - label.x());
+}
+
+} // namespace
+
+void showWhole(QLabel &label)
+{
+    if (!label.property(kLaidOutWidth).isValid()) {
+        label.setProperty(kLaidOutWidth, label.width());
+        label.setProperty(kLaidOutFont, label.font());
+    }
+    const int laidOutWidth = label.property(kLaidOutWidth).toInt();
+    QFont font = label.property(kLaidOutFont).value<QFont>();
+
+    int needed = neededWidth(label, font);
+    const int room = roomRight(label, laidOutWidth);
+    // Smaller by steps until it fits; each step is the ratio of the widths, a little under,
+    // since a font's widths do not scale exactly with its size.
+    for (int step = 0; needed > room && step < 20 && font.pointSizeF() > 1; ++step) {
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * room / needed * 0.98));
+        needed = neededWidth(label, font);
+    }
+    if (label.font() != font)
+        label.setFont(font);
+    const int width = std::clamp(needed, laidOutWidth, room);
+    if (label.width() != width)
+        label.resize(width, label.height());
+}
+
+} // namespace talvenor
