@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QtTest>
@@ -84,6 +87,8 @@ private slots:
     void gridAndTabOrder();
     void loadGeometry_data();
     void loadGeometry();
+    void windowFrame_data();
+    void windowFrame();
     void nothingDrawnAtLoad();
     void keyFilter_data();
     void keyFilter();
@@ -245,17 +250,59 @@ void TestForm1::loadGeometry()
     QCOMPARE(layout.label11Left, pictureLeft + 615 + 50);
     QCOMPARE(layout.hscrollLeft, pictureLeft + 615 + 50 + 615);
 
-    // The window takes the screen's size; the picture and the scale row move there.
+    // The window takes the screen's size; the picture and the scale row move there. A picture
+    // whose top falls above the window's (a screen lower than the picture) brings the whole
+    // layout down with it, so that the window can scroll to every control.
     Form1 form;
     form.load(screenWidth, screenHeight);
     QCOMPARE(form.size(), QSize(px(screenWidth), px(screenHeight)));
-    QCOMPARE(form.findChild<QWidget *>("Picture1")->pos(), QPoint(px(pictureLeft), px(pictureTop)));
+    const QPoint shift(0, std::max(0, -px(pictureTop)));
+    QCOMPARE(form.findChild<QWidget *>("Picture1")->pos(),
+             QPoint(px(pictureLeft), px(pictureTop)) + shift);
     QCOMPARE(form.findChild<QWidget *>("HScroll1")->pos(),
-             QPoint(px(pictureLeft + 1280), px(pictureTop + 8000)));
+             QPoint(px(pictureLeft + 1280), px(pictureTop + 8000)) + shift);
     QCOMPARE(form.findChild<QWidget *>("Label11")->pos(),
-             QPoint(px(pictureLeft + 665), px(pictureTop + 8000)));
+             QPoint(px(pictureLeft + 665), px(pictureTop + 8000)) + shift);
     // Everything else keeps its place.
-    QCOMPARE(form.findChild<QWidget *>("Command4")->pos(), QPoint(px(840), px(7800)));
+    QCOMPARE(form.findChild<QWidget *>("Command4")->pos(), QPoint(px(840), px(7800)) + shift);
+}
+
+// The load step's width and height are the frame's (the offscreen platform frames a window
+// with a 2-pixel border); the frame is centred on the free area of the screen, or keeps its
+// top-left corner there when it is larger. A layout larger than the window scrolls, and
+// every control stands where scrolling reaches it.
+void TestForm1::windowFrame_data()
+{
+    QTest::addColumn<QSize>("screen"); // pixels, as given to the load step
+    QTest::addColumn<bool>("scrolls");
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    QTest::newRow("the screen") << available << false;
+    QTest::newRow("smaller than the layout") << QSize(640, 480) << true;
+    QTest::newRow("larger than the screen") << available + QSize(480, 424) << false;
+}
+
+void TestForm1::windowFrame()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, scrolls);
+    Form1 form;
+    form.load(twipsOf(screen.width()), twipsOf(screen.height()));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.frameGeometry().size() != form.size()); // the frame is known
+    QCOMPARE(form.frameGeometry().size(), screen);
+    const QRect available = form.screen()->availableGeometry();
+    if (available.size().boundedTo(screen) == screen)
+        QVERIFY((form.frameGeometry().center() - available.center()).manhattanLength() <= 2);
+    else
+        QCOMPARE(form.frameGeometry().topLeft(), available.topLeft());
+
+    auto *area = form.findChild<QScrollArea *>();
+    QVERIFY(area);
+    QWidget *page = area->widget();
+    QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+    for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(page->rect().contains(control->geometry()), qPrintable(control->objectName()));
 }
 
 void TestForm1::nothingDrawnAtLoad()

@@ -242,10 +242,17 @@ void TestForm2::gaussShowsOneWindow()
     QVERIFY(!main.form.isVisible());
     QVERIFY(form2->isVisible());
     QVERIFY(form2->isWindow());
+    // The window shown takes the keys, the first time on SYSTEME ECHELONNE.
+    QTRY_COMPARE(QApplication::activeWindow(), form2);
+    QCOMPARE(QApplication::focusWidget(), buttonOf(form2, "Command2"));
+    // The screen's free area is the size of its frame (the offscreen platform draws one).
+    QVERIFY(form2->frameGeometry().size() != form2->size());
+    QCOMPARE(form2->frameGeometry().size(), form2->screen()->availableSize());
 
     QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
     QVERIFY(main.form.isVisible());
     QVERIFY(!form2->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.form);
     QCOMPARE(gauss(main), form2);
     QVERIFY(form2->isVisible());
     QVERIFY(!main.form.isVisible());

@@ -78,13 +78,14 @@ void Form2::build()
     setAutoFillBackground(true);
     move(px(60), px(345));
     resize(px(kDesignWidth), px(kDesignHeight));
+    page_ = scrollingPage(*this);
 
     // The two buttons are yellow in any style: the palette gives the colour the style paints
     // the button face with, and the filled background shows it where the style leaves the
     // face to the widget.
     auto button = [this](const char *name, const char *text, double left, double top,
                          double width) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+        auto *b = new QPushButton(QString::fromUtf8(text), page_);
         b->setObjectName(QString::fromUtf8(name));
         b->setFont(sansSerif(13.5));
         b->setAutoDefault(false);
@@ -101,7 +102,7 @@ void Form2::build()
     Command1 = button("Command1", "<   BACK", 8640, 1320, kCommand1Width);
 
     auto label = [this](const QString &name, double left, double top, double width, double height) {
-        auto *l = new QLabel(this);
+        auto *l = new QLabel(page_);
         l->setObjectName(name);
         l->setFont(sansSerif(12));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,25 +138,26 @@ void Form2::build()
     Label2->setAccessibleName(QStringLiteral("Verdict"));
 
     setTabOrder(Command2, Command1);
+    Command2->setFocus(); // where the window opens
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
 
-void Form2::load(double screenWidth, double screenHeight, double mainWidth)
+void Form2::load(double screenWidth, double screenHeight, double mainWidth, QMargins frameGuess)
 {
-    resize(px(screenWidth), px(screenHeight));
+    // The window's size is that of its frame.
+    frame_.setFrame(*this, QSize(px(screenWidth), px(screenHeight)), frameGuess);
     Command1->move(px(mainWidth - kCommand1Width - 200), Command1->y());
     Command2->move(px(mainWidth - kCommand2Width - 200), Command2->y());
+    fitPage(*page_);
 }
 
-void Form2::showEvent(QShowEvent *event)
+bool Form2::event(QEvent *event)
 {
-    QWidget::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    centreOnScreen(*this);
+    const bool done = QWidget::event(event);
+    frame_.watch(*this, event->type());
+    return done;
 }
 
 void Form2::closeEvent(QCloseEvent *event)

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QVariant>
 
 #include <cmath>
@@ -49,6 +51,93 @@ int roomRight(const QLabel &label, int laidOutWidth)
 }
 
 } // namespace
+
+void FrameFit::setFrame(QWidget &window, QSize frame, QMargins guess)
+{
+    frame_ = frame;
+    margins_ = guess;
+    window.resize(frame_.shrunkBy(margins_).expandedTo(QSize(1, 1)));
+}
+
+void FrameFit::watch(QWidget &window, QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Show:
+        update(window, true);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::Paint:
+        update(window, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrameFit::update(QWidget &window, bool showing)
+{
+    if (showing ? shown_ : (!shown_ || known_))
+        return;
+    const bool first = !shown_;
+    shown_ = true;
+    const QRect frame = window.frameGeometry(), inside = window.geometry();
+    const QMargins measured(inside.left() - frame.left(), inside.top() - frame.top(),
+                            frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (!measured.isNull()) {
+        // Even when the guess was right, the window is placed again: a position asked for
+        // before the frame was known may have been taken as that of the inside.
+        known_ = true;
+        margins_ = measured;
+    } else if (!first) {
+        return; // not framed yet
+    }
+    apply(window);
+}
+
+void FrameFit::apply(QWidget &window)
+{
+    if (frame_.isValid())
+        window.resize(frame_.shrunkBy(margins_).expandedTo(QSize(1, 1)));
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(), window.size().grownBy(margins_));
+    frame.moveCenter(available.center());
+    // A window larger than the free area keeps its title bar on the screen.
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+QWidget *scrollingPage(QWidget &window)
+{
+    auto *area = new QScrollArea(&window);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    area->setWidget(page);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    return page;
+}
+
+void fitPage(QWidget &page)
+{
+    const QList<QWidget *> controls = page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QRect extent;
+    for (const QWidget *control : controls)
+        extent |= control->geometry();
+    const QPoint shift(std::max(0, -extent.left()), std::max(0, -extent.top()));
+    if (!shift.isNull())
+        for (QWidget *control : controls)
+            control->move(control->pos() + shift);
+    page.setMinimumSize(extent.right() + 1 + shift.x(), extent.bottom() + 1 + shift.y());
+}
 
 void showWhole(QLabel &label)
 {
