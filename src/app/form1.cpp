@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -224,10 +225,11 @@ void Form1::build()
     setWindowTitle(QStringLiteral("TALVENOR"));
     setFont(arial(9.75));
     resize(px(kDesignWidth), px(kDesignHeight));
+    page_ = scrollingPage(*this);
 
     auto button = [this](const char *name, const char *text, double left, double top,
                          double width) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+        auto *b = new QPushButton(QString::fromUtf8(text), page_);
         b->setObjectName(QString::fromUtf8(name));
         b->setFont(arial(12));
         b->setAutoDefault(false);
@@ -251,7 +253,7 @@ void Form1::build()
         return l;
     };
 
-    Frame1 = new QGroupBox(QStringLiteral("Plans P1, P2, P3 (éq. cartésiennes)"), this);
+    Frame1 = new QGroupBox(QStringLiteral("Plans P1, P2, P3 (éq. cartésiennes)"), page_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(arial(9.75));
     place(Frame1, 0, 720, 3735, 1935);
@@ -288,25 +290,25 @@ void Form1::build()
         }
     }
 
-    Label8 = label(this, QStringLiteral("Label8"),
+    Label8 = label(page_, QStringLiteral("Label8"),
                    "Deux plans sécants forment une droite. On détermine la position de cette "
                    "droite par rapport au troisième plan.",
                    120, 3000, 3495, 1095, 9.75);
-    Label9 = label(this, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
+    Label9 = label(page_, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
     Label9->hide();
-    Label4 = label(this, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
+    Label4 = label(page_, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
     Label4->hide();
-    Label5 = label(this, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
-    Label6 = label(this, QStringLiteral("Label6"), "", 960, 5280, 615, 375, 12);
-    Label7 = label(this, QStringLiteral("Label7"), "", 1800, 5280, 615, 375, 12);
-    Label15 = label(this, QStringLiteral("Label15"), "Vecteur directeur de la droite", 120, 5880,
+    Label5 = label(page_, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
+    Label6 = label(page_, QStringLiteral("Label6"), "", 960, 5280, 615, 375, 12);
+    Label7 = label(page_, QStringLiteral("Label7"), "", 1800, 5280, 615, 375, 12);
+    Label15 = label(page_, QStringLiteral("Label15"), "Vecteur directeur de la droite", 120, 5880,
                     3495, 255, 12);
     Label15->hide();
-    Label16 = label(this, QStringLiteral("Label16"), "", 120, 6360, 615, 375, 12);
-    Label17 = label(this, QStringLiteral("Label17"), "", 960, 6360, 615, 375, 12);
-    Label18 = label(this, QStringLiteral("Label18"), "", 1800, 6360, 615, 375, 12);
+    Label16 = label(page_, QStringLiteral("Label16"), "", 120, 6360, 615, 375, 12);
+    Label17 = label(page_, QStringLiteral("Label17"), "", 960, 6360, 615, 375, 12);
+    Label18 = label(page_, QStringLiteral("Label18"), "", 1800, 6360, 615, 375, 12);
 
-    Picture1 = new Picture(this);
+    Picture1 = new Picture(page_);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFont(arial(9.75));
     place(Picture1, 3840, 240, kPictureSize, kPictureSize);
@@ -328,10 +330,11 @@ void Form1::build()
     Label13 = letter("Label13", "Y", 7560, 3960, 255, 255);
     Label14 = letter("Label14", "Z", 4080, 120, 255, 255);
 
-    Label10 = label(this, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
-    Label11 = label(this, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
+    Label10 =
+        label(page_, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
+    Label11 = label(page_, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
 
-    HScroll1 = new ScaleBar(Qt::Horizontal, this);
+    HScroll1 = new ScaleBar(Qt::Horizontal, page_);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(5, 55);
     HScroll1->setSingleStep(2);
@@ -390,25 +393,41 @@ void Form1::build()
 
 void Form1::load(double screenWidth, double screenHeight)
 {
+    // The window's width and height are those of its frame. The picture and the scale row
+    // are placed from them too, as the layout reckons: measured from the window's outer
+    // edges they stand where they would in a window without a frame, and they need nothing
+    // from the window manager, so nothing moves once the frame is known.
     const Form1Layout layout = form1Layout(screenWidth, screenHeight);
-    resize(px(layout.width), px(layout.height));
+    layoutWidth_ = static_cast<double>(layout.width);
+    frame_.setFrame(*this, QSize(px(layout.width), px(layout.height)));
     Picture1->move(px(layout.pictureLeft), px(layout.pictureTop));
     Label10->move(px(layout.label10Left), px(layout.scaleTop));
     Label11->move(px(layout.label11Left), px(layout.scaleTop));
     HScroll1->move(px(layout.hscrollLeft), px(layout.scaleTop));
+    fitPage(*page_);
 }
 
-void Form1::showEvent(QShowEvent *event)
+bool Form1::event(QEvent *event)
 {
-    QWidget::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    centreOnScreen(*this);
+    const bool done = QWidget::event(event);
+    frame_.watch(*this, event->type());
+    return done;
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        // A box left for another control shows the start of its text, so that the sign of a
+        // long number stays in sight; typing scrolls a box to its end. When only the window
+        // loses focus (a message box, another window, a context menu), the box keeps its
+        // cursor, as it keeps its selection, for the typing that follows.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            for (QLineEdit *box : Text1)
+                if (watched == box)
+                    box->setCursorPosition(0);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         for (int i = 0; i < 12; ++i) {
             if (watched == Text1[i]) {
@@ -424,7 +443,11 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                     Text1[i]->insert(QStringLiteral("."));
                     return true;
                 }
-                if (code >= 58) {
+                // Control characters (Backspace, Tab, Return, Escape, and Delete, which X11
+                // sends as code 127) edit or move; they pass silently, as keys without a
+                // character do.
+                const bool control = code < 32 || code == 127;
+                if (code >= 58 && !control) {
                     formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
                                        QStringLiteral("Input: only numbers!!!"),
                                        AlertIcon::Information);
@@ -471,14 +494,21 @@ void Form1::Command4_Click()
     if (!form2_) {
         form2_ = new Form2([this](int i) { return Text1[i]->text(); });
         const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(800, 600);
-        form2_->load(twipsOf(screen.width()), twipsOf(screen.height()), twipsOf(width()));
+        // The window manager frames the echelon window as it framed this one.
+        form2_->load(twipsOf(screen.width()), twipsOf(screen.height()), layoutWidth_,
+                     frame_.margins());
         connect(form2_, &Form2::back, this, [this] {
             show();
+            raise();
+            activateWindow();
             Command1->setFocus();
         });
     }
     hide();
+    // The window shown takes the keys at once, with or without a window manager.
     form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
 }
 
 void Form1::HScroll1_Change()
@@ -493,7 +523,16 @@ void Form1::setLabelText(QLabel *label, const QString &text)
     if (batching_)
         pendingFor(label).text = text;
     else
-        label->setText(text);
+        showText(label, text);
+}
+
+void Form1::showText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    // A number is shown whole, however long.
+    for (QLabel *number : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
+        if (label == number)
+            showWhole(*label);
 }
 
 void Form1::setLabelShown(QLabel *label, bool shown)
@@ -525,7 +564,7 @@ void Form1::showPendingLabels()
 {
     for (const PendingLabel &pending : pending_) {
         if (pending.label->text() != pending.text)
-            pending.label->setText(pending.text);
+            showText(pending.label, pending.text);
         if (pending.label->isHidden() == pending.shown)
             pending.label->setVisible(pending.shown);
     }

@@ -9,6 +9,7 @@
 #include "drawing/figure.h"
 #include "drawing/picture.h"
 #include "echelon/exact.h"
+#include "echelon/window.h"
 #include "geometry/kernel.h"
 
 #include <QScrollBar>
@@ -133,7 +134,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     class FormAlerts;
@@ -180,7 +181,9 @@ private:
 
     int echelle_ = 0;
     bool bleu_ = false;
-    bool centred_ = false;
+    QWidget *page_ = nullptr; // where the controls stand; it scrolls in a small window
+    FrameFit frame_;
+    double layoutWidth_ = 11880; // twips, the frame's width as laid out
     Form2 *form2_ = nullptr;
 
     std::unique_ptr<Alerts> ownAlerts_;
@@ -198,6 +201,7 @@ private:
         bool shown;
     };
     void setLabelText(QLabel *label, const QString &text);
+    void showText(QLabel *label, const QString &text); // at once
     void setLabelShown(QLabel *label, bool shown);
     void moveFocus(QWidget *widget);
     PendingLabel &pendingFor(QLabel *label);

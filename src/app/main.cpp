@@ -104,8 +104,9 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     probe.reset();
+    // No display name: on X11 Qt would add it to every window's title, and each window's
+    // title is to read exactly as given.
     QApplication::setApplicationName(QStringLiteral("talvenor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TALVENOR"));
     // The icon of the menu entry, rendered at build time in each of these sizes.
     QIcon icon;
     for (int size : {TALVENOR_ICON_SIZES})
