@@ -1,6 +1,7 @@
 // TALVENOR: planes in space, the lines they share, and the echelon form of their system.
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "numbers/twips.h"
 
 #include <QApplication>
@@ -83,6 +84,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     probe.reset();
+    talvenor::installQtFrench(app);
     QApplication::setApplicationName(QStringLiteral("talvenor"));
     QApplication::setApplicationDisplayName(QStringLiteral("TALVENOR"));
     // The icon of the menu entry, rendered at build time in each of these sizes.
