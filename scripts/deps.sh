@@ -5,7 +5,7 @@
 set -eu
 missing=""
 for package in build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgmp-dev \
-    fonts-liberation fonts-dejavu-core "$@"; do
+    fonts-liberation fonts-dejavu-core qt6-translations-l10n "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $package"
     fi

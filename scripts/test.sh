@@ -2,9 +2,9 @@
 # Builds TALVENOR and runs every test, headless.
 set -eu
 cd "$(dirname "$0")/.."
-# Besides what the build needs: a virtual X display for the smoke test, the package tools,
-# and clang with its runtime for the fuzzers.
-sh scripts/deps.sh xvfb xauth xdotool x11-utils dpkg-dev desktop-file-utils appstream \
+# Besides what the build needs: a virtual X display for the smoke test, the package tools with
+# lintian, and clang with its runtime for the fuzzers.
+sh scripts/deps.sh xvfb xauth xdotool x11-utils dpkg-dev desktop-file-utils appstream lintian \
     clang libclang-rt-14-dev
 cmake --preset dev
 cmake --build --preset dev

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package into a temporary folder, then checks the files it installs and the
-# packages it depends on.
+# packages it depends on, and what lintian finds in it (when lintian is installed): no error and
+# no warning.
 # Usage: check-package.sh CPACK BUILD_DIR PATH... -- PACKAGE...
 #   PATH: a file the package must install, relative to /usr
 #   PACKAGE: a package that its Depends field must name
@@ -51,4 +52,24 @@ for arg in "$@"; do
         fi
     fi
 done
+
+if command -v lintian >/dev/null 2>&1; then
+    # Run as root, lintian says it would rather not, and works all the same.
+    report=$(lintian "$deb" 2>&1)
+    code=$?
+    tags=$(printf '%s\n' "$report" | grep -E '^[EW]: ')
+    if [ $code -gt 1 ]; then
+        printf '%s\n' "$report"
+        echo "FAIL: lintian could not judge the package"
+        status=1
+    elif [ -n "$tags" ]; then
+        printf '%s\n' "$tags"
+        echo "FAIL: lintian finds errors or warnings"
+        status=1
+    else
+        echo "ok: lintian finds no error and no warning"
+    fi
+else
+    echo "lintian is not installed: the package was not judged by it"
+fi
 exit $status
