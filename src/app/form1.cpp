@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -32,6 +33,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -848,34 +850,111 @@ void Form1::copyFigure()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool Form1::saveFigure(const QString &path)
+namespace
 {
-    const bool svg =
-        QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+
+// The kinds of file the figure is saved as, told by the ending of the name.
+enum class FigureKind { Png, Jpeg, Svg, Unknown };
+
+FigureKind kindOfName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return FigureKind::Png;
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return FigureKind::Jpeg;
+    if (suffix == QLatin1String("svg"))
+        return FigureKind::Svg;
+    return FigureKind::Unknown;
+}
+
+// Why a file could not be written, in French. The system's own text is English, so the
+// usual causes are named from the error number the failing call left, then from what Qt
+// says went wrong.
+QString writeFailure(int error, QFileDevice::FileError kind)
+{
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("dossier introuvable");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission refusée");
+    case ENOSPC:
+        return QStringLiteral("disque plein");
+    case EDQUOT:
+        return QStringLiteral("quota de disque dépassé");
+    case EROFS:
+        return QStringLiteral("support en lecture seule");
+    case EISDIR:
+        return QStringLiteral("c'est un dossier");
+    case ENAMETOOLONG:
+        return QStringLiteral("nom trop long");
+    case EIO:
+        return QStringLiteral("erreur d'entrée-sortie");
+    default:
+        break;
+    }
+    switch (kind) {
+    case QFileDevice::OpenError:
+        return QStringLiteral("ouverture impossible");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("permission refusée");
+    case QFileDevice::RenameError:
+        return QStringLiteral("le fichier n'a pas pu être mis en place");
+    default:
+        return QStringLiteral("erreur d'écriture");
+    }
+}
+
+} // namespace
+
+bool Form1::saveFigure(const QString &asked)
+{
+    // A name that asks for none of the kinds offered is written as PNG, under its name
+    // with the ending added.
+    FigureKind kind = kindOfName(asked);
+    QString path = asked;
+    if (kind == FigureKind::Unknown) {
+        kind = FigureKind::Png;
+        path += QStringLiteral(".png");
+    }
     // Written beside the file and put in its place only when complete: a failure leaves
     // any file already there as it was.
     QSaveFile file(path);
+    errno = 0;
     bool written = file.open(QIODevice::WriteOnly);
+    int error = errno;
     if (written) {
-        if (svg) {
+        switch (kind) {
+        case FigureKind::Svg: {
             const QByteArray data = figureSvgData();
             written = !data.isEmpty() && file.write(data) == data.size();
-        } else {
-            written = figureImage().save(&file, "PNG");
+            break;
         }
-        if (written)
+        case FigureKind::Jpeg:
+            // A line drawing: little compression, so that the dots and lines stay sharp.
+            written = figureImage().convertToFormat(QImage::Format_RGB32).save(&file, "JPEG", 95);
+            break;
+        default:
+            written = figureImage().save(&file, "PNG");
+            break;
+        }
+        if (written) {
+            errno = 0;
             written = file.commit();
-        else
+        } else {
             file.cancelWriting();
+        }
+        error = errno;
     }
     if (!written) {
-        QString reason = file.errorString();
-        if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-            reason = QString::fromUtf8("erreur d'écriture");
-        formAlerts_->alert(QString::fromUtf8("Enregistrer l'image"),
-                           QString::fromUtf8("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
-                               .arg(QDir::toNativeSeparators(path), reason),
-                           AlertIcon::Error);
+        formAlerts_->alert(
+            QStringLiteral("Enregistrer l'image"),
+            QStringLiteral("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
+                .arg(QDir::toNativeSeparators(path), writeFailure(error, file.error())),
+            AlertIcon::Error);
     }
     return written;
 }
@@ -883,17 +962,26 @@ bool Form1::saveFigure(const QString &path)
 void Form1::saveFigureAs()
 {
     const QString png = QStringLiteral("Image PNG (*.png)");
+    const QString jpeg = QStringLiteral("Image JPEG (*.jpg *.jpeg)");
     const QString svg = QStringLiteral("Dessin vectoriel SVG (*.svg)");
-    QFileDialog dialog(this, QString::fromUtf8("Enregistrer l'image"));
+    QFileDialog dialog(this, QStringLiteral("Enregistrer l'image"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, svg});
+    dialog.setNameFilters({png, jpeg, svg});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     // A name typed without an ending takes that of the chosen kind.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString &filter) {
-        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (saveDirectory_.isEmpty())
-        saveDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, jpeg, svg](const QString &filter) {
+                dialog.setDefaultSuffix(filter == svg    ? QStringLiteral("svg")
+                                        : filter == jpeg ? QStringLiteral("jpg")
+                                                         : QStringLiteral("png"));
+            });
+    if (saveDirectory_.isEmpty()) {
+        // The pictures folder where there is one, else the home folder: never the folder
+        // the program happened to be started from.
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        saveDirectory_ =
+            !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    }
     dialog.setDirectory(saveDirectory_);
     dialog.selectFile(QStringLiteral("figure.png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -903,50 +991,117 @@ void Form1::saveFigureAs()
     saveFigure(path);
 }
 
+QString printedEquation(const QStringList &boxes)
+{
+    const QChar minus(0x2212);
+    // The sign and the digits of a box as typed; an empty box reads 0.
+    struct Term {
+        double value;
+        bool negative;
+        QString digits;
+    };
+    const auto term = [&boxes](int k) {
+        const QString typed = k < boxes.size() ? boxes[k] : QString();
+        const double value = lire(typed.toStdString());
+        QString digits = printedBox(typed);
+        bool negative = false;
+        if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
+            negative = digits.front() == QLatin1Char('-');
+            digits = digits.mid(1).trimmed();
+        }
+        return Term{value, negative && value != 0, value == 0 ? QStringLiteral("0") : digits};
+    };
+
+    QString left;
+    const char *const unknowns[3] = {"x", "y", "z"};
+    for (int k = 0; k < 3; ++k) {
+        const Term t = term(k);
+        if (t.value == 0)
+            continue; // a zero term is not written
+        const QString coefficient =
+            t.value == 1 || t.value == -1 ? QString() : t.digits; // x, not 1x
+        if (left.isEmpty())
+            left = t.negative ? QString(minus) : QString();
+        else
+            left += t.negative ? QStringLiteral(" %1 ").arg(minus) : QStringLiteral(" + ");
+        left += coefficient + QLatin1String(unknowns[k]);
+    }
+    if (left.isEmpty())
+        left = QStringLiteral("0");
+    const Term d = term(3);
+    return left + QStringLiteral(" = ") + (d.negative ? QString(minus) : QString()) + d.digits;
+}
+
 bool Form1::printFigure(QPrinter &printer)
 {
     const QSize size = Picture1->image().size();
     const std::vector<FigureLabel> labels = figureLabels();
+    const QString title = QStringLiteral("TALVENOR — Plans de l'espace");
 
-    // The text under the figure, sized in figure pixels: 12 points at 96 to the inch.
+    // The document's title, for the PDF's metadata and the printer's queue.
+    printer.setDocName(title);
+    // Margins of at least 15 mm all round: wider ones chosen in the dialog stay.
+    const QMarginsF asked = printer.pageLayout().margins(QPageLayout::Millimeter);
+    constexpr double kLeast = 15;
+    printer.setPageMargins(QMarginsF(std::max(asked.left(), kLeast), std::max(asked.top(), kLeast),
+                                     std::max(asked.right(), kLeast),
+                                     std::max(asked.bottom(), kLeast)),
+                           QPageLayout::Millimeter);
+
+    // The texts around the figure, sized in figure pixels: 12 points at 96 to the inch, the
+    // heading 16 points.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPixelSize(21);
+    heading.setBold(true);
     const QFontMetricsF metrics(font);
+    const QFontMetricsF headingMetrics(heading);
+    const QString scaleText = QStringLiteral("Échelle : %1").arg(echelle_);
     QStringList equations;
     for (int r = 0; r < 3; ++r) {
         bool empty = true;
-        for (int k = 0; k < 4; ++k)
-            empty = empty && Text1[4 * r + k]->text().trimmed().isEmpty();
+        QStringList boxes;
+        for (int k = 0; k < 4; ++k) {
+            boxes << Text1[4 * r + k]->text();
+            empty = empty && boxes.back().trimmed().isEmpty();
+        }
         if (empty)
             continue; // a row left empty is no plane
-        QString text[4];
-        for (int k = 0; k < 4; ++k)
-            text[k] = printedBox(Text1[4 * r + k]->text());
         equations << metrics.elidedText(
-            QStringLiteral("P%1 :  %2 x + %3 y + %4 z = %5")
-                .arg(QString::number(r + 1), text[0], text[1], text[2], text[3]),
+            QStringLiteral("P%1 :  %2").arg(QString::number(r + 1), printedEquation(boxes)),
             Qt::ElideRight, size.width());
     }
     const QString verdictText = Label9->text();
     const double gap = metrics.lineSpacing();
+    const double headingHeight = headingMetrics.lineSpacing() + gap;
     const QRectF verdictBox =
         verdictText.isEmpty()
             ? QRectF()
             : metrics.boundingRect(QRectF(0, 0, size.width(), 1e6),
                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, verdictText);
-    const double textHeight = gap + equations.size() * metrics.lineSpacing() +
+    // Under the figure: its scale, a gap, the equations, a gap and the verdict.
+    const double textHeight = metrics.lineSpacing() + gap +
+                              equations.size() * metrics.lineSpacing() +
                               (verdictText.isEmpty() ? 0 : gap + verdictBox.height());
 
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // True scale when the page allows it, else as large as fits.
+    // True scale when the page allows it, else as large as fits; the painter's origin is the
+    // corner of the page's margins.
     const double pageWidth = printer.width(), pageHeight = printer.height();
-    const double scale =
-        std::min({static_cast<double>(printer.resolution()) / kFigurePixelsPerInch,
-                  pageWidth / size.width(), pageHeight / (size.height() + textHeight)});
+    const double scale = std::min({static_cast<double>(printer.resolution()) / kFigurePixelsPerInch,
+                                   pageWidth / size.width(),
+                                   pageHeight / (headingHeight + size.height() + textHeight)});
     painter.scale(scale, scale);
     painter.translate(std::max(0.0, (pageWidth / scale - size.width()) / 2), 0);
+
+    painter.setPen(Qt::black);
+    painter.setFont(heading);
+    painter.drawText(QRectF(0, 0, size.width(), headingMetrics.lineSpacing()),
+                     Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.translate(0, headingHeight);
 
     painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
     paintFigure(painter, log_, size, labels);
@@ -956,7 +1111,10 @@ bool Form1::printFigure(QPrinter &printer)
     painter.drawRect(QRectF(-0.5, -0.5, size.width() + 1, size.height() + 1));
 
     painter.setFont(font);
-    double y = size.height() + gap;
+    double y = size.height() + 4;
+    painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
+                     Qt::AlignRight | Qt::AlignTop, scaleText);
+    y += metrics.lineSpacing() + gap;
     for (const QString &equation : equations) {
         painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
                          Qt::AlignLeft | Qt::AlignTop, equation);
@@ -971,14 +1129,22 @@ bool Form1::printFigure(QPrinter &printer)
 void Form1::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Printed to a file, the figure goes to the documents folder, else to the home folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("talvenor-figure.pdf")));
+    // Naming the file chose the PDF writer; a printer of the system, where there is one,
+    // stays the first choice, and the name waits in the dialog for printing to a file.
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QString::fromUtf8("Imprimer la figure"));
+    dialog.setWindowTitle(QStringLiteral("Imprimer la figure"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printFigure(printer))
         formAlerts_->alert(QStringLiteral("Imprimer"),
-                           QString::fromUtf8("La figure n'a pas pu être imprimée."),
-                           AlertIcon::Error);
+                           QStringLiteral("La figure n'a pas pu être imprimée."), AlertIcon::Error);
 }
 
 } // namespace talvenor
