@@ -12,19 +12,20 @@
 # package lists.
 set -eu
 
-# Compiling, the Qt libraries and tools, GMP for the exact rationals, and the fonts the
-# windows ask for (Liberation Sans has the widths of Arial; DejaVu for offscreen text).
+# Compiling, the Qt libraries and tools, GMP for the exact rationals, the fonts the windows
+# ask for (Liberation Sans has the widths of Arial; DejaVu for offscreen text), and Qt's own
+# French texts for its dialogs and standard buttons.
 build_and_run="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgmp-dev
-    fonts-liberation fonts-dejavu-core"
+    fonts-liberation fonts-dejavu-core qt6-translations-l10n"
 
 # What the tests call besides the build:
 # - a virtual X display for the smoke test, and the X tools it drives and reads it with
 #   (xvfb-run needs xauth; xprop is in x11-utils);
 # - the Debian package: cpack's DEB generator asks `file` what each binary is, and
-#   dpkg-shlibdeps (dpkg-dev) which libraries it needs;
+#   dpkg-shlibdeps (dpkg-dev) which libraries it needs; lintian judges the result;
 # - the validators of the desktop entry and the AppStream metadata;
 # - clang with its runtime for the fuzzers, and clang-format for the layout of the sources.
-tests="xvfb xauth xdotool x11-utils file dpkg-dev desktop-file-utils appstream
+tests="xvfb xauth xdotool x11-utils file dpkg-dev lintian desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format"
 
 wanted=$build_and_run

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "app/form2.h"
+#include "app/language.h"
 
 #include "form1_window.h"
 #include "modal.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -90,7 +93,10 @@ private slots:
     void svgOfPiercingRun();
     void svgOfUncomputableRun_data();
     void svgOfUncomputableRun();
+    void svgDotsOnPixels();
     void pngIsThePicture();
+    void savedKind_data();
+    void savedKind();
     void copyImage_data();
     void copyImage();
     void contextMenu_data();
@@ -99,6 +105,9 @@ private slots:
     void failedSave();
     void print_data();
     void print();
+    void printedEquations_data();
+    void printedEquations();
+    void dialogsInFrench();
     void runTooltips_data();
     void runTooltips();
     void systemTooltips_data();
@@ -155,6 +164,63 @@ void TestExtras::svgOfUncomputableRun()
     QVERIFY(!text.contains(QLatin1String("inf")));
 }
 
+// The axes after RESET: the dotted half-axes (y to the left, z downward, x toward the upper
+// right) are drawn in the SVG as the picture's very pixels. The drawing's rectangles filled
+// in the axes' red are painted smoothed at 100 %, as a viewer does: a dot off the pixel grid
+// would show as pale halves, and a dot missing (a dashed stroke) as white.
+void TestExtras::svgDotsOnPixels()
+{
+    Window w;
+    w.click("Command1");
+    const QImage picture = w.picture()->image().convertToFormat(QImage::Format_RGB32);
+    QImage drawn(picture.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QXmlStreamReader xml(w.form.figureSvgData());
+        std::vector<bool> red{false};
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement()) {
+                red.pop_back();
+                continue;
+            }
+            if (!xml.isStartElement())
+                continue;
+            const auto at = xml.attributes();
+            const auto value = [&at](const char *name) {
+                return at.value(QLatin1String(name)).toDouble();
+            };
+            QVERIFY(!at.hasAttribute(QStringLiteral("transform")) ||
+                    at.value(QStringLiteral("transform")) == QLatin1String("matrix(1,0,0,1,0,0)"));
+            red.push_back(at.hasAttribute(QStringLiteral("fill"))
+                              ? at.value(QStringLiteral("fill")) == QLatin1String("#ff0000")
+                              : red.back());
+            if (red.back() && xml.name() == QLatin1String("rect"))
+                painter.fillRect(QRectF(value("x"), value("y"), value("width"), value("height")),
+                                 Qt::red);
+        }
+        QVERIFY(!xml.hasError());
+    }
+    const QPointF centre = w.picture()->toPixel(0, 0);
+    const int ox = qRound(centre.x()), oy = qRound(centre.y());
+    // Away from the origin, where the solid half-axes and the unit vectors start, and from
+    // the axis letters near the edges.
+    const QRect regions[] = {
+        QRect(QPoint(30, oy), QPoint(ox - 4, oy)),                        // y < 0
+        QRect(QPoint(ox, oy + 4), QPoint(ox, picture.height() - 30)),     // z < 0
+        QRect(QPoint(ox + 4, 30), QPoint(picture.width() - 30, oy - 4))}; // x < 0
+    int dots = 0;
+    for (const QRect &region : regions) {
+        QCOMPARE(drawn.copy(region), picture.copy(region));
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x)
+                dots += picture.pixel(x, y) == colours::red;
+    }
+    QVERIFY2(dots > 100, qPrintable(QString::number(dots))); // the regions hold the dots
+}
+
 void TestExtras::pngIsThePicture()
 {
     Window w;
@@ -167,6 +233,46 @@ void TestExtras::pngIsThePicture()
     QCOMPARE(middleOf(saved), middleOf(w.picture()->image()));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              w.form.figureImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The kind written is the one the name asks for; a name asking for none is given ".png".
+void TestExtras::savedKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start"); // the first bytes of the kind
+    const QByteArray png("\x89PNG\r\n"), jpeg("\xff\xd8\xff"), svg("<?xml");
+    QTest::newRow("jpg") << "figure.jpg"
+                         << "figure.jpg" << jpeg;
+    QTest::newRow("JPEG") << "figure.JPEG"
+                          << "figure.JPEG" << jpeg;
+    QTest::newRow("png") << "figure.png"
+                         << "figure.png" << png;
+    QTest::newRow("svg") << "figure.svg"
+                         << "figure.svg" << svg;
+    QTest::newRow("gif, not offered") << "figure.gif"
+                                      << "figure.gif.png" << png;
+    QTest::newRow("no ending") << "figure"
+                               << "figure.png" << png;
+}
+
+void TestExtras::savedKind()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    Window w;
+    w.run(kPiercing);
+    QTemporaryDir dir;
+    QVERIFY(w.form.saveFigure(dir.filePath(name)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    QFile file(dir.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(start));
+    if (start != "<?xml") {
+        const QImage saved(dir.filePath(written));
+        QCOMPARE(saved.size(), w.picture()->image().size());
+    }
 }
 
 // "Copier l'image", and Ctrl+C on the picture; Ctrl+C in a box still copies its text.
@@ -247,14 +353,18 @@ void TestExtras::contextMenu()
 void TestExtras::failedSave_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("folder is a file, PNG") << "plain/figure.png";
-    QTest::newRow("folder is a file, SVG") << "plain/figure.svg";
-    QTest::newRow("no such folder") << "missing/figure.svg";
+    QTest::addColumn<QString>("reason");
+    const QString notAFolder = QString::fromUtf8("(un élément du chemin n'est pas un dossier)");
+    QTest::newRow("folder is a file, PNG") << "plain/figure.png" << notAFolder;
+    QTest::newRow("folder is a file, SVG") << "plain/figure.svg" << notAFolder;
+    QTest::newRow("no such folder") << "missing/figure.svg"
+                                    << "(dossier introuvable)";
 }
 
 void TestExtras::failedSave()
 {
     QFETCH(QString, where);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     {
         QFile plain(dir.filePath(QStringLiteral("plain")));
@@ -270,6 +380,8 @@ void TestExtras::failedSave()
     QCOMPARE(w.alerts.alerts[0].title, QStringLiteral("Enregistrer l'image"));
     QVERIFY2(w.alerts.alerts[0].text.contains(QDir::toNativeSeparators(path)),
              qPrintable(w.alerts.alerts[0].text));
+    // The cause in French, not the system's English.
+    QVERIFY2(w.alerts.alerts[0].text.contains(reason), qPrintable(w.alerts.alerts[0].text));
     QCOMPARE(w.alerts.alerts[0].icon, AlertIcon::Error);
     QVERIFY(!QFileInfo::exists(path));
 
@@ -305,6 +417,40 @@ void TestExtras::print()
     QCOMPARE(pdf.open(QIODevice::ReadOnly), works);
     if (works)
         QVERIFY(pdf.readAll().startsWith("%PDF"));
+}
+
+// The equations on the printed page, as a teacher writes them from the boxes as typed.
+void TestExtras::printedEquations_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("ones") << QStringList{"1", "-1", "1", "2"} << "x − y + z = 2";
+    QTest::newRow("first negative") << QStringList{"-2", "3", "-1", "-4"} << "−2x + 3y − z = −4";
+    QTest::newRow("zero terms") << QStringList{"0", "2", "0", "0"} << "2y = 0";
+    QTest::newRow("left side all zero") << QStringList{"0", "", "-0", "5"} << "0 = 5";
+    QTest::newRow("numbers as typed")
+        << QStringList{" 1.50", "+1", "1.0", "1e3"} << "1.50x + y + z = 1e3";
+    QTest::newRow("minus one typed long")
+        << QStringList{"-1.00", "0", "- 2.5", " "} << "−x − 2.5z = 0";
+}
+
+void TestExtras::printedEquations()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, printed);
+    QCOMPARE(printedEquation(boxes), printed);
+}
+
+// Qt's own buttons speak French once the program's translations are installed.
+void TestExtras::dialogsInFrench()
+{
+    QVERIFY(installQtFrench(*QCoreApplication::instance()));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Enregistrer l'image"),
+                    QStringLiteral("?"), QMessageBox::Save | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Save)->text().remove(QLatin1Char('&')),
+             QStringLiteral("Enregistrer"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+             QStringLiteral("Annuler"));
 }
 
 // The why of each verdict, exact, one quantity per line.

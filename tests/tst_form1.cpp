@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QtTest>
@@ -86,10 +89,16 @@ private slots:
     void gridAndTabOrder();
     void loadGeometry_data();
     void loadGeometry();
+    void windowFrame_data();
+    void windowFrame();
     void nothingDrawnAtLoad();
     void keyFilter_data();
     void keyFilter();
     void keyFilterRealBox();
+    void controlKeys_data();
+    void controlKeys();
+    void boxShowsItsStart_data();
+    void boxShowsItsStart();
     void reset();
     void pictureSurvivesHideAndShow();
     void runs_data();
@@ -243,17 +252,59 @@ void TestForm1::loadGeometry()
     QCOMPARE(layout.label11Left, pictureLeft + 615 + 50);
     QCOMPARE(layout.hscrollLeft, pictureLeft + 615 + 50 + 615);
 
-    // The window takes the screen's size; the picture and the scale row move there.
+    // The window takes the screen's size; the picture and the scale row move there. A picture
+    // whose top falls above the window's (a screen lower than the picture) brings the whole
+    // layout down with it, so that the window can scroll to every control.
     Form1 form;
     form.load(screenWidth, screenHeight);
     QCOMPARE(form.size(), QSize(px(screenWidth), px(screenHeight)));
-    QCOMPARE(form.findChild<QWidget *>("Picture1")->pos(), QPoint(px(pictureLeft), px(pictureTop)));
+    const QPoint shift(0, std::max(0, -px(pictureTop)));
+    QCOMPARE(form.findChild<QWidget *>("Picture1")->pos(),
+             QPoint(px(pictureLeft), px(pictureTop)) + shift);
     QCOMPARE(form.findChild<QWidget *>("HScroll1")->pos(),
-             QPoint(px(pictureLeft + 1280), px(pictureTop + 8000)));
+             QPoint(px(pictureLeft + 1280), px(pictureTop + 8000)) + shift);
     QCOMPARE(form.findChild<QWidget *>("Label11")->pos(),
-             QPoint(px(pictureLeft + 665), px(pictureTop + 8000)));
+             QPoint(px(pictureLeft + 665), px(pictureTop + 8000)) + shift);
     // Everything else keeps its place.
-    QCOMPARE(form.findChild<QWidget *>("Command4")->pos(), QPoint(px(840), px(7800)));
+    QCOMPARE(form.findChild<QWidget *>("Command4")->pos(), QPoint(px(840), px(7800)) + shift);
+}
+
+// The load step's width and height are the frame's (the offscreen platform frames a window
+// with a 2-pixel border); the frame is centred on the free area of the screen, or keeps its
+// top-left corner there when it is larger. A layout larger than the window scrolls, and
+// every control stands where scrolling reaches it.
+void TestForm1::windowFrame_data()
+{
+    QTest::addColumn<QSize>("screen"); // pixels, as given to the load step
+    QTest::addColumn<bool>("scrolls");
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    QTest::newRow("the screen") << available << false;
+    QTest::newRow("smaller than the layout") << QSize(640, 480) << true;
+    QTest::newRow("larger than the screen") << available + QSize(480, 424) << false;
+}
+
+void TestForm1::windowFrame()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, scrolls);
+    Form1 form;
+    form.load(twipsOf(screen.width()), twipsOf(screen.height()));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.frameGeometry().size() != form.size()); // the frame is known
+    QCOMPARE(form.frameGeometry().size(), screen);
+    const QRect available = form.screen()->availableGeometry();
+    if (available.size().boundedTo(screen) == screen)
+        QVERIFY((form.frameGeometry().center() - available.center()).manhattanLength() <= 2);
+    else
+        QCOMPARE(form.frameGeometry().topLeft(), available.topLeft());
+
+    auto *area = form.findChild<QScrollArea *>();
+    QVERIFY(area);
+    QWidget *page = area->widget();
+    QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+    for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(page->rect().contains(control->geometry()), qPrintable(control->objectName()));
 }
 
 void TestForm1::nothingDrawnAtLoad()
@@ -334,6 +385,95 @@ void TestForm1::keyFilter()
     QCOMPARE(box->text(), text);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(int(w.alerts.alerts.size()), messages);
+}
+
+// Keys that edit or move carry a control character on X11; they do their usual work and
+// bring no message. The box holds "123" with the cursor after the 1.
+void TestForm1::controlKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text"); // as the X11 platform sends it
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\x08" << 0 << "23"
+                               << "Text1(5)";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << 0 << "13"
+                            << "Text1(5)";
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << 0 << "123"
+                         << "Text1(6)";
+    QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << 0 << "123"
+                            << "Text1(5)";
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << "123"
+                           << "Text1(5)";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << 0 << "123"
+                            << "Text1(5)";
+}
+
+void TestForm1::controlKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QFETCH(QString, focus);
+    Window w;
+    QLineEdit *box = w.box(5);
+    box->setFocus();
+    box->setText(QStringLiteral("123"));
+    box->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(box->text(), after);
+    QCOMPARE(int(w.alerts.alerts.size()), 0);
+    QCOMPARE(w.focus(), focus);
+}
+
+// Where a box's cursor stands as painted. A box that shows the start of its text with the
+// cursor before it has it where a box never typed in has it.
+int cursorLeft(QLineEdit *box)
+{
+    box->grab(); // the box scrolls its text when it paints
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+}
+
+int unscrolledCursorLeft(QLineEdit *box)
+{
+    QLineEdit reference;
+    reference.setFont(box->font());
+    reference.resize(box->size());
+    reference.setText(box->text());
+    reference.setCursorPosition(0);
+    return cursorLeft(&reference);
+}
+
+// Typing scrolls a box to its end; a box that focus has left shows the start of its text,
+// its sign first. Both numbers are wider than a box.
+void TestForm1::boxShowsItsStart_data()
+{
+    QTest::addColumn<bool>("run"); // leave by RUN, else by Tab
+    QTest::newRow("Tab") << false;
+    QTest::newRow("RUN") << true;
+}
+
+void TestForm1::boxShowsItsStart()
+{
+    QFETCH(bool, run);
+    Window w;
+    QLineEdit *first = w.box(0), *other = w.box(5);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::keyClicks(first, "-0.333");
+    QTest::mouseClick(other, Qt::LeftButton);
+    QTest::keyClicks(other, "100.25");
+    if (run)
+        w.click("Command2");
+    else
+        QTest::keyClick(other, Qt::Key_Tab);
+    QVERIFY(w.focus() != QStringLiteral("Text1(5)"));
+    QCOMPARE(first->text(), QStringLiteral("-0.333"));
+    QCOMPARE(other->text(), QStringLiteral("100.25"));
+    QCOMPARE(cursorLeft(other), unscrolledCursorLeft(other));
+    QCOMPARE(cursorLeft(first), unscrolledCursorLeft(first));
 }
 
 // The real box: information icon, one OK button; focus returns to the box, and the

@@ -93,6 +93,8 @@ private slots:
     void backReturnsToMainWindow();
     void notComputable_data();
     void notComputable();
+    void valuesShowWhole_data();
+    void valuesShowWhole();
 };
 
 // The load step: the window takes the screen's size, and both buttons end 200 twips from the
@@ -242,10 +244,17 @@ void TestForm2::gaussShowsOneWindow()
     QVERIFY(!main.form.isVisible());
     QVERIFY(form2->isVisible());
     QVERIFY(form2->isWindow());
+    // The window shown takes the keys, the first time on SYSTEME ECHELONNE.
+    QTRY_COMPARE(QApplication::activeWindow(), form2);
+    QCOMPARE(QApplication::focusWidget(), buttonOf(form2, "Command2"));
+    // The screen's free area is the size of its frame (the offscreen platform draws one).
+    QVERIFY(form2->frameGeometry().size() != form2->size());
+    QCOMPARE(form2->frameGeometry().size(), form2->screen()->availableSize());
 
     QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
     QVERIFY(main.form.isVisible());
     QVERIFY(!form2->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.form);
     QCOMPARE(gauss(main), form2);
     QVERIFY(form2->isVisible());
     QVERIFY(!main.form.isVisible());
@@ -347,15 +356,16 @@ void TestForm2::backReturnsToMainWindow()
     QVERIFY(hasFocus(&main.form, main.get<QPushButton>(QStringLiteral("Command1"))));
 }
 
-// A number beyond single precision cannot be computed: its cells stay empty, and the window
+// A number beyond single precision cannot be computed: its cells say so, and the window
 // goes on working.
 void TestForm2::notComputable_data()
 {
     QTest::addColumn<QString>("a1");
     QTest::addColumn<QString>("cell0");
-    QTest::newRow("beyond double") << QStringLiteral("1e999") << QString();
-    QTest::newRow("beyond double, negative") << QStringLiteral("-1e999") << QString();
-    QTest::newRow("beyond float only") << QStringLiteral("1e39") << QString();
+    QTest::newRow("beyond double") << QStringLiteral("1e999") << QStringLiteral("trop grand");
+    QTest::newRow("beyond double, negative")
+        << QStringLiteral("-1e999") << QStringLiteral("-trop grand");
+    QTest::newRow("beyond float only") << QStringLiteral("1e39") << QStringLiteral("trop grand");
     QTest::newRow("largest float")
         << QStringLiteral("3.4028235e38") << QStringLiteral("3.402823E+38");
 }
@@ -383,6 +393,90 @@ void TestForm2::notComputable()
                  qPrintable(QStringLiteral("%1: %2").arg(i).arg(text)));
     }
     QVERIFY(hasFocus(form2, buttonOf(form2, "Command1")));
+}
+
+// A label shows its text whole: on one line within its width, from its top-left corner as
+// laid out (in twips), overlapping no other control and inside its window.
+void checkWhole(QLabel *label, int left, int top)
+{
+    const QString name = label->objectName() + QStringLiteral(" \"") + label->text() + '"';
+    QCOMPARE(label->pos(), QPoint(talvenor::px(left), talvenor::px(top)));
+    QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <=
+                 label->contentsRect().width(),
+             qPrintable(name));
+    QWidget *parent = label->parentWidget();
+    QVERIFY2(parent->rect().contains(label->geometry()), qPrintable(name));
+    for (QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
+                 qPrintable(name + QStringLiteral(" over ") + other->objectName()));
+}
+
+// Values typed as c3 (the direction's x is c3) and d1 (the point's x is d1), in a system of
+// x = d1, y = 2, c3 z = 3: the main window's results and the echelon cells show them whole.
+// Column c of the echelon window is a narrow cell with another beside it.
+void TestForm2::valuesShowWhole_data()
+{
+    QTest::addColumn<QString>("c3");
+    QTest::addColumn<QString>("d1");
+    QTest::addColumn<QString>("direction"); // Label16
+    QTest::addColumn<QString>("point");     // Label5
+    QTest::addColumn<QString>("single");    // Label1(10), c3 in single precision
+
+    QTest::newRow("a million") << "1000000"
+                               << "1"
+                               << "1000000"
+                               << "1.0"
+                               << "1000000";
+    QTest::newRow("negative decimals") << "-3.4875"
+                                       << "-123.4"
+                                       << "-3.4875"
+                                       << "-123.4"
+                                       << "-3.4875";
+    QTest::newRow("five thirds") << "1.666667"
+                                 << "1"
+                                 << "1.666667"
+                                 << "1.0"
+                                 << "1.666667";
+    QTest::newRow("fifteen digits") << "-0.000123456789012345"
+                                    << "-98765.4"
+                                    << "-0.000123456789012345"
+                                    << "-98765.4"
+                                    << "-0.0001234568";
+    QTest::newRow("largest single") << "3.4028235e38"
+                                    << "1"
+                                    << "3.4028235E+38"
+                                    << "1.0"
+                                    << "3.402823E+38";
+    QTest::newRow("beyond single") << "-1e39"
+                                   << "1"
+                                   << "-1E+39"
+                                   << "1.0"
+                                   << "-trop grand";
+}
+
+void TestForm2::valuesShowWhole()
+{
+    QFETCH(QString, c3);
+    QFETCH(QString, d1);
+    QFETCH(QString, direction);
+    QFETCH(QString, point);
+    QFETCH(QString, single);
+
+    Window main;
+    main.run({"1", "0", "0", d1, "0", "1", "0", "2", "0", "0", c3, "3"});
+    QCOMPARE(main.label(16)->text(), direction);
+    QCOMPARE(main.label(5)->text(), point);
+    const int lefts[3] = {120, 960, 1800};
+    for (int k = 0; k < 3; ++k) {
+        checkWhole(main.label(5 + k), lefts[k], 5280);
+        checkWhole(main.label(16 + k), lefts[k], 6360);
+    }
+
+    Form2 *form2 = gauss(main);
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QCOMPARE(cellText(form2, 10), single);
+    for (int i = 0; i < 36; ++i)
+        checkWhole(cell(form2, i), 480 + 1080 * (i % 4), 240 + 2040 * (i / 12) + 600 * (i / 4 % 3));
 }
 
 QTEST_MAIN(TestForm2)

@@ -1,13 +1,13 @@
 #!/bin/sh
 # Builds the Debian package into a temporary folder, then checks the files it installs and the
-# packages it depends on.
+# packages it depends on, and what lintian finds in it: no error and no warning.
 # Usage: check-package.sh CPACK BUILD_DIR PATH... -- PACKAGE...
 #   PATH: a file the package must install, relative to /usr
 #   PACKAGE: a package that its Depends field must name
 set -u
-for tool in dpkg-deb dpkg-shlibdeps; do
+for tool in dpkg-deb dpkg-shlibdeps lintian; do
     if ! command -v $tool >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed; building the package needs dpkg and dpkg-dev"
+        echo "SKIP: $tool is not installed; the package is built with dpkg-dev and judged by lintian"
         exit 77
     fi
 done
@@ -51,4 +51,20 @@ for arg in "$@"; do
         fi
     fi
 done
+
+# Run as root, lintian says it would rather not, and works all the same.
+report=$(lintian "$deb" 2>&1)
+code=$?
+tags=$(printf '%s\n' "$report" | grep -E '^[EW]: ')
+if [ $code -gt 1 ]; then
+    printf '%s\n' "$report"
+    echo "FAIL: lintian could not judge the package"
+    status=1
+elif [ -n "$tags" ]; then
+    printf '%s\n' "$tags"
+    echo "FAIL: lintian finds errors or warnings"
+    status=1
+else
+    echo "ok: lintian finds no error and no warning"
+fi
 exit $status

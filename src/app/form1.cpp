@@ -7,6 +7,7 @@
 #include "drawing/oblique.h"
 #include "drawing/run.h"
 #include "numbers/formats.h"
+#include "numbers/lire.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -31,6 +34,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -186,7 +190,6 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     ownAlerts_ = std::make_unique<MessageBoxAlerts>(this);
     alerts_ = ownAlerts_.get();
     formAlerts_ = std::make_unique<FormAlerts>(this);
-    description_ = QString::fromUtf8("Rien n'est encore tracé.");
     tee_ = TeeSurface(Picture1, &log_);
 }
 
@@ -201,10 +204,11 @@ void Form1::build()
     setWindowTitle(QStringLiteral("TALVENOR"));
     setFont(arial(9.75));
     resize(px(kDesignWidth), px(kDesignHeight));
+    page_ = scrollingPage(*this);
 
     auto button = [this](const char *name, const char *text, double left, double top,
                          double width) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+        auto *b = new QPushButton(QString::fromUtf8(text), page_);
         b->setObjectName(QString::fromUtf8(name));
         b->setFont(arial(12));
         b->setAutoDefault(false);
@@ -228,7 +232,7 @@ void Form1::build()
         return l;
     };
 
-    Frame1 = new QGroupBox(QStringLiteral("Plans P1, P2, P3 (éq. cartésiennes)"), this);
+    Frame1 = new QGroupBox(QStringLiteral("Plans P1, P2, P3 (éq. cartésiennes)"), page_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(arial(9.75));
     place(Frame1, 0, 720, 3735, 1935);
@@ -265,25 +269,25 @@ void Form1::build()
         }
     }
 
-    Label8 = label(this, QStringLiteral("Label8"),
+    Label8 = label(page_, QStringLiteral("Label8"),
                    "Deux plans sécants forment une droite. On détermine la position de cette "
                    "droite par rapport au troisième plan.",
                    120, 3000, 3495, 1095, 9.75);
-    Label9 = label(this, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
+    Label9 = label(page_, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
     Label9->hide();
-    Label4 = label(this, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
+    Label4 = label(page_, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
     Label4->hide();
-    Label5 = label(this, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
-    Label6 = label(this, QStringLiteral("Label6"), "", 960, 5280, 615, 375, 12);
-    Label7 = label(this, QStringLiteral("Label7"), "", 1800, 5280, 615, 375, 12);
-    Label15 = label(this, QStringLiteral("Label15"), "Vecteur directeur de la droite", 120, 5880,
+    Label5 = label(page_, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
+    Label6 = label(page_, QStringLiteral("Label6"), "", 960, 5280, 615, 375, 12);
+    Label7 = label(page_, QStringLiteral("Label7"), "", 1800, 5280, 615, 375, 12);
+    Label15 = label(page_, QStringLiteral("Label15"), "Vecteur directeur de la droite", 120, 5880,
                     3495, 255, 12);
     Label15->hide();
-    Label16 = label(this, QStringLiteral("Label16"), "", 120, 6360, 615, 375, 12);
-    Label17 = label(this, QStringLiteral("Label17"), "", 960, 6360, 615, 375, 12);
-    Label18 = label(this, QStringLiteral("Label18"), "", 1800, 6360, 615, 375, 12);
+    Label16 = label(page_, QStringLiteral("Label16"), "", 120, 6360, 615, 375, 12);
+    Label17 = label(page_, QStringLiteral("Label17"), "", 960, 6360, 615, 375, 12);
+    Label18 = label(page_, QStringLiteral("Label18"), "", 1800, 6360, 615, 375, 12);
 
-    Picture1 = new Picture(this);
+    Picture1 = new Picture(page_);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFont(arial(9.75));
     place(Picture1, 3840, 240, kPictureSize, kPictureSize);
@@ -305,10 +309,11 @@ void Form1::build()
     Label13 = letter("Label13", "Y", 7560, 3960, 255, 255);
     Label14 = letter("Label14", "Z", 4080, 120, 255, 255);
 
-    Label10 = label(this, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
-    Label11 = label(this, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
+    Label10 =
+        label(page_, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
+    Label11 = label(page_, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
 
-    HScroll1 = new ScaleBar(Qt::Horizontal, this);
+    HScroll1 = new ScaleBar(Qt::Horizontal, page_);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(5, 55);
     HScroll1->setSingleStep(2);
@@ -333,6 +338,7 @@ void Form1::build()
         label->setAccessibleName(QString::fromUtf8(name));
     HScroll1->setAccessibleName(QString::fromUtf8("Réglage de l'échelle"));
     Picture1->setAccessibleName(QStringLiteral("Figure"));
+    description_ = QString::fromUtf8("Rien n'est encore tracé.");
     Picture1->setAccessibleDescription(description_);
 
     // The picture's context menu. Ctrl+C copies while the picture has focus, and only then:
@@ -367,25 +373,41 @@ void Form1::build()
 
 void Form1::load(double screenWidth, double screenHeight)
 {
+    // The window's width and height are those of its frame. The picture and the scale row
+    // are placed from them too, as the layout reckons: measured from the window's outer
+    // edges they stand where they would in a window without a frame, and they need nothing
+    // from the window manager, so nothing moves once the frame is known.
     const Form1Layout layout = form1Layout(screenWidth, screenHeight);
-    resize(px(layout.width), px(layout.height));
+    layoutWidth_ = static_cast<double>(layout.width);
+    frame_.setFrame(*this, QSize(px(layout.width), px(layout.height)));
     Picture1->move(px(layout.pictureLeft), px(layout.pictureTop));
     Label10->move(px(layout.label10Left), px(layout.scaleTop));
     Label11->move(px(layout.label11Left), px(layout.scaleTop));
     HScroll1->move(px(layout.hscrollLeft), px(layout.scaleTop));
+    fitPage(*page_);
 }
 
-void Form1::showEvent(QShowEvent *event)
+bool Form1::event(QEvent *event)
 {
-    QWidget::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    centreOnScreen(*this);
+    const bool done = QWidget::event(event);
+    frame_.watch(*this, event->type());
+    return done;
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        // A box left for another control shows the start of its text, so that the sign of a
+        // long number stays in sight; typing scrolls a box to its end. When only the window
+        // loses focus (a message box, another window, a context menu), the box keeps its
+        // cursor, as it keeps its selection, for the typing that follows.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            for (QLineEdit *box : Text1)
+                if (watched == box)
+                    box->setCursorPosition(0);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         for (int i = 0; i < 12; ++i) {
             if (watched == Text1[i]) {
@@ -401,7 +423,11 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                     Text1[i]->insert(QStringLiteral("."));
                     return true;
                 }
-                if (code >= 58) {
+                // Control characters (Backspace, Tab, Return, Escape, and Delete, which X11
+                // sends as code 127) edit or move; they pass silently, as keys without a
+                // character do.
+                const bool control = code < 32 || code == 127;
+                if (code >= 58 && !control) {
                     formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
                                        QStringLiteral("Input: only numbers!!!"),
                                        AlertIcon::Information);
@@ -448,14 +474,21 @@ void Form1::Command4_Click()
     if (!form2_) {
         form2_ = new Form2([this](int i) { return Text1[i]->text(); });
         const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(800, 600);
-        form2_->load(twipsOf(screen.width()), twipsOf(screen.height()), twipsOf(width()));
+        // The window manager frames the echelon window as it framed this one.
+        form2_->load(twipsOf(screen.width()), twipsOf(screen.height()), layoutWidth_,
+                     frame_.margins());
         connect(form2_, &Form2::back, this, [this] {
             show();
+            raise();
+            activateWindow();
             Command1->setFocus();
         });
     }
     hide();
+    // The window shown takes the keys at once, with or without a window manager.
     form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
 }
 
 void Form1::HScroll1_Change()
@@ -479,13 +512,7 @@ TypedBoxes Form1::readBoxes() const
 namespace
 {
 
-// QLabel repaints on every setText and setVisible; a label is touched only where it changes.
-void setText(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
+// QLabel repaints on every setVisible; a label is touched only where it changes.
 void setShown(QLabel *label, bool shown)
 {
     if (label->isHidden() == shown)
@@ -499,9 +526,21 @@ QString fromUtf8(const std::string &text)
 
 } // namespace
 
+void Form1::showText(QLabel *label, const QString &text)
+{
+    // QLabel repaints on every setText; a label is touched only where its text changes.
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    // A number is shown whole, however long.
+    for (QLabel *number : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
+        if (label == number)
+            showWhole(*label);
+}
+
 void Form1::showResults(const ResultTexts &texts, bool point)
 {
-    setText(Label11, QString::number(echelle_));
+    showText(Label11, QString::number(echelle_));
     setShown(Label4, point);
     setShown(Label15, point);
     for (QLabel *letter : {Label12, Label13, Label14})
@@ -509,10 +548,10 @@ void Form1::showResults(const ResultTexts &texts, bool point)
     QLabel *const pointLabels[3] = {Label5, Label6, Label7};
     QLabel *const directionLabels[3] = {Label16, Label17, Label18};
     for (int k = 0; k < 3; ++k) {
-        setText(pointLabels[k], fromUtf8(texts.point[k]));
-        setText(directionLabels[k], fromUtf8(texts.direction[k]));
+        showText(pointLabels[k], fromUtf8(texts.point[k]));
+        showText(directionLabels[k], fromUtf8(texts.direction[k]));
     }
-    setText(Label9, fromUtf8(texts.verdict));
+    showText(Label9, fromUtf8(texts.verdict));
 }
 
 void Form1::showRun(const Analysis &run, bool drawn)
@@ -620,34 +659,111 @@ void Form1::copyFigure()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool Form1::saveFigure(const QString &path)
+namespace
 {
-    const bool svg =
-        QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+
+// The kinds of file the figure is saved as, told by the ending of the name.
+enum class FigureKind { Png, Jpeg, Svg, Unknown };
+
+FigureKind kindOfName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return FigureKind::Png;
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return FigureKind::Jpeg;
+    if (suffix == QLatin1String("svg"))
+        return FigureKind::Svg;
+    return FigureKind::Unknown;
+}
+
+// Why a file could not be written, in French. The system's own text is English, so the
+// usual causes are named from the error number the failing call left, then from what Qt
+// says went wrong.
+QString writeFailure(int error, QFileDevice::FileError kind)
+{
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("dossier introuvable");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission refusée");
+    case ENOSPC:
+        return QStringLiteral("disque plein");
+    case EDQUOT:
+        return QStringLiteral("quota de disque dépassé");
+    case EROFS:
+        return QStringLiteral("support en lecture seule");
+    case EISDIR:
+        return QStringLiteral("c'est un dossier");
+    case ENAMETOOLONG:
+        return QStringLiteral("nom trop long");
+    case EIO:
+        return QStringLiteral("erreur d'entrée-sortie");
+    default:
+        break;
+    }
+    switch (kind) {
+    case QFileDevice::OpenError:
+        return QStringLiteral("ouverture impossible");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("permission refusée");
+    case QFileDevice::RenameError:
+        return QStringLiteral("le fichier n'a pas pu être mis en place");
+    default:
+        return QStringLiteral("erreur d'écriture");
+    }
+}
+
+} // namespace
+
+bool Form1::saveFigure(const QString &asked)
+{
+    // A name that asks for none of the kinds offered is written as PNG, under its name
+    // with the ending added.
+    FigureKind kind = kindOfName(asked);
+    QString path = asked;
+    if (kind == FigureKind::Unknown) {
+        kind = FigureKind::Png;
+        path += QStringLiteral(".png");
+    }
     // Written beside the file and put in its place only when complete: a failure leaves
     // any file already there as it was.
     QSaveFile file(path);
+    errno = 0;
     bool written = file.open(QIODevice::WriteOnly);
+    int error = errno;
     if (written) {
-        if (svg) {
+        switch (kind) {
+        case FigureKind::Svg: {
             const QByteArray data = figureSvgData();
             written = !data.isEmpty() && file.write(data) == data.size();
-        } else {
-            written = figureImage().save(&file, "PNG");
+            break;
         }
-        if (written)
+        case FigureKind::Jpeg:
+            // A line drawing: little compression, so that the dots and lines stay sharp.
+            written = figureImage().convertToFormat(QImage::Format_RGB32).save(&file, "JPEG", 95);
+            break;
+        default:
+            written = figureImage().save(&file, "PNG");
+            break;
+        }
+        if (written) {
+            errno = 0;
             written = file.commit();
-        else
+        } else {
             file.cancelWriting();
+        }
+        error = errno;
     }
     if (!written) {
-        QString reason = file.errorString();
-        if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-            reason = QString::fromUtf8("erreur d'écriture");
-        formAlerts_->alert(QString::fromUtf8("Enregistrer l'image"),
-                           QString::fromUtf8("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
-                               .arg(QDir::toNativeSeparators(path), reason),
-                           AlertIcon::Error);
+        formAlerts_->alert(
+            QStringLiteral("Enregistrer l'image"),
+            QStringLiteral("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
+                .arg(QDir::toNativeSeparators(path), writeFailure(error, file.error())),
+            AlertIcon::Error);
     }
     return written;
 }
@@ -655,17 +771,26 @@ bool Form1::saveFigure(const QString &path)
 void Form1::saveFigureAs()
 {
     const QString png = QStringLiteral("Image PNG (*.png)");
+    const QString jpeg = QStringLiteral("Image JPEG (*.jpg *.jpeg)");
     const QString svg = QStringLiteral("Dessin vectoriel SVG (*.svg)");
-    QFileDialog dialog(this, QString::fromUtf8("Enregistrer l'image"));
+    QFileDialog dialog(this, QStringLiteral("Enregistrer l'image"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, svg});
+    dialog.setNameFilters({png, jpeg, svg});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     // A name typed without an ending takes that of the chosen kind.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString &filter) {
-        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (saveDirectory_.isEmpty())
-        saveDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, jpeg, svg](const QString &filter) {
+                dialog.setDefaultSuffix(filter == svg    ? QStringLiteral("svg")
+                                        : filter == jpeg ? QStringLiteral("jpg")
+                                                         : QStringLiteral("png"));
+            });
+    if (saveDirectory_.isEmpty()) {
+        // The pictures folder where there is one, else the home folder: never the folder
+        // the program happened to be started from.
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        saveDirectory_ =
+            !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    }
     dialog.setDirectory(saveDirectory_);
     dialog.selectFile(QStringLiteral("figure.png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -675,50 +800,117 @@ void Form1::saveFigureAs()
     saveFigure(path);
 }
 
+QString printedEquation(const QStringList &boxes)
+{
+    const QChar minus(0x2212);
+    // The sign and the digits of a box as typed; an empty box reads 0.
+    struct Term {
+        double value;
+        bool negative;
+        QString digits;
+    };
+    const auto term = [&boxes](int k) {
+        const QString typed = k < boxes.size() ? boxes[k] : QString();
+        const double value = lire(typed.toStdString());
+        QString digits = printedBox(typed);
+        bool negative = false;
+        if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
+            negative = digits.front() == QLatin1Char('-');
+            digits = digits.mid(1).trimmed();
+        }
+        return Term{value, negative && value != 0, value == 0 ? QStringLiteral("0") : digits};
+    };
+
+    QString left;
+    const char *const unknowns[3] = {"x", "y", "z"};
+    for (int k = 0; k < 3; ++k) {
+        const Term t = term(k);
+        if (t.value == 0)
+            continue; // a zero term is not written
+        const QString coefficient =
+            t.value == 1 || t.value == -1 ? QString() : t.digits; // x, not 1x
+        if (left.isEmpty())
+            left = t.negative ? QString(minus) : QString();
+        else
+            left += t.negative ? QStringLiteral(" %1 ").arg(minus) : QStringLiteral(" + ");
+        left += coefficient + QLatin1String(unknowns[k]);
+    }
+    if (left.isEmpty())
+        left = QStringLiteral("0");
+    const Term d = term(3);
+    return left + QStringLiteral(" = ") + (d.negative ? QString(minus) : QString()) + d.digits;
+}
+
 bool Form1::printFigure(QPrinter &printer)
 {
     const QSize size = Picture1->image().size();
     const std::vector<FigureLabel> labels = figureLabels();
+    const QString title = QStringLiteral("TALVENOR — Plans de l'espace");
 
-    // The text under the figure, sized in figure pixels: 12 points at 96 to the inch.
+    // The document's title, for the PDF's metadata and the printer's queue.
+    printer.setDocName(title);
+    // Margins of at least 15 mm all round: wider ones chosen in the dialog stay.
+    const QMarginsF asked = printer.pageLayout().margins(QPageLayout::Millimeter);
+    constexpr double kLeast = 15;
+    printer.setPageMargins(QMarginsF(std::max(asked.left(), kLeast), std::max(asked.top(), kLeast),
+                                     std::max(asked.right(), kLeast),
+                                     std::max(asked.bottom(), kLeast)),
+                           QPageLayout::Millimeter);
+
+    // The texts around the figure, sized in figure pixels: 12 points at 96 to the inch, the
+    // heading 16 points.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPixelSize(21);
+    heading.setBold(true);
     const QFontMetricsF metrics(font);
+    const QFontMetricsF headingMetrics(heading);
+    const QString scaleText = QStringLiteral("Échelle : %1").arg(echelle_);
     QStringList equations;
     for (int r = 0; r < 3; ++r) {
         bool empty = true;
-        for (int k = 0; k < 4; ++k)
-            empty = empty && Text1[4 * r + k]->text().trimmed().isEmpty();
+        QStringList boxes;
+        for (int k = 0; k < 4; ++k) {
+            boxes << Text1[4 * r + k]->text();
+            empty = empty && boxes.back().trimmed().isEmpty();
+        }
         if (empty)
             continue; // a row left empty is no plane
-        QString text[4];
-        for (int k = 0; k < 4; ++k)
-            text[k] = printedBox(Text1[4 * r + k]->text());
         equations << metrics.elidedText(
-            QStringLiteral("P%1 :  %2 x + %3 y + %4 z = %5")
-                .arg(QString::number(r + 1), text[0], text[1], text[2], text[3]),
+            QStringLiteral("P%1 :  %2").arg(QString::number(r + 1), printedEquation(boxes)),
             Qt::ElideRight, size.width());
     }
     const QString verdictText = run_ ? QString::fromUtf8(outcomeText(run_->outcome)) : QString();
     const double gap = metrics.lineSpacing();
+    const double headingHeight = headingMetrics.lineSpacing() + gap;
     const QRectF verdictBox =
         verdictText.isEmpty()
             ? QRectF()
             : metrics.boundingRect(QRectF(0, 0, size.width(), 1e6),
                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, verdictText);
-    const double textHeight = gap + equations.size() * metrics.lineSpacing() +
+    // Under the figure: its scale, a gap, the equations, a gap and the verdict.
+    const double textHeight = metrics.lineSpacing() + gap +
+                              equations.size() * metrics.lineSpacing() +
                               (verdictText.isEmpty() ? 0 : gap + verdictBox.height());
 
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // True scale when the page allows it, else as large as fits.
+    // True scale when the page allows it, else as large as fits; the painter's origin is the
+    // corner of the page's margins.
     const double pageWidth = printer.width(), pageHeight = printer.height();
-    const double scale =
-        std::min({static_cast<double>(printer.resolution()) / kFigurePixelsPerInch,
-                  pageWidth / size.width(), pageHeight / (size.height() + textHeight)});
+    const double scale = std::min({static_cast<double>(printer.resolution()) / kFigurePixelsPerInch,
+                                   pageWidth / size.width(),
+                                   pageHeight / (headingHeight + size.height() + textHeight)});
     painter.scale(scale, scale);
     painter.translate(std::max(0.0, (pageWidth / scale - size.width()) / 2), 0);
+
+    painter.setPen(Qt::black);
+    painter.setFont(heading);
+    painter.drawText(QRectF(0, 0, size.width(), headingMetrics.lineSpacing()),
+                     Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.translate(0, headingHeight);
 
     painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
     paintFigure(painter, log_, size, labels);
@@ -728,7 +920,10 @@ bool Form1::printFigure(QPrinter &printer)
     painter.drawRect(QRectF(-0.5, -0.5, size.width() + 1, size.height() + 1));
 
     painter.setFont(font);
-    double y = size.height() + gap;
+    double y = size.height() + 4;
+    painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
+                     Qt::AlignRight | Qt::AlignTop, scaleText);
+    y += metrics.lineSpacing() + gap;
     for (const QString &equation : equations) {
         painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
                          Qt::AlignLeft | Qt::AlignTop, equation);
@@ -743,14 +938,22 @@ bool Form1::printFigure(QPrinter &printer)
 void Form1::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Printed to a file, the figure goes to the documents folder, else to the home folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("talvenor-figure.pdf")));
+    // Naming the file chose the PDF writer; a printer of the system, where there is one,
+    // stays the first choice, and the name waits in the dialog for printing to a file.
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QString::fromUtf8("Imprimer la figure"));
+    dialog.setWindowTitle(QStringLiteral("Imprimer la figure"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printFigure(printer))
         formAlerts_->alert(QStringLiteral("Imprimer"),
-                           QString::fromUtf8("La figure n'a pas pu être imprimée."),
-                           AlertIcon::Error);
+                           QStringLiteral("La figure n'a pas pu être imprimée."), AlertIcon::Error);
 }
 
 } // namespace talvenor

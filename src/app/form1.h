@@ -9,6 +9,7 @@
 #include "analysis/description.h"
 #include "app/message_boxes.h"
 #include "app/picture.h"
+#include "app/window.h"
 #include "drawing/figure.h"
 #include "geometry/kernel.h"
 
@@ -77,6 +78,12 @@ struct Form1Layout {
 // nearest whole twip (halves to even) and then halved, truncating toward zero.
 Form1Layout form1Layout(double screenWidth, double screenHeight);
 
+// A plane's equation as a teacher writes it, from the four boxes a, b, c, d as typed:
+// "x − y + z = 2". A coefficient 1 is left out and −1 is written "−"; zero terms are left
+// out, and a left side with none left is "0"; numbers are written as typed, with the minus
+// sign U+2212 and spaces around the operators.
+QString printedEquation(const QStringList &boxes);
+
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -123,13 +130,16 @@ public:
     QByteArray figureSvgData();
     // Puts the picture on the clipboard, as an image and as an SVG drawing.
     void copyFigure();
-    // Writes the figure to the path as given: an SVG drawing when its name ends in .svg,
-    // a PNG image otherwise. The file is replaced only once it is written in full; a
-    // failure is told in a message box and the program goes on. Returns whether it worked.
+    // Writes the figure in the kind its name asks for: a PNG image (.png), a JPEG image
+    // (.jpg, .jpeg) or an SVG drawing (.svg); a name with any other ending, or none, is
+    // written as PNG with ".png" added to it. The file is replaced only once it is written
+    // in full; a failure is told in a message box, its cause in French, and the program goes
+    // on. Returns whether it worked.
     bool saveFigure(const QString &path);
     // Prints the figure as vectors at its size on screen (96 pixels to the inch), smaller
-    // only when the page is too small, with the equations as typed and the verdict under
-    // it. Returns false when the printer cannot start.
+    // only when the page is too small, inside margins of at least 15 mm, under a heading
+    // that is also the document's title, with its scale, the equations (printedEquation)
+    // and the verdict under it. Returns false when the printer cannot start.
     bool printFigure(QPrinter &printer);
     // What has been drawn since the last clear.
     const DrawingLog &drawingLog() const { return log_; }
@@ -137,7 +147,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     class FormAlerts;
@@ -150,6 +160,8 @@ private:
     void showResults(const ResultTexts &texts, bool point);
     // The labels of a run once it is drawn, or as they stand while it is drawn.
     void showRun(const Analysis &run, bool drawn);
+    // Puts a text into a label where it changes; a number is shown whole.
+    void showText(QLabel *label, const QString &text);
     // The tooltip of the verdict and the accessible descriptions of the last run or reset.
     void describe();
     // Where the run draws: the picture and the log, together.
@@ -171,7 +183,9 @@ private:
 
     int echelle_ = 0;
     bool bleu_ = false;
-    bool centred_ = false;
+    QWidget *page_ = nullptr; // where the controls stand; it scrolls in a small window
+    FrameFit frame_;
+    double layoutWidth_ = 11880; // twips, the frame's width as laid out
     Form2 *form2_ = nullptr;
 
     std::unique_ptr<Alerts> ownAlerts_;

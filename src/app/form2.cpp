@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace talvenor
 {
 
@@ -37,11 +39,25 @@ QFont sansSerif(double points)
     return font;
 }
 
-// A cell's text; the tooltip repeats it, since a long number does not fit in its cell.
+// A cell's text; the tooltip repeats it. The cell shows it whole, wider or in a smaller font
+// when the number is long.
 void setCell(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setToolTip(text);
+    showWhole(*label);
+}
+
+// What a cell shows of a value. A value beyond single precision (from a box such as 1e39, or
+// grown so during the elimination) says so, with its sign; one that the elimination could not
+// compute (infinity less infinity, or times zero) says that.
+QString cellText(float value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("incalculable");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("trop grand") : QStringLiteral("-trop grand");
+    return QString::fromStdString(formatSingle(value));
 }
 
 } // namespace
@@ -63,13 +79,14 @@ void Form2::build()
     setAutoFillBackground(true);
     move(px(60), px(345));
     resize(px(kDesignWidth), px(kDesignHeight));
+    page_ = scrollingPage(*this);
 
     // The two buttons are yellow in any style: the palette gives the colour the style paints
     // the button face with, and the filled background shows it where the style leaves the
     // face to the widget.
     auto button = [this](const char *name, const char *text, double left, double top,
                          double width) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+        auto *b = new QPushButton(QString::fromUtf8(text), page_);
         b->setObjectName(QString::fromUtf8(name));
         b->setFont(sansSerif(13.5));
         b->setAutoDefault(false);
@@ -86,7 +103,7 @@ void Form2::build()
     Command1 = button("Command1", "<   BACK", 8640, 1320, kCommand1Width);
 
     auto label = [this](const QString &name, double left, double top, double width, double height) {
-        auto *l = new QLabel(this);
+        auto *l = new QLabel(page_);
         l->setObjectName(name);
         l->setFont(sansSerif(12));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -122,25 +139,26 @@ void Form2::build()
     Label2->setAccessibleName(QStringLiteral("Verdict"));
 
     setTabOrder(Command2, Command1);
+    Command2->setFocus(); // where the window opens
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
 
-void Form2::load(double screenWidth, double screenHeight, double mainWidth)
+void Form2::load(double screenWidth, double screenHeight, double mainWidth, QMargins frameGuess)
 {
-    resize(px(screenWidth), px(screenHeight));
+    // The window's size is that of its frame.
+    frame_.setFrame(*this, QSize(px(screenWidth), px(screenHeight)), frameGuess);
     Command1->move(px(mainWidth - kCommand1Width - 200), Command1->y());
     Command2->move(px(mainWidth - kCommand2Width - 200), Command2->y());
+    fitPage(*page_);
 }
 
-void Form2::showEvent(QShowEvent *event)
+bool Form2::event(QEvent *event)
 {
-    QWidget::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    centreOnScreen(*this);
+    const bool done = QWidget::event(event);
+    frame_.watch(*this, event->type());
+    return done;
 }
 
 void Form2::closeEvent(QCloseEvent *event)
@@ -168,7 +186,7 @@ void Form2::Gauss()
     const Elimination e = eliminate(coef_, typed_);
     for (int s = 0; s < e.stages; ++s)
         for (int i = 0; i < 12; ++i)
-            setCell(Label1[12 * s + i], QString::fromStdString(formatSingle(e.stage[s][i])));
+            setCell(Label1[12 * s + i], cellText(e.stage[s][i]));
     // A single solution, or a first column of zeros, has no verdict and leaves Label2 as it
     // was.
     if (e.verdict != Verdict::None)

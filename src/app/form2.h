@@ -2,8 +2,10 @@
 // Form2, the echelon window: the system of the twelve boxes of the main window at three
 // stages of Gaussian elimination, with a verdict where the last stage allows one.
 
+#include "app/window.h"
 #include "echelon/elimination.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <array>
@@ -23,9 +25,10 @@ public:
     // boxText(i) is the text of the main window's box i (0 to 11).
     explicit Form2(std::function<QString(int)> boxText, QWidget *parent = nullptr);
 
-    // The load step: sizes the window to a screen of this many twips and puts both buttons
-    // 200 twips from the right edge of a window mainWidth twips wide.
-    void load(double screenWidth, double screenHeight, double mainWidth);
+    // The load step: sizes the window's frame to a screen of this many twips and puts both
+    // buttons 200 twips from the right edge of a window mainWidth twips wide. Until the
+    // window manager has framed the window, its frame is taken to be frameGuess.
+    void load(double screenWidth, double screenHeight, double mainWidth, QMargins frameGuess = {});
 
     // SYSTEME ECHELONNE: reads the boxes into coef and runs Gauss.
     void Command2_Click();
@@ -43,7 +46,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void build();
@@ -54,7 +57,8 @@ private:
     std::array<QLabel *, 36> Label1{};
     QLabel *Label2 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    bool centred_ = false;
+    QWidget *page_ = nullptr; // where the controls stand; it scrolls in a small window
+    FrameFit frame_;
 };
 
 } // namespace talvenor

@@ -1,6 +1,7 @@
 // TALVENOR: planes in space, the lines they share, and the echelon form of their system.
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "app/twips.h"
 
 #include <QApplication>
@@ -104,8 +105,10 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     probe.reset();
+    talvenor::installQtFrench(app);
+    // No display name: on X11 Qt would add it to every window's title, and each window's
+    // title is to read exactly as given.
     QApplication::setApplicationName(QStringLiteral("talvenor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TALVENOR"));
     // The icon of the menu entry, rendered at build time in each of these sizes.
     QIcon icon;
     for (int size : {TALVENOR_ICON_SIZES})

@@ -1,6 +1,7 @@
 #include "app/picture.h"
 
 #include "drawing/clip.h"
+#include "drawing/pens.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,15 +10,6 @@
 
 namespace talvenor
 {
-
-namespace
-{
-
-// How far past the image (in pixels) a clipped line may still run, so that a thick pen's
-// end is drawn the same whether or not the line was clipped.
-constexpr long double kClipMargin = 4;
-
-} // namespace
 
 Picture::Picture(QWidget *parent) : QFrame(parent)
 {
@@ -116,11 +108,7 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
         // A line of zero length shows as a dot as wide as the pen.
         painter.fillRect(QRect(p, QSize(width, width)), QColor::fromRgb(colour));
     } else {
-        QPen pen(QColor::fromRgb(colour), width,
-                 style_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
-                 style_ == LineStyle::Dotted ? Qt::FlatCap : Qt::SquareCap);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
+        painter.setPen(linePen(style_, width_, colour));
         painter.drawLine(p, q);
     }
     changed();

@@ -1,11 +1,14 @@
 #pragma once
-// Window placement shared by the program's two windows.
+// Window placement and label fitting shared by the program's two windows.
 
+#include <QEvent>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+
+class QLabel;
 
 namespace talvenor
 {
@@ -22,5 +25,52 @@ inline void centreOnScreen(QWidget &window)
     frame.moveCenter(available.center());
     window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
+
+// The size and place of a top-level window, by its frame: a window laid out w x h is w x h
+// with its title bar and borders, and it is centred by its frame on the free area of its
+// screen. The margins of the frame are known only once a window manager has framed the
+// window, some time after it is first shown; until then the window takes a guess (none, or
+// the margins of another window of the program), and when the real margins arrive, once,
+// its inside is sized and the window centred again. Without a window manager the frame is
+// the inside. Later moves and resizes, the user's, are left alone.
+class FrameFit
+{
+public:
+    // The frame is to be this many pixels.
+    void setFrame(QWidget &window, QSize frame, QMargins guess = {});
+    // Called with every event of the window, after the window has handled it: the window's
+    // first showing, and the moves, resizes, activations and paints that follow until the
+    // frame is known.
+    void watch(QWidget &window, QEvent::Type type);
+    // The margins of the frame, as known or guessed.
+    QMargins margins() const { return margins_; }
+
+private:
+    void update(QWidget &window, bool showing);
+    void apply(QWidget &window);
+
+    QSize frame_;
+    QMargins margins_;
+    bool shown_ = false;
+    bool known_ = false;
+};
+
+// A page on which a window's controls stand, filling the window and scrolling when the
+// window is smaller than the controls need (a small screen, or large text scaling). The
+// page's background is the window's.
+QWidget *scrollingPage(QWidget &window);
+
+// Once the controls are placed: the page needs room for all of them. Controls placed above
+// or left of the page's corner (a screen smaller than the layout) move down and right
+// together, so that every one can be scrolled to.
+void fitPage(QWidget &page);
+
+// Shows the one-line text of a label that holds a number whole. The label keeps its top-left
+// corner. A text that fits the label as laid out leaves it at its laid-out width and font; a
+// wider text widens it into the free room to its right, up to a small gap before the nearest
+// control beside it or the edge of its parent; a text wider still is written in a font just
+// small enough. The laid-out width and font are those the label had the first time it was
+// fitted; call this after each change of its text.
+void showWhole(QLabel &label);
 
 } // namespace talvenor

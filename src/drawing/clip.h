@@ -40,4 +40,8 @@ struct UserScale {
 bool clipSegment(long double &x1, long double &y1, long double &x2, long double &y2, long double lo,
                  long double hiX, long double hiY);
 
+// How far past the drawing (in pixels) a clipped line may still run, so that a thick pen's
+// end is drawn the same whether or not the line was clipped.
+inline constexpr long double kClipMargin = 4;
+
 } // namespace talvenor

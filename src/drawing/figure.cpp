@@ -1,6 +1,7 @@
 #include "drawing/figure.h"
 
 #include "drawing/clip.h"
+#include "drawing/pens.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -206,27 +207,53 @@ void PainterSurface::setScale(double left, double top, double right, double bott
 
 void PainterSurface::line(double u1, double v1, double u2, double v2, QRgb colour)
 {
+    if (style_ == LineStyle::Dotted) {
+        dottedLine(u1, v1, u2, v2, colour);
+        return;
+    }
     long double x1 = x(u1), y1 = y(v1), x2 = x(u2), y2 = y(v2);
     if (!(finite(x1, y1) && finite(x2, y2)))
         return;
-    const int width = style_ == LineStyle::Dotted ? 1 : width_;
-    if (!clipSegment(x1, y1, x2, y2, -width, size_.width() + width, size_.height() + width))
+    if (!clipSegment(x1, y1, x2, y2, -width_, size_.width() + width_, size_.height() + width_))
         return;
     const QPointF p(static_cast<double>(x1), static_cast<double>(y1));
     const QPointF q(static_cast<double>(x2), static_cast<double>(y2));
     if (std::abs(p.x() - q.x()) < 0.5 && std::abs(p.y() - q.y()) < 0.5) {
         // A line of zero length shows as a dot as wide as the pen, as in the picture.
         fillWith(colour);
-        painter_.drawRect(QRectF(p - QPointF(0.5, 0.5), QSizeF(width, width)));
+        painter_.drawRect(QRectF(p - QPointF(0.5, 0.5), QSizeF(width_, width_)));
         return;
     }
-    QPen pen(QColor::fromRgb(colour), width,
-             style_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
-             style_ == LineStyle::Dotted ? Qt::FlatCap : Qt::SquareCap);
+    QPen pen(QColor::fromRgb(colour), width_, Qt::SolidLine, Qt::SquareCap);
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     filling_ = false;
     painter_.drawLine(p, q);
+}
+
+// A dotted line is drawn as the squares of the pixels that the picture lights for it. A
+// dashed stroke would start each dot on a pixel centre, and a viewer at 100 % would smear it
+// over two pixels at half strength; squares on whole pixels stay as sharp as on screen.
+void PainterSurface::dottedLine(double u1, double v1, double u2, double v2, QRgb colour)
+{
+    const int width = size_.width(), height = size_.height();
+    long double x1 = scale_.x(u1, width), y1 = scale_.y(v1, height);
+    long double x2 = scale_.x(u2, width), y2 = scale_.y(v2, height);
+    if (!(finite(x1, y1) && finite(x2, y2)))
+        return;
+    // Clipped and rounded to pixels as the picture does it, so that the dots fall alike.
+    if (!clipSegment(x1, y1, x2, y2, -kClipMargin, width - 1 + kClipMargin,
+                     height - 1 + kClipMargin))
+        return;
+    const QPoint p(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+    const QPoint q(static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
+    const std::vector<QPoint> dots = p == q ? std::vector<QPoint>{p} : dottedLinePixels(p, q);
+    for (const QPoint &dot : dots) {
+        if (dot.x() < 0 || dot.x() >= width || dot.y() < 0 || dot.y() >= height)
+            continue;
+        fillWith(colour);
+        painter_.drawRect(QRectF(dot, QSizeF(1, 1)));
+    }
 }
 
 void PainterSurface::point(double u, double v, QRgb colour)
@@ -307,7 +334,20 @@ QByteArray figureSvg(const DrawingLog &log, QSize size, const std::vector<Figure
         return {};
     paintFigure(painter, log, size, labels);
     painter.end();
-    return buffer.data();
+    // The generator writes the size in millimetres, rounded to a thousandth, and a viewer
+    // turns that back into a fraction of a pixel less than the figure: 100 % then adds a
+    // transparent row and column. Written in pixels, 100 % is the picture's size exactly.
+    QByteArray svg = buffer.data();
+    const int open = svg.indexOf("<svg ");
+    const int end = svg.indexOf(" viewBox=", open);
+    if (open >= 0 && end > open) {
+        const QByteArray pixels = QStringLiteral("<svg width=\"%1\" height=\"%2\"\n")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .toLatin1();
+        svg.replace(open, end - open, pixels);
+    }
+    return svg;
 }
 
 } // namespace talvenor

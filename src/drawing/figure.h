@@ -5,10 +5,10 @@
 //
 // The replay follows the picture's own rules: user coordinates map the left edge onto the
 // centre of the first pixel column and the right edge onto the centre of the last one; a
-// point is one pixel square; dotted lines are 1 pixel wide with flat ends, solid lines have
-// square ends; a circle is outlined in its colour and filled with red. A pixel is the unit
-// of the figure's coordinates (0, 0)-(width, height), so the painter's transform sets the
-// size on paper.
+// point is one pixel square; a dotted line is the pixel squares of the dots the picture
+// draws for it, solid lines have square ends; a circle is outlined in its colour and filled with
+// red. A pixel is the unit of the figure's coordinates (0, 0)-(width, height), so the painter's
+// transform sets the size on paper.
 
 #include "drawing/clip.h"
 #include "drawing/surface.h"
@@ -105,6 +105,7 @@ public:
 private:
     long double x(double u) const;
     long double y(double v) const;
+    void dottedLine(double u1, double v1, double u2, double v2, QRgb colour);
     // Sets pen and brush only when they change: an SVG drawing then groups the thousands
     // of points of a line under one style.
     void fillWith(QRgb colour);

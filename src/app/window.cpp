@@ -1,0 +1,166 @@
+#include "app/window.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include <cmath>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// Room left between a widened label and the control beside it, in pixels: about half a
+// blank, so that two numbers side by side still read as two.
+constexpr int kGap = 6;
+
+const char *const kLaidOutWidth = "talvenorLaidOutWidth";
+const char *const kLaidOutFont = "talvenorLaidOutFont";
+
+// The width a label needs for its text on one line. Bold faces may reach a pixel past their
+// advance.
+int neededWidth(const QLabel &label, const QFont &font)
+{
+    const QMargins margins = label.contentsMargins();
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(label.text()))) + 1 +
+           margins.left() + margins.right() + 2 * label.margin();
+}
+
+// How far right the label may reach: its parent's edge, or a gap before the nearest control
+// that stands to the right of the label as laid out and shares some of its height. Hidden
+// controls count too: they may show later.
+int roomRight(const QLabel &label, int laidOutWidth)
+{
+    const QWidget *parent = label.parentWidget();
+    if (!parent)
+        return laidOutWidth;
+    int right = parent->width();
+    const int top = label.y(), bottom = label.y() + label.height();
+    for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other == &label || other->isWindow())
+            continue;
+        const QRect g = other->geometry();
+        if (g.left() >= label.x() + laidOutWidth && g.top() < bottom && g.bottom() >= top)
+            right = std::min(right, g.left() - kGap);
+    }
+    return std::max(laidOutWidth, right - label.x());
+}
+
+} // namespace
+
+void FrameFit::setFrame(QWidget &window, QSize frame, QMargins guess)
+{
+    frame_ = frame;
+    margins_ = guess;
+    window.resize(frame_.shrunkBy(margins_).expandedTo(QSize(1, 1)));
+}
+
+void FrameFit::watch(QWidget &window, QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Show:
+        update(window, true);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::Paint:
+        update(window, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrameFit::update(QWidget &window, bool showing)
+{
+    if (showing ? shown_ : (!shown_ || known_))
+        return;
+    const bool first = !shown_;
+    shown_ = true;
+    const QRect frame = window.frameGeometry(), inside = window.geometry();
+    const QMargins measured(inside.left() - frame.left(), inside.top() - frame.top(),
+                            frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (!measured.isNull()) {
+        // Even when the guess was right, the window is placed again: a position asked for
+        // before the frame was known may have been taken as that of the inside.
+        known_ = true;
+        margins_ = measured;
+    } else if (!first) {
+        return; // not framed yet
+    }
+    apply(window);
+}
+
+void FrameFit::apply(QWidget &window)
+{
+    if (frame_.isValid())
+        window.resize(frame_.shrunkBy(margins_).expandedTo(QSize(1, 1)));
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(), window.size().grownBy(margins_));
+    frame.moveCenter(available.center());
+    // A window larger than the free area keeps its title bar on the screen.
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+QWidget *scrollingPage(QWidget &window)
+{
+    auto *area = new QScrollArea(&window);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    area->setWidget(page);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    return page;
+}
+
+void fitPage(QWidget &page)
+{
+    const QList<QWidget *> controls = page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QRect extent;
+    for (const QWidget *control : controls)
+        extent |= control->geometry();
+    const QPoint shift(std::max(0, -extent.left()), std::max(0, -extent.top()));
+    if (!shift.isNull())
+        for (QWidget *control : controls)
+            control->move(control->pos() + shift);
+    page.setMinimumSize(extent.right() + 1 + shift.x(), extent.bottom() + 1 + shift.y());
+}
+
+void showWhole(QLabel &label)
+{
+    if (!label.property(kLaidOutWidth).isValid()) {
+        label.setProperty(kLaidOutWidth, label.width());
+        label.setProperty(kLaidOutFont, label.font());
+    }
+    const int laidOutWidth = label.property(kLaidOutWidth).toInt();
+    QFont font = label.property(kLaidOutFont).value<QFont>();
+
+    int needed = neededWidth(label, font);
+    const int room = roomRight(label, laidOutWidth);
+    // Smaller by steps until it fits; each step is the ratio of the widths, a little under,
+    // since a font's widths do not scale exactly with its size.
+    for (int step = 0; needed > room && step < 20 && font.pointSizeF() > 1; ++step) {
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * room / needed * 0.98));
+        needed = neededWidth(label, font);
+    }
+    if (label.font() != font)
+        label.setFont(font);
+    const int width = std::clamp(needed, laidOutWidth, room);
+    if (label.width() != width)
+        label.resize(width, label.height());
+}
+
+} // namespace talvenor

@@ -1,0 +1,44 @@
+#include "drawing/pens.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace talvenor
+{
+
+QPen linePen(LineStyle style, int width, QRgb colour)
+{
+    const bool dotted = style == LineStyle::Dotted;
+    QPen pen(QColor::fromRgb(colour), dotted ? 1 : width, dotted ? Qt::DotLine : Qt::SolidLine,
+             dotted ? Qt::FlatCap : Qt::SquareCap);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+std::vector<QPoint> dottedLinePixels(QPoint p, QPoint q)
+{
+    // Drawn with the picture's own pen on a scratch image that just holds the line, moved
+    // by whole pixels, which leaves the raster engine's pattern as it is, and read back.
+    const QRect box(QPoint(std::min(p.x(), q.x()), std::min(p.y(), q.y())),
+                    QPoint(std::max(p.x(), q.x()), std::max(p.y(), q.y())));
+    QImage scratch(box.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(linePen(LineStyle::Dotted, 1, qRgb(0, 0, 0)));
+        painter.drawLine(p - box.topLeft(), q - box.topLeft());
+    }
+    std::vector<QPoint> lit;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x)
+            if (qAlpha(row[x]) != 0)
+                lit.push_back(box.topLeft() + QPoint(x, y));
+    }
+    return lit;
+}
+
+} // namespace talvenor
