@@ -8,7 +8,8 @@ sh scripts/deps.sh --tests
 # that is a failure, since deps.sh has installed every tool the tests call.
 run_tests() {
     log=$(mktemp)
-    { ctest --preset "$1" 2>&1; echo "$?" >"$log.status"; } | tee "$log"
+    # (set -e would end the group at a failing ctest before its status is written)
+    { code=0; ctest --preset "$1" 2>&1 || code=$?; echo "$code" >"$log.status"; } | tee "$log"
     status=$(cat "$log.status")
     if grep -q "The following tests did not run" "$log"; then
         echo "Some tests were skipped: a tool they need is missing." >&2
