@@ -1,7 +1,7 @@
 // talvenor-bench: how long the parts of a RUN take, and a whole RUN with its repaint.
 //
 // Pure parts: lire (short texts, a megabyte of digits), the kernel (prodvec, inter2p,
-// inter3p), Gauss (both overloads). Drawing: the axes, and traces plus a blue droite into
+// inter3p), eliminate (both overloads). Drawing: the axes, and traces plus a blue droite into
 // the real Picture image. Windows, on a Form1 laid out for a 1280 x 1024 screen and shown:
 // - run: RUN clicked (Form1::Command2_Click) on x = 1, y = 2, z = 3 (three planes, a
 //   piercing point: the case that draws and writes the most), then the events processed
@@ -23,13 +23,14 @@
 // Offscreen by default; QT_QPA_PLATFORM=xcb under xvfb-run measures a real X display.
 
 #include "app/form1.h"
+#include "app/picture.h"
+#include "app/twips.h"
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
-#include "drawing/picture.h"
-#include "echelon/gauss.h"
+#include "echelon/elimination.h"
 #include "geometry/kernel.h"
 #include "numbers/lire.h"
-#include "numbers/twips.h"
+#include "numbers/single.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -144,7 +145,7 @@ void BM_Gauss_floats(benchmark::State &state)
     const Cells given = cellsOf(scan(kSystem));
     for (auto _ : state) {
         Cells cells = given;
-        benchmark::DoNotOptimize(Gauss(cells));
+        benchmark::DoNotOptimize(eliminate(cells));
     }
 }
 BENCHMARK(BM_Gauss_floats);
@@ -155,7 +156,7 @@ void BM_Gauss_typed(benchmark::State &state)
     const Cells given = cellsOf(typed);
     for (auto _ : state) {
         Cells cells = given;
-        benchmark::DoNotOptimize(Gauss(cells, typed));
+        benchmark::DoNotOptimize(eliminate(cells, typed));
     }
 }
 BENCHMARK(BM_Gauss_typed);

@@ -14,9 +14,9 @@
 
 #include "check.h"
 
+#include "app/picture.h"
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
-#include "drawing/picture.h"
 
 #include <QApplication>
 

@@ -19,9 +19,10 @@
 
 #include "check.h"
 
-#include "echelon/gauss.h"
+#include "echelon/elimination.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <array>
 #include <string_view>
@@ -109,11 +110,11 @@ void fromText(std::string_view text)
     }
 
     Cells exact = coef;
-    const Elimination e = Gauss(exact, typed);
+    const Elimination e = eliminate(exact, typed);
     checkElimination(coef, e, exact);
 
     Cells plain = coef;
-    const Elimination f = Gauss(plain);
+    const Elimination f = eliminate(plain);
     checkElimination(coef, f, plain);
 
     bool integers = true;
@@ -133,7 +134,7 @@ void fromFloats(fuzz::Input &input)
     for (float &v : coef)
         v = input.single();
     Cells cells = coef;
-    const Elimination e = Gauss(cells);
+    const Elimination e = eliminate(cells);
     checkElimination(coef, e, cells);
 }
 

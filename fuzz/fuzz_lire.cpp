@@ -17,6 +17,7 @@
 
 #include "numbers/formats.h"
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <cstdio>
 #include <cstdlib>

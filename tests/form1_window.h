@@ -3,10 +3,11 @@
 // its message boxes recorded instead of shown; controls are found by their names.
 
 #include "app/form1.h"
-#include "numbers/twips.h"
+#include "app/twips.h"
 
 #include "modal.h"
 #include "recording_surface.h"
+#include "system_notation.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,7 +17,7 @@
 #include <cmath>
 
 // x = 1, y = 2, z = 3: three planes with a piercing point, the case that draws the most.
-inline const QStringList kPiercing = {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"};
+inline const QStringList kPiercing = boxesOf("1 0 0 1 / 0 1 0 2 / 0 0 1 3");
 
 // The picture away from the axis letters, which stand over it near its edges.
 inline QImage middleOf(const QImage &image)

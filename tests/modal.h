@@ -2,11 +2,12 @@
 // Test helpers for modal message boxes: ModalCloser closes every real box as soon as it
 // opens and keeps what it said; RecordingAlerts stands in for the boxes altogether.
 
-#include "drawing/alerts.h"
+#include "app/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 
 #include <vector>
@@ -58,3 +59,15 @@ public:
     }
     std::vector<Alert> alerts;
 };
+
+// The top-level windows still shown; a window test leaves none behind.
+inline QStringList visibleTopLevels()
+{
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            shown << (widget->objectName().isEmpty()
+                          ? QString::fromUtf8(widget->metaObject()->className())
+                          : widget->objectName());
+    return shown;
+}

@@ -3,8 +3,8 @@
 // since the last clear, with the pen in force at the time. For a line, (a, b)-(c, d) are its
 // ends; for a point or a circle, (a, b) is its centre.
 
+#include "app/picture.h"
 #include "drawing/figure.h"
-#include "drawing/picture.h"
 
 #include <cmath>
 #include <vector>

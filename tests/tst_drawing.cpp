@@ -1,6 +1,6 @@
+#include "app/picture.h"
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
-#include "drawing/picture.h"
 
 #include "modal.h"
 #include "recording_surface.h"

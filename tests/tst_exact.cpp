@@ -1,4 +1,4 @@
-#include "echelon/exact.h"
+#include "numbers/exact.h"
 
 #include <QtTest>
 

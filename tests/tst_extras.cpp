@@ -1,6 +1,6 @@
 #include "app/form1.h"
+#include "app/form2.h"
 #include "app/language.h"
-#include "echelon/form2.h"
 
 #include "form1_window.h"
 #include "modal.h"
@@ -88,6 +88,8 @@ class TestExtras : public QObject
     Q_OBJECT
 
 private slots:
+    // No window is left open by a test.
+    void cleanup() { QCOMPARE(visibleTopLevels(), QStringList()); }
     void svgOfPiercingRun();
     void svgOfUncomputableRun_data();
     void svgOfUncomputableRun();

@@ -1,6 +1,6 @@
 #include "app/form1.h"
-#include "echelon/form2.h"
-#include "numbers/twips.h"
+#include "app/form2.h"
+#include "app/twips.h"
 
 #include "form1_window.h"
 #include "modal.h"
@@ -82,6 +82,8 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
+    // No window is left open by a test.
+    void cleanup() { QCOMPARE(visibleTopLevels(), QStringList()); }
     void controls_data();
     void controls();
     void gridAndTabOrder();

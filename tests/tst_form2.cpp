@@ -3,10 +3,10 @@
 // (BACK, or the window's close button).
 
 #include "app/form1.h"
-#include "drawing/picture.h"
-#include "echelon/form2.h"
+#include "app/form2.h"
+#include "app/picture.h"
+#include "app/twips.h"
 #include "form1_window.h"
-#include "numbers/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +78,8 @@ class TestForm2 : public QObject
     Q_OBJECT
 
 private slots:
+    // No window is left open by a test.
+    void cleanup() { QCOMPARE(visibleTopLevels(), QStringList()); }
     void layout_data();
     void layout();
     void controls();

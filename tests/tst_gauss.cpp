@@ -2,10 +2,11 @@
 // reads them (scanNumber for the decimal as typed, lire rounded to float for the cell), and
 // every cell is written as the window writes it (formatSingle).
 
-#include "echelon/gauss.h"
+#include "echelon/elimination.h"
 #include "geometry/kernel.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <QtTest>
 
@@ -309,7 +310,7 @@ void TestGauss::elimination()
     QCOMPARE(boxes.size(), 12);
 
     Boxes read = readBoxes(boxes);
-    const Elimination e = Gauss(read.coef, read.typed);
+    const Elimination e = eliminate(read.coef, read.typed);
 
     QCOMPARE(e.stages, int(stages.size()));
     for (int s = 0; s < e.stages; ++s)
@@ -362,7 +363,7 @@ void TestGauss::literalRulesWithoutRounding()
         if (finite && literal.rounded)
             continue;
         Cells one = coef, two = coef;
-        const Elimination results[] = {Gauss(one), Gauss(two, typed)};
+        const Elimination results[] = {eliminate(one), eliminate(two, typed)};
         for (const Elimination &e : results) {
             bool same = e.stages == literal.e.stages && e.verdict == literal.e.verdict;
             for (int s = 0; same && s < e.stages; ++s)

@@ -4,6 +4,7 @@
 
 #include "numbers/formats.h"
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <cfloat>
 #include <clocale>

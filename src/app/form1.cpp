@@ -1,12 +1,13 @@
 #include "app/form1.h"
-#include "echelon/window.h"
+#include "app/window.h"
 
-#include "drawing/lines.h"
+#include "analysis/description.h"
+#include "app/form2.h"
+#include "app/twips.h"
 #include "drawing/oblique.h"
-#include "echelon/form2.h"
+#include "drawing/run.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
-#include "numbers/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,11 +62,6 @@ QFont arial(double points)
 long long halfOfRounded(double value)
 {
     return static_cast<long long>(std::nearbyint(value)) / 2;
-}
-
-QString verdict(const char *text)
-{
-    return QString::fromUtf8(text);
 }
 
 // A box's text as printed: as typed, cut short when it is very long, and "0" when empty,
@@ -169,42 +165,23 @@ Form1Layout form1Layout(double screenWidth, double screenHeight)
     return layout;
 }
 
-// What the window's message boxes go through: the labels of a run so far are shown first,
-// and a box takes the mouse, so the scale bar's auto-repeat ends before it shows.
+// What the window's message boxes go through: a box takes the mouse, so the scale bar's
+// auto-repeat ends before it shows; a box that opens while a run draws shows over the window
+// as the run has left it so far.
 class Form1::FormAlerts : public Alerts
 {
 public:
     explicit FormAlerts(Form1 *form) : form_(form) {}
     void alert(const QString &title, const QString &text, AlertIcon icon) override
     {
-        form_->showPendingLabels();
+        if (const Analysis *run = std::exchange(form_->drawing_, nullptr))
+            form_->showRun(*run, false);
         form_->HScroll1->stopRepeat();
         form_->alerts_->alert(title, text, icon);
     }
 
 private:
     Form1 *form_;
-};
-
-// Gathers the label and focus changes made while it lives (see PendingLabel); the
-// outermost one shows them when it ends.
-class Form1::Batch
-{
-public:
-    explicit Batch(Form1 &form) : form_(form) { ++form_.batching_; }
-    ~Batch()
-    {
-        if (--form_.batching_ > 0)
-            return;
-        form_.showPendingLabels();
-        if (QWidget *widget = std::exchange(form_.pendingFocus_, nullptr))
-            widget->setFocus();
-    }
-    Batch(const Batch &) = delete;
-    Batch &operator=(const Batch &) = delete;
-
-private:
-    Form1 &form_;
 };
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
@@ -361,7 +338,8 @@ void Form1::build()
         label->setAccessibleName(QString::fromUtf8(name));
     HScroll1->setAccessibleName(QString::fromUtf8("Réglage de l'échelle"));
     Picture1->setAccessibleName(QStringLiteral("Figure"));
-    Picture1->setAccessibleDescription(QString::fromUtf8("Rien n'est encore tracé."));
+    description_ = QString::fromUtf8("Rien n'est encore tracé.");
+    Picture1->setAccessibleDescription(description_);
 
     // The picture's context menu. Ctrl+C copies while the picture has focus, and only then:
     // in a box it still copies the box's text.
@@ -515,62 +493,7 @@ void Form1::Command4_Click()
 
 void Form1::HScroll1_Change()
 {
-    Batch batch(*this); // the focus moves once, to RESET, not first to the boxes
-    calcul();           // its repere takes the bar's scale and writes it
-    moveFocus(Command1);
-}
-
-void Form1::setLabelText(QLabel *label, const QString &text)
-{
-    if (batching_)
-        pendingFor(label).text = text;
-    else
-        showText(label, text);
-}
-
-void Form1::showText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    // A number is shown whole, however long.
-    for (QLabel *number : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
-        if (label == number)
-            showWhole(*label);
-}
-
-void Form1::setLabelShown(QLabel *label, bool shown)
-{
-    if (batching_)
-        pendingFor(label).shown = shown;
-    else
-        label->setVisible(shown);
-}
-
-void Form1::moveFocus(QWidget *widget)
-{
-    if (batching_)
-        pendingFocus_ = widget;
-    else
-        widget->setFocus();
-}
-
-Form1::PendingLabel &Form1::pendingFor(QLabel *label)
-{
-    for (PendingLabel &pending : pending_)
-        if (pending.label == label)
-            return pending;
-    pending_.push_back({label, label->text(), !label->isHidden()});
-    return pending_.back();
-}
-
-void Form1::showPendingLabels()
-{
-    for (const PendingLabel &pending : pending_) {
-        if (pending.label->text() != pending.text)
-            showText(pending.label, pending.text);
-        if (pending.label->isHidden() == pending.shown)
-            pending.label->setVisible(pending.shown);
-    }
-    pending_.clear();
+    calcul(Command1); // its repere takes the bar's scale and writes it; focus goes to RESET
 }
 
 Surface &Form1::drawing()
@@ -578,241 +501,128 @@ Surface &Form1::drawing()
     return tee_;
 }
 
+TypedBoxes Form1::readBoxes() const
+{
+    std::array<std::string, 12> texts;
+    for (int i = 0; i < 12; ++i)
+        texts[i] = Text1[i]->text().toStdString();
+    return talvenor::readBoxes(texts);
+}
+
+namespace
+{
+
+// QLabel repaints on every setVisible; a label is touched only where it changes.
+void setShown(QLabel *label, bool shown)
+{
+    if (label->isHidden() == shown)
+        label->setVisible(shown);
+}
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void Form1::showText(QLabel *label, const QString &text)
+{
+    // QLabel repaints on every setText; a label is touched only where its text changes.
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    // A number is shown whole, however long.
+    for (QLabel *number : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
+        if (label == number)
+            showWhole(*label);
+}
+
+void Form1::showResults(const ResultTexts &texts, bool point)
+{
+    showText(Label11, QString::number(echelle_));
+    setShown(Label4, point);
+    setShown(Label15, point);
+    for (QLabel *letter : {Label12, Label13, Label14})
+        setShown(letter, true);
+    QLabel *const pointLabels[3] = {Label5, Label6, Label7};
+    QLabel *const directionLabels[3] = {Label16, Label17, Label18};
+    for (int k = 0; k < 3; ++k) {
+        showText(pointLabels[k], fromUtf8(texts.point[k]));
+        showText(directionLabels[k], fromUtf8(texts.direction[k]));
+    }
+    showText(Label9, fromUtf8(texts.verdict));
+}
+
+void Form1::showRun(const Analysis &run, bool drawn)
+{
+    setShown(Label8, false);
+    setShown(Label9, true);
+    if (drawn) {
+        showResults(resultTexts(run), run.pierces);
+        return;
+    }
+    // While the figure is drawn: the results emptied, and the verdict only where it is said
+    // before the drawing.
+    ResultTexts texts;
+    if (run.outcomeWhileDrawing)
+        texts.verdict = outcomeText(*run.outcomeWhileDrawing);
+    showResults(texts, false);
+}
+
 void Form1::repere()
 {
     echelle_ = HScroll1->value();
     drawAxes(drawing(), echelle_);
-    setLabelText(Label11, QString::number(echelle_));
-    setLabelShown(Label4, false);
-    setLabelShown(Label15, false);
-    setLabelShown(Label12, true);
-    setLabelShown(Label13, true);
-    setLabelShown(Label14, true);
-    for (QLabel *label : {Label5, Label6, Label7, Label9, Label16, Label17, Label18})
-        setLabelText(label, QString());
-    Label9->setToolTip(QString());
-    run_ = RunRecord();
-    if (!batching_)
-        describe(); // a run describes the picture once it is drawn
-    moveFocus(Text1[0]);
+    showResults({}, false);
+    run_.reset();
+    describe();
+    Text1[0]->setFocus();
 }
 
-void Form1::calcul()
+void Form1::calcul(QWidget *focus)
 {
-    Batch batch(*this);
-    analyse();
-    showPendingLabels(); // the explanation reads the results from the labels
-    explain();
-}
+    const TypedBoxes typed = readBoxes();
+    const std::array<Plane, 3> planes = planesOf(typed);
+    const Analysis run = analyse(planes);
 
-void Form1::analyse()
-{
-    setLabelShown(Label8, false);
-    setLabelShown(Label9, true);
-    repere();
+    echelle_ = HScroll1->value();
+    drawAxes(drawing(), echelle_);
+    bleu_ = run.blueLine;
+    drawing_ = &run; // a message box shows the labels as the run has left them (FormAlerts)
+    drawRun(drawing(), *formAlerts_, planes, run, echelle_);
+    drawing_ = nullptr;
 
-    auto box = [this](int i) { return lire(Text1[i]->text().toStdString()); };
-    Plane P[3];
-    for (int r = 0; r < 3; ++r)
-        P[r] = {box(4 * r), box(4 * r + 1), box(4 * r + 2), box(4 * r + 3)};
-    Plane &P1 = P[0], &P2 = P[1], &P3 = P[2];
-    bleu_ = false;
-    Surface &out = drawing();
-    Tracer black{out, *formAlerts_, false};
-
-    run_.analysed = true;
-    for (int r = 0; r < 3; ++r)
-        run_.zeroNormal[r] = P[r].zeroNormal();
-    // Every test of parallelism is made on the planes as typed, before any exchange: the
-    // record names the pair by its rows.
-    auto parallel = [&](const Plane &p, const Plane &q) {
-        const int i = static_cast<int>(&p - P), j = static_cast<int>(&q - P);
-        const int pair = std::min(i, j) + std::max(i, j); // 1: P1 P2, 2: P1 P3, 3: P2 P3
-        const ExactQuantity quantity = pair == 1   ? ExactQuantity::Cross12
-                                       : pair == 2 ? ExactQuantity::Cross13
-                                                   : ExactQuantity::Cross23;
-        if (std::find(run_.quantities.begin(), run_.quantities.end(), quantity) ==
-            run_.quantities.end())
-            run_.quantities.push_back(quantity);
-        return prodvec(p.a, p.b, p.c, q.a, q.b, q.c) == 0;
-    };
-
-    // Two planes: the third row has no normal.
-    if (P3.zeroNormal()) {
-        run_.black = {1, 2};
-        traces(black, P1);
-        traces(black, P2);
-        droite(black, P1, P2);
-        const bool parallel12 = parallel(P1, P2);
-        run_.blackLine = !parallel12;
-        setLabelText(Label9, parallel12 ? verdict("Deux plans confondus ou parallèles")
-                                        : verdict("Deux plans sécants: droite!"));
-        moveFocus(Command1);
-        return;
-    }
-
-    // Three parallel planes.
-    if (parallel(P1, P2) && parallel(P1, P3)) {
-        run_.black = {1, 2, 3};
-        setLabelText(Label9, verdict("Les plans sont // ou confondus"));
-        traces(black, P1);
-        traces(black, P2);
-        traces(black, P3);
-        moveFocus(Command1);
-        return;
-    }
-
-    // The line common to two planes, against the third. When P2 and P3 are parallel and
-    // P1 is parallel to neither, P1 and P2 are exchanged so that the line exists.
-    bool kept = false;
-    if (!parallel(P1, P2) && !parallel(P1, P3) && parallel(P3, P2)) {
-        echange(P1, P2);
-        setLabelText(Label9, verdict("La droite formée par P1 et P3 (droite bleue) est "
-                                     "parallèle à P2 ou appartient à P2"));
-        kept = true;
-    }
-    traces(black, P1);
-    bleu_ = true;
-    droite(Tracer{out, *formAlerts_, true}, P3, P2);
-
-    const Meet meet = inter3p(P1, P2, P3);
-    run_.black = {kept ? 2 : 1};
-    run_.blueLine = true;
-    run_.blue[0] = kept ? 1 : 2;
-    run_.blue[1] = 3;
-    run_.direction = meet.w;
-    run_.quantities.push_back(ExactQuantity::Determinant);
-    if (std::abs(meet.det) > 0.0000001) {
-        run_.point = true;
-        run_.quantities.push_back(ExactQuantity::Point);
-        // |det| > 1e-7 always comes with a point. One that cannot be computed (from a box
-        // such as 1e999) is not marked, and a coordinate that cannot be computed leaves its
-        // label empty.
-        const Vec3 p = meet.point.value_or(Vec3{NAN, NAN, NAN});
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
-            const double su = p.y - p.x / 2, sv = p.z - p.x / 2, f = -p.x / 2;
-            out.circle(su, sv, echelle_ / 100.0, colours::magenta);
-            out.setStyle(LineStyle::Dotted);
-            out.line(su, sv, su, f, colours::magenta);
-            out.line(0, 0, f, f, colours::magenta);
-            out.line(f, f, su, f, colours::magenta);
-            out.setStyle(LineStyle::Solid);
-        }
-        setLabelText(Label5, QString::fromStdString(formatOneDecimal(p.x)));
-        setLabelText(Label6, QString::fromStdString(formatOneDecimal(p.y)));
-        setLabelText(Label7, QString::fromStdString(formatOneDecimal(p.z)));
-        setLabelShown(Label4, true);
-        setLabelShown(Label15, true);
-        setLabelText(Label16, QString::fromStdString(formatDouble(meet.w.x)));
-        setLabelText(Label17, QString::fromStdString(formatDouble(meet.w.y)));
-        setLabelText(Label18, QString::fromStdString(formatDouble(meet.w.z)));
-        setLabelText(Label9,
-                     verdict("La droite formée par P2 et P3 (droite bleue), perce le plan P1"));
-    } else if (!kept) {
-        setLabelText(Label9, verdict("La droite formée par P2 et P3 (droite bleue) est "
-                                     "parallèle à P1 ou appartient à P1"));
-    }
-    moveFocus(Text1[0]);
+    showRun(run, true);
+    run_ = run;
+    typed_ = typed;
+    describe();
+    if (!focus)
+        focus = run.kind == Case::LineAndPlane ? static_cast<QWidget *>(Text1[0]) : Command1;
+    focus->setFocus();
 }
 
 // ---- The why of a verdict, and what a screen reader says ----
 
-void Form1::explain()
-{
-    std::array<Decimal, 12> typed;
-    for (int i = 0; i < 12; ++i)
-        typed[i] = scanNumber(Text1[i]->text().toStdString());
-    QStringList lines;
-    for (const std::string &line : explainRun(typed, run_.quantities))
-        lines << QString::fromStdString(line);
-    Label9->setToolTip(lines.join(QLatin1Char('\n')));
-    describe();
-}
-
 void Form1::describe()
 {
-    Picture1->setAccessibleDescription(pictureDescription());
+    QString why;
+    if (run_) {
+        QStringList lines;
+        for (const std::string &line : explainVerdict(typed_, *run_))
+            lines << fromUtf8(line);
+        why = lines.join(QLatin1Char('\n'));
+    }
+    Label9->setToolTip(why);
+    description_ = fromUtf8(describeFigure(echelle_, run_ ? &*run_ : nullptr));
+    Picture1->setAccessibleDescription(description_);
     for (QLabel *label : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
         label->setAccessibleDescription(label->text());
     // The name says "Verdict": the description carries the verdict and its why.
     QString said = Label9->text();
-    if (!Label9->toolTip().isEmpty())
-        said += QLatin1Char('\n') + Label9->toolTip();
+    if (!why.isEmpty())
+        said += QLatin1Char('\n') + why;
     Label9->setAccessibleDescription(said);
-}
-
-QString Form1::pictureDescription() const
-{
-    auto fr = [](const char *text) { return QString::fromUtf8(text); };
-    // "P1", "P1 et P2", "P1, P2 et P3".
-    auto names = [](const std::vector<int> &planes) {
-        QStringList list;
-        for (int k : planes)
-            list << QStringLiteral("P%1").arg(k);
-        const QString last = list.takeLast();
-        return list.isEmpty() ? last
-                              : list.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
-    };
-
-    QStringList parts;
-    parts << fr("Vue oblique de l'espace à l'échelle %1 : axe des y vers la droite, axe des z "
-                "vers le haut, axe des x vers le bas à gauche.")
-                 .arg(echelle_);
-    if (!run_.analysed) {
-        parts << fr("Aucun plan n'est tracé.");
-        return parts.join(QLatin1Char(' '));
-    }
-
-    std::vector<int> drawn, skipped;
-    for (int k : run_.black)
-        (run_.zeroNormal[k - 1] ? skipped : drawn).push_back(k);
-    if (drawn.size() == 1)
-        parts << fr("Le plan %1 est tracé en noir par ses traces sur les plans des axes.")
-                     .arg(names(drawn));
-    else if (drawn.size() > 1)
-        parts << fr("Les plans %1 sont tracés en noir par leurs traces sur les plans des axes.")
-                     .arg(names(drawn));
-    for (int k : skipped)
-        parts << fr("P%1 n'est pas tracé : ses coefficients de x, y et z sont nuls.").arg(k);
-
-    if (run_.blackLine && !run_.zeroNormal[0] && !run_.zeroNormal[1])
-        parts << fr("Leur droite commune est tracée en noir.");
-
-    const int noNormal = !run_.blueLine                      ? 0
-                         : run_.zeroNormal[run_.blue[0] - 1] ? run_.blue[0]
-                         : run_.zeroNormal[run_.blue[1] - 1] ? run_.blue[1]
-                                                             : 0;
-    if (noNormal) {
-        parts << fr("La droite bleue, commune à %1, n'est pas tracée : les coefficients de x, "
-                    "y et z de P%2 sont nuls.")
-                     .arg(names({run_.blue[0], run_.blue[1]}))
-                     .arg(noNormal);
-    } else if (run_.blueLine) {
-        const QString line = names({run_.blue[0], run_.blue[1]});
-        const QString w[3] = {QString::fromStdString(formatDouble(run_.direction.x)),
-                              QString::fromStdString(formatDouble(run_.direction.y)),
-                              QString::fromStdString(formatDouble(run_.direction.z))};
-        if (w[0].isEmpty() || w[1].isEmpty() || w[2].isEmpty())
-            parts << fr("La droite bleue est commune à %1 ; son vecteur directeur est "
-                        "incalculable.")
-                         .arg(line);
-        else
-            parts << fr("La droite bleue est commune à %1, de vecteur directeur (%2, %3, %4).")
-                         .arg(line, w[0], w[1], w[2]);
-    }
-
-    if (run_.point) {
-        const QString p[3] = {Label5->text(), Label6->text(), Label7->text()};
-        if (p[0].isEmpty() || p[1].isEmpty() || p[2].isEmpty())
-            parts << fr("Le point de percée est incalculable : il n'est pas marqué.");
-        else
-            parts << fr("Point de percée (%1, %2, %3), marqué d'un disque rouge.")
-                         .arg(p[0], p[1], p[2]);
-    }
-
-    if (!Label9->text().isEmpty())
-        parts << fr("Verdict : ") + Label9->text();
-    return parts.join(QLatin1Char(' '));
 }
 
 // ---- The figure outside the program ----
@@ -838,8 +648,7 @@ QImage Form1::figureImage()
 
 QByteArray Form1::figureSvgData()
 {
-    return figureSvg(log_, Picture1->image().size(), figureLabels(), windowTitle(),
-                     Picture1->accessibleDescription());
+    return figureSvg(log_, Picture1->image().size(), figureLabels(), windowTitle(), description_);
 }
 
 void Form1::copyFigure()
@@ -1072,7 +881,7 @@ bool Form1::printFigure(QPrinter &printer)
             QStringLiteral("P%1 :  %2").arg(QString::number(r + 1), printedEquation(boxes)),
             Qt::ElideRight, size.width());
     }
-    const QString verdictText = Label9->text();
+    const QString verdictText = run_ ? QString::fromUtf8(outcomeText(run_->outcome)) : QString();
     const double gap = metrics.lineSpacing();
     const double headingHeight = headingMetrics.lineSpacing() + gap;
     const QRectF verdictBox =

@@ -5,17 +5,20 @@
 //
 // Positions and sizes are written in twips, as laid out, and turned into pixels by px().
 
-#include "drawing/alerts.h"
+#include "analysis/analysis.h"
+#include "analysis/description.h"
+#include "app/message_boxes.h"
+#include "app/picture.h"
+#include "app/window.h"
 #include "drawing/figure.h"
-#include "drawing/picture.h"
-#include "echelon/exact.h"
-#include "echelon/window.h"
 #include "geometry/kernel.h"
 
 #include <QScrollBar>
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -106,8 +109,9 @@ public:
 
     // Clears the picture, draws the axes at the bar's scale, resets the result labels.
     void repere();
-    // Analyses the three planes of the boxes, draws them and writes the results.
-    void calcul();
+    // Analyses the three planes of the boxes, draws them and shows the results; focus then
+    // goes to `focus`, or where the run puts it when null.
+    void calcul(QWidget *focus = nullptr);
 
     int echelle() const { return echelle_; }
     bool bleu() const { return bleu_; }
@@ -147,30 +151,19 @@ protected:
 
 private:
     class FormAlerts;
-    class Batch;
 
     void build();
-
-    // What a run looked at and drew, for the explanation of its verdict and for the
-    // description of the picture. Plane numbers are those of the rows as typed.
-    struct RunRecord {
-        bool analysed = false;
-        std::vector<ExactQuantity> quantities; // in the order the run looked at them
-        std::vector<int> black;                // planes drawn by their traces
-        bool blackLine = false;                // the line common to P1 and P2, in black
-        bool blueLine = false;                 // the blue line common to blue[0], blue[1]
-        int blue[2] = {0, 0};
-        Vec3 direction;     // of the blue line
-        bool point = false; // a piercing point was found
-        std::array<bool, 3> zeroNormal{};
-    };
-
-    // The analysis of calcul(), recording what it does in run_.
-    void analyse();
-    // The tooltip of the verdict and the accessible descriptions after a run or a reset.
-    void explain();
+    // The twelve boxes as typed.
+    TypedBoxes readBoxes() const;
+    // The result labels: the scale, the verdict, the piercing point and the direction, with
+    // the titles of the last two shown when there is a point, and the axis letters.
+    void showResults(const ResultTexts &texts, bool point);
+    // The labels of a run once it is drawn, or as they stand while it is drawn.
+    void showRun(const Analysis &run, bool drawn);
+    // Puts a text into a label where it changes; a number is shown whole.
+    void showText(QLabel *label, const QString &text);
+    // The tooltip of the verdict and the accessible descriptions of the last run or reset.
     void describe();
-    QString pictureDescription() const;
     // Where the run draws: the picture and the log, together.
     Surface &drawing();
     std::vector<FigureLabel> figureLabels() const;
@@ -199,27 +192,10 @@ private:
     Alerts *alerts_ = nullptr;           // where message boxes go: real boxes or a recorder
     std::unique_ptr<Alerts> formAlerts_; // what the window calls: shows the run so far first
 
-    // The labels and the focus a run sets are gathered while it runs and put on screen at
-    // its end, each label only where its text or visibility really changes: a result label
-    // emptied by repere and written again with the same text is not repainted, and focus
-    // moves once. Before a message box opens in the middle of a run, the labels gathered so
-    // far are shown, so that the window behind the box reads as the run has left it.
-    struct PendingLabel {
-        QLabel *label;
-        QString text;
-        bool shown;
-    };
-    void setLabelText(QLabel *label, const QString &text);
-    void showText(QLabel *label, const QString &text); // at once
-    void setLabelShown(QLabel *label, bool shown);
-    void moveFocus(QWidget *widget);
-    PendingLabel &pendingFor(QLabel *label);
-    void showPendingLabels();
-    std::vector<PendingLabel> pending_;
-    QWidget *pendingFocus_ = nullptr;
-    int batching_ = 0;
-
-    RunRecord run_;
+    std::optional<Analysis> run_;       // the run shown; none after a reset
+    TypedBoxes typed_;                  // its boxes as they were read
+    const Analysis *drawing_ = nullptr; // the run being drawn, until a message box shows it
+    QString description_;               // of the figure, for a screen reader and the SVG
     DrawingLog log_;
     TeeSurface tee_;
     QString saveDirectory_;

@@ -2,7 +2,7 @@
 
 #include "app/form1.h"
 #include "app/language.h"
-#include "numbers/twips.h"
+#include "app/twips.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,8 @@
 #pragma once
-// Where the program shows a modal message box. Windows use MessageBoxAlerts; tests may
-// substitute a recorder.
+// Where the program shows a modal message box. The windows use MessageBoxAlerts
+// (app/message_boxes.h); tests may substitute a recorder.
 
 #include <QString>
-
-class QWidget;
 
 namespace talvenor
 {
@@ -17,16 +15,6 @@ public:
     virtual ~Alerts() = default;
     // Shows a modal box with one OK button and returns once it is closed.
     virtual void alert(const QString &title, const QString &text, AlertIcon icon) = 0;
-};
-
-class MessageBoxAlerts : public Alerts
-{
-public:
-    explicit MessageBoxAlerts(QWidget *parent) : parent_(parent) {}
-    void alert(const QString &title, const QString &text, AlertIcon icon) override;
-
-private:
-    QWidget *parent_;
 };
 
 } // namespace talvenor

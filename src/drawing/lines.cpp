@@ -1,6 +1,9 @@
 #include "drawing/lines.h"
 
+#include "drawing/oblique.h"
+
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <QString>
 
@@ -45,13 +48,13 @@ void droite(const Tracer &tracer, const Plane &P, const Plane &Q)
         const float x = toSingle(line.u.x * i / 6 + line.p0.x);
         const float y = toSingle(line.u.y * i / 6 + line.p0.y);
         const float z = toSingle(line.u.z * i / 6 + line.p0.z);
-        const float su = y - x / 2;
-        const float sv = z - x / 2;
+        const Oblique<float> at = oblique(x, y, z);
+        const float su = at.u, sv = at.v;
         if (!(std::isfinite(su) && std::isfinite(sv) && std::isfinite(x) && std::isfinite(y) &&
               std::isfinite(z)))
             continue;
         if (x >= 0 && y >= 0 && z >= 0) {
-            last = {su, sv, -x / 2};
+            last = {su, sv, at.foot};
             if (!found) {
                 first = last;
                 found = true;

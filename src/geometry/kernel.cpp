@@ -1,6 +1,7 @@
 #include "geometry/kernel.h"
 
 #include "numbers/lire.h"
+#include "numbers/single.h"
 
 #include <algorithm>
 #include <cmath>

@@ -233,4 +233,12 @@ double lire(std::string_view text)
     return toDouble(scanNumber(text));
 }
 
+TypedBoxes readBoxes(const std::array<std::string, 12> &texts)
+{
+    TypedBoxes typed;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        typed[i] = scanNumber(texts[i]);
+    return typed;
+}
+
 } // namespace talvenor

@@ -13,9 +13,8 @@
 // with no number after it ends the reading ("1/" reads as 1, "1/2/3" as 1/2). A fraction
 // whose divisor is 0 ("1/0") is a value that cannot be computed: NaN.
 
-#include <cmath>
+#include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -58,21 +57,10 @@ double toDouble(const Decimal &number);
 // +-infinity, and every consumer treats a non-finite value as one that cannot be computed.
 double lire(std::string_view text);
 
-// A double rounded to single precision, to nearest as the hardware does. A value beyond
-// the float range becomes an infinity of its sign (the plain conversion of such a value is
-// undefined); NaN stays NaN.
-// Inline: the drawing rounds three coordinates for each of thousands of samples a run.
-inline float toSingle(double value)
-{
-    if (std::isnan(value))
-        return std::numeric_limits<float>::quiet_NaN();
-    // 2^128 - 2^103: halfway between the largest float and 2^128, exact in a double; from
-    // there on, rounding to nearest gives an infinity.
-    constexpr double overflow = 0x1.ffffffp127;
-    if (std::fabs(value) >= overflow)
-        return value < 0 ? -std::numeric_limits<float>::infinity()
-                         : std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
+// The twelve boxes of a system as typed, row by row: a1 b1 c1 d1 a2 ... d3.
+using TypedBoxes = std::array<Decimal, 12>;
+
+// The one reading of the twelve boxes, for both windows: each text scanned as above.
+TypedBoxes readBoxes(const std::array<std::string, 12> &texts);
 
 } // namespace talvenor

@@ -1,4 +1,4 @@
-#include "echelon/window.h"
+#include "app/window.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "drawing/alerts.h"
+#include "app/message_boxes.h"
 
 #include <QMessageBox>
 

@@ -42,7 +42,7 @@ struct Elimination {
 };
 
 // Eliminates in place on `coef`; the exact values are those of the floats themselves.
-Elimination Gauss(Cells &coef);
+Elimination eliminate(Cells &coef);
 
 // Eliminates in place on `coef`, the floats of the numbers `typed`; the exact values are
 // the typed decimals. A typed number whose float is 0, or which is too long to be worth
@@ -50,7 +50,7 @@ Elimination Gauss(Cells &coef);
 // is over 400 digits after the point), is carried as the exact value of its float. When a
 // cell is not finite there is no exact value to carry, and the elimination is the plain
 // float one.
-Elimination Gauss(Cells &coef, const std::array<Decimal, 12> &typed);
+Elimination eliminate(Cells &coef, const std::array<Decimal, 12> &typed);
 
 // The French text of a verdict ("" for Verdict::None).
 const char *verdictText(Verdict verdict);

@@ -1,4 +1,4 @@
-#include "drawing/picture.h"
+#include "app/picture.h"
 
 #include "drawing/clip.h"
 #include "drawing/pens.h"

@@ -2,8 +2,8 @@
 // Form2, the echelon window: the system of the twelve boxes of the main window at three
 // stages of Gaussian elimination, with a verdict where the last stage allows one.
 
-#include "echelon/gauss.h"
-#include "echelon/window.h"
+#include "app/window.h"
+#include "echelon/elimination.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -53,7 +53,7 @@ private:
 
     std::function<QString(int)> boxText_;
     Cells coef_{};
-    std::array<Decimal, 12> typed_{};
+    TypedBoxes typed_{};
     std::array<QLabel *, 36> Label1{};
     QLabel *Label2 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;

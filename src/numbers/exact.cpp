@@ -1,6 +1,7 @@
-#include "echelon/exact.h"
+#include "numbers/exact.h"
 
-#include "echelon/rational.h"
+#include "numbers/rational.h"
+#include "numbers/single.h"
 
 #include <gmpxx.h>
 

@@ -1,4 +1,4 @@
-#include "echelon/rational.h"
+#include "numbers/rational.h"
 
 #include <limits>
 

@@ -1,9 +1,10 @@
-#include "echelon/form2.h"
-#include "echelon/window.h"
+#include "app/form2.h"
+#include "app/window.h"
 
-#include "echelon/exact.h"
+#include "app/twips.h"
+#include "numbers/exact.h"
 #include "numbers/formats.h"
-#include "numbers/twips.h"
+#include "numbers/single.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -170,17 +171,19 @@ void Form2::closeEvent(QCloseEvent *event)
 
 void Form2::Command2_Click()
 {
-    for (int i = 0; i < 12; ++i) {
-        typed_[i] = scanNumber(boxText_(i).toUtf8().toStdString());
+    std::array<std::string, 12> texts;
+    for (int i = 0; i < 12; ++i)
+        texts[i] = boxText_(i).toStdString();
+    typed_ = readBoxes(texts);
+    for (int i = 0; i < 12; ++i)
         coef_[i] = toSingle(toDouble(typed_[i]));
-    }
     Gauss();
     Command1->setFocus();
 }
 
 void Form2::Gauss()
 {
-    const Elimination e = talvenor::Gauss(coef_, typed_);
+    const Elimination e = eliminate(coef_, typed_);
     for (int s = 0; s < e.stages; ++s)
         for (int i = 0; i < 12; ++i)
             setCell(Label1[12 * s + i], cellText(e.stage[s][i]));

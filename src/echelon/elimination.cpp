@@ -1,7 +1,7 @@
-#include "echelon/gauss.h"
+#include "echelon/elimination.h"
 
-#include "echelon/rational.h"
 #include "geometry/kernel.h"
+#include "numbers/rational.h"
 
 #include <gmpxx.h>
 
@@ -180,7 +180,7 @@ bool allFinite(const Cells &coef)
 
 } // namespace
 
-Elimination Gauss(Cells &coef)
+Elimination eliminate(Cells &coef)
 {
     const bool exact = allFinite(coef);
     Eliminator eliminator(coef, exact);
@@ -190,7 +190,7 @@ Elimination Gauss(Cells &coef)
     return eliminator.run();
 }
 
-Elimination Gauss(Cells &coef, const std::array<Decimal, 12> &typed)
+Elimination eliminate(Cells &coef, const std::array<Decimal, 12> &typed)
 {
     const bool exact = allFinite(coef);
     Eliminator eliminator(coef, exact);

@@ -1,0 +1,122 @@
+#include "analysis/description.h"
+
+#include "numbers/formats.h"
+
+#include <vector>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// "P1", "P1 et P2", "P1, P2 et P3".
+std::string names(const std::vector<int> &planes)
+{
+    std::string list;
+    for (std::size_t k = 0; k < planes.size(); ++k) {
+        if (k > 0)
+            list += k + 1 == planes.size() ? " et " : ", ";
+        list += "P" + std::to_string(planes[k]);
+    }
+    return list;
+}
+
+// Replaces each "%" in the pattern by the next argument.
+std::string fill(const char *pattern, const std::vector<std::string> &arguments)
+{
+    std::string text;
+    std::size_t next = 0;
+    for (const char *c = pattern; *c; ++c) {
+        if (*c == '%' && next < arguments.size())
+            text += arguments[next++];
+        else
+            text += *c;
+    }
+    return text;
+}
+
+} // namespace
+
+ResultTexts resultTexts(const Analysis &analysis)
+{
+    ResultTexts texts;
+    texts.verdict = outcomeText(analysis.outcome);
+    if (analysis.pierces) {
+        const Vec3 p = analysis.point();
+        texts.point = {formatOneDecimal(p.x), formatOneDecimal(p.y), formatOneDecimal(p.z)};
+        const Vec3 &w = analysis.meet.w;
+        texts.direction = {formatDouble(w.x), formatDouble(w.y), formatDouble(w.z)};
+    }
+    return texts;
+}
+
+std::string describeFigure(int scale, const Analysis *analysis)
+{
+    std::vector<std::string> parts;
+    parts.push_back(fill("Vue oblique de l'espace à l'échelle % : axe des y vers la droite, axe "
+                         "des z vers le haut, axe des x vers le bas à gauche.",
+                         {std::to_string(scale)}));
+    if (!analysis) {
+        parts.push_back("Aucun plan n'est tracé.");
+    } else {
+        const Analysis &run = *analysis;
+        std::vector<int> drawn, skipped;
+        for (int k : run.black)
+            (run.zeroNormal[k - 1] ? skipped : drawn).push_back(k);
+        if (drawn.size() == 1)
+            parts.push_back(fill("Le plan % est tracé en noir par ses traces sur les plans des "
+                                 "axes.",
+                                 {names(drawn)}));
+        else if (drawn.size() > 1)
+            parts.push_back(fill("Les plans % sont tracés en noir par leurs traces sur les plans "
+                                 "des axes.",
+                                 {names(drawn)}));
+        for (int k : skipped)
+            parts.push_back(fill("P% n'est pas tracé : ses coefficients de x, y et z sont nuls.",
+                                 {std::to_string(k)}));
+
+        if (run.blackLine && run.outcome == Outcome::TwoSecant && !run.zeroNormal[0] &&
+            !run.zeroNormal[1])
+            parts.push_back("Leur droite commune est tracée en noir.");
+
+        const int noNormal = !run.blueLine                     ? 0
+                             : run.zeroNormal[run.blue[0] - 1] ? run.blue[0]
+                             : run.zeroNormal[run.blue[1] - 1] ? run.blue[1]
+                                                               : 0;
+        const std::string line = names({run.blue[0], run.blue[1]});
+        if (noNormal) {
+            parts.push_back(fill("La droite bleue, commune à %, n'est pas tracée : les "
+                                 "coefficients de x, y et z de P% sont nuls.",
+                                 {line, std::to_string(noNormal)}));
+        } else if (run.blueLine) {
+            const Vec3 &d = run.meet.w;
+            const std::string w[3] = {formatDouble(d.x), formatDouble(d.y), formatDouble(d.z)};
+            if (w[0].empty() || w[1].empty() || w[2].empty())
+                parts.push_back(fill("La droite bleue est commune à % ; son vecteur directeur "
+                                     "est incalculable.",
+                                     {line}));
+            else
+                parts.push_back(fill("La droite bleue est commune à %, de vecteur directeur (%, "
+                                     "%, %).",
+                                     {line, w[0], w[1], w[2]}));
+        }
+
+        const ResultTexts texts = resultTexts(run);
+        if (run.pierces) {
+            const auto &p = texts.point;
+            if (p[0].empty() || p[1].empty() || p[2].empty())
+                parts.push_back("Le point de percée est incalculable : il n'est pas marqué.");
+            else
+                parts.push_back(fill("Point de percée (%, %, %), marqué d'un disque rouge.",
+                                     {p[0], p[1], p[2]}));
+        }
+        parts.push_back("Verdict : " + texts.verdict);
+    }
+    std::string text;
+    for (const std::string &part : parts)
+        text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+} // namespace talvenor

@@ -1,0 +1,40 @@
+#pragma once
+// The compact notation of a system in the tests: the four numbers of each plane, rows
+// separated by "/", a "_" for a box left empty: "1 1 1 6 / 1 -1 1 2 / 2 1 -1 1". Rows or
+// numbers left out are empty boxes.
+
+#include "numbers/lire.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <array>
+#include <string>
+
+// The texts of the twelve boxes.
+inline QStringList boxesOf(const char *system)
+{
+    QStringList boxes;
+    const QStringList rows = QString::fromUtf8(system).split(QLatin1Char('/'));
+    for (const QString &row : rows) {
+        QStringList numbers =
+            row.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        while (numbers.size() < 4)
+            numbers << QStringLiteral("_");
+        for (const QString &number : numbers)
+            boxes << (number == QLatin1String("_") ? QString() : number);
+    }
+    while (boxes.size() < 12)
+        boxes << QString();
+    return boxes;
+}
+
+// The twelve boxes read as the windows read them.
+inline talvenor::TypedBoxes typedOf(const char *system)
+{
+    const QStringList boxes = boxesOf(system);
+    std::array<std::string, 12> texts;
+    for (int i = 0; i < 12; ++i)
+        texts[i] = boxes[i].toStdString();
+    return talvenor::readBoxes(texts);
+}

@@ -1,0 +1,175 @@
+// The analysis of a run without a window: the verdict, what is drawn, the exact why and
+// what a screen reader says of the figure.
+
+#include "analysis/analysis.h"
+#include "analysis/description.h"
+
+#include "system_notation.h"
+
+#include <QtTest>
+
+using namespace talvenor;
+
+namespace
+{
+
+QString joined(const std::vector<std::string> &lines)
+{
+    QStringList list;
+    for (const std::string &line : lines)
+        list << QString::fromStdString(line);
+    return list.join(QLatin1Char('\n'));
+}
+
+QString rows(const std::vector<int> &planes)
+{
+    QStringList list;
+    for (int k : planes)
+        list << QString::number(k);
+    return list.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void verdicts_data();
+    void verdicts();
+    void why_data();
+    void why();
+    void description_data();
+    void description();
+};
+
+// Which case, which verdict, which rows in black and which line in blue.
+void TestAnalysis::verdicts_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("black");  // rows drawn by their traces
+    QTest::addColumn<QString>("blue");   // rows of the blue line, "" for none
+    QTest::addColumn<QString>("before"); // the verdict said before the drawing
+    QTest::addColumn<bool>("pierces");
+
+    auto row = [](const char *name, const char *system, const char *verdict, const char *black,
+                  const char *blue, const char *before, bool pierces) {
+        QTest::newRow(name) << QString::fromUtf8(system) << QString::fromUtf8(verdict)
+                            << QString::fromUtf8(black) << QString::fromUtf8(blue)
+                            << QString::fromUtf8(before) << pierces;
+    };
+    row("two secant planes", "1 1 1 3 / 1 -1 0 0", "Deux plans sécants: droite!", "1 2", "", "",
+        false);
+    row("two parallel planes", "1 1 1 1 / 2 2 2 5", "Deux plans confondus ou parallèles", "1 2", "",
+        "", false);
+    row("empty boxes", "", "Deux plans confondus ou parallèles", "1 2", "", "", false);
+    row("three parallel planes", "1 1 1 1 / 1 1 1 2 / 1 1 1 3", "Les plans sont // ou confondus",
+        "1 2 3", "", "Les plans sont // ou confondus", false);
+    row("piercing", "1 0 0 1 / 0 1 0 2 / 0 0 1 3",
+        "La droite formée par P2 et P3 (droite bleue), perce le plan P1", "1", "2 3", "", true);
+    row("exchange", "1 0 0 1 / 0 1 0 2 / 0 2 0 7",
+        "La droite formée par P1 et P3 (droite bleue) est parallèle à P2 ou appartient à P2", "2",
+        "1 3", "La droite formée par P1 et P3 (droite bleue) est parallèle à P2 ou appartient à P2",
+        false);
+    row("parallel, no exchange", "1 0 0 1 / 1 0 0 2 / 0 0 1 3",
+        "La droite formée par P2 et P3 (droite bleue) est parallèle à P1 ou appartient à P1", "1",
+        "2 3", "", false);
+    row("zero normal in P2", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
+        "La droite formée par P2 et P3 (droite bleue) est parallèle à P1 ou appartient à P1", "1",
+        "2 3", "", false);
+}
+
+void TestAnalysis::verdicts()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, verdict);
+    QFETCH(QString, black);
+    QFETCH(QString, blue);
+    QFETCH(QString, before);
+    QFETCH(bool, pierces);
+    const Analysis run = analyse(planesOf(typedOf(system.toUtf8().constData())));
+    QCOMPARE(QString::fromUtf8(outcomeText(run.outcome)), verdict);
+    QCOMPARE(rows(run.black), black);
+    QCOMPARE(run.blueLine ? rows({run.blue[0], run.blue[1]}) : QString(), blue);
+    QCOMPARE(run.outcomeWhileDrawing ? QString::fromUtf8(outcomeText(*run.outcomeWhileDrawing))
+                                     : QString(),
+             before);
+    QCOMPARE(run.pierces, pierces);
+    QCOMPARE(resultTexts(run).point[0].empty(), !pierces);
+}
+
+// The exact why of each verdict, one quantity per line.
+void TestAnalysis::why_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("thirds") << "3 0 0 1 / 0 3 0 2 / 0 0 1 1"
+                            << QString::fromUtf8("n1 × n2 = (0, 0, 9)\nn1 × n3 = (0, -3, 0)\n"
+                                                 "n2 × n3 = (3, 0, 0)\ndet(n1, n2, n3) = 9\n"
+                                                 "point de percée = (1/3, 2/3, 1)");
+    QTest::newRow("parallel decimals")
+        << "0.1 0.2 0.3 1 / 0.3 0.6 0.9 5" << QString::fromUtf8("n1 × n2 = (0, 0, 0)");
+    QTest::newRow("1e999 in d1") << "1 0 0 1e999 / 0 1 0 2 / 0 0 1 3"
+                                 << QString::fromUtf8("n1 × n2 = (0, 0, 1)\nn1 × n3 = (0, -1, 0)\n"
+                                                      "n2 × n3 = (1, 0, 0)\ndet(n1, n2, n3) = 1\n"
+                                                      "point de percée : incalculable");
+}
+
+void TestAnalysis::why()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, why);
+    const TypedBoxes typed = typedOf(system.toUtf8().constData());
+    QCOMPARE(joined(explainVerdict(typed, analyse(planesOf(typed)))), why);
+}
+
+// What a screen reader says of the figure.
+void TestAnalysis::description_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("description");
+    const QString view = QString::fromUtf8(
+        "Vue oblique de l'espace à l'échelle 20 : axe des y vers la droite, axe des z vers le "
+        "haut, axe des x vers le bas à gauche. ");
+    QTest::newRow("piercing point")
+        << "1 0 0 1 / 0 1 0 2 / 0 0 1 3"
+        << view + QString::fromUtf8(
+                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. "
+                      "La droite bleue est commune à P2 et P3, de vecteur directeur (1, 0, 0). "
+                      "Point de percée (1.0, 2.0, 3.0), marqué d'un disque rouge. Verdict : La "
+                      "droite formée par P2 et P3 (droite bleue), perce le plan P1");
+    QTest::newRow("two secant planes")
+        << "1 1 1 3 / 1 -1 0 0"
+        << view + QString::fromUtf8(
+                      "Les plans P1 et P2 sont tracés en noir par leurs traces sur les plans "
+                      "des axes. Leur droite commune est tracée en noir. Verdict : Deux plans "
+                      "sécants: droite!");
+    QTest::newRow("no normal for P2")
+        << "1 1 1 3 / 0 0 0 0 / 0 0 1 3"
+        << view + QString::fromUtf8(
+                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. La "
+                      "droite bleue, commune à P2 et P3, n'est pas tracée : les coefficients de "
+                      "x, y et z de P2 sont nuls. Verdict : La droite formée par P2 et P3 "
+                      "(droite bleue) est parallèle à P1 ou appartient à P1");
+    QTest::newRow("three parallel, P2 without normal")
+        << "1 1 1 1 / 0 0 0 0 / 2 2 2 2"
+        << view + QString::fromUtf8(
+                      "Les plans P1 et P3 sont tracés en noir par leurs traces sur les plans des "
+                      "axes. P2 n'est pas tracé : ses coefficients de x, y et z sont nuls. "
+                      "Verdict : Les plans sont // ou confondus");
+}
+
+void TestAnalysis::description()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, description);
+    const Analysis run = analyse(planesOf(typedOf(system.toUtf8().constData())));
+    QCOMPARE(QString::fromStdString(describeFigure(20, &run)), description);
+    QVERIFY(QString::fromStdString(describeFigure(20, nullptr))
+                .endsWith(QString::fromUtf8("Aucun plan n'est tracé.")));
+}
+
+QTEST_GUILESS_MAIN(TestAnalysis)
+#include "tst_analysis.moc"
