@@ -3,7 +3,10 @@
 
 #include <QtTest>
 
+#include "analysis/analysis.h"
+#include "echelon/elimination.h"
 #include "exercise/exercise.h"
+#include "numbers/single.h"
 
 #include <string>
 
@@ -56,6 +59,8 @@ private slots:
     void roundTrip();
     void uncomputableBoxIsNotWritten();
     void gallery();
+    void galleryVerdicts_data();
+    void galleryVerdicts();
 };
 
 void TestExercise::read_data()
@@ -272,6 +277,60 @@ void TestExercise::gallery()
         names.insert(name);
     }
     QCOMPARE(names.size(), int(examples().size()));
+}
+
+// Each example shows what its name promises: the verdict of RUN, and that of the echelon
+// window (with the number of stages it reaches: three for a single solution).
+void TestExercise::galleryVerdicts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("stages");
+
+    const auto row = [](const char *name, Outcome outcome, Verdict verdict, int stages) {
+        QTest::newRow(name) << QString::fromUtf8(name) << int(outcome) << int(verdict) << stages;
+    };
+    row("Trois plans sécants en un point (entiers)", Outcome::Pierces, Verdict::None, 3);
+    row("Trois plans sécants en un point (décimaux)", Outcome::Pierces, Verdict::None, 3);
+    row("Trois plans sécants en un point (tiers)", Outcome::Pierces, Verdict::None, 3);
+    row("Faisceau : trois plans par une même droite", Outcome::LineParallel, Verdict::Infinite, 3);
+    row("Prisme : sécants deux à deux, sans point commun", Outcome::LineParallel,
+        Verdict::NoSolution, 3);
+    row("Deux plans parallèles coupés par un troisième", Outcome::LineParallel, Verdict::NoSolution,
+        3);
+    row("Trois plans parallèles", Outcome::ThreeParallel, Verdict::NoSolution, 2);
+    row("Trois plans confondus", Outcome::ThreeParallel, Verdict::Infinite, 2);
+    row("Échange : P2 parallèle à P3, P1 les coupe", Outcome::Exchanged, Verdict::NoSolution, 3);
+    row("Deux plans sécants", Outcome::TwoSecant, Verdict::Infinite, 3);
+    row("Deux plans parallèles", Outcome::TwoParallel, Verdict::NoSolution, 2);
+    row("Un plan parallèle au plan xOy : z = 2", Outcome::Pierces, Verdict::None, 3);
+}
+
+void TestExercise::galleryVerdicts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, outcome);
+    QFETCH(int, verdict);
+    QFETCH(int, stages);
+
+    const Example *example = nullptr;
+    for (const Example &e : examples())
+        if (QString::fromUtf8(e.name) == name)
+            example = &e;
+    QVERIFY2(example, qPrintable(name));
+    const ExerciseReading reading = readExercise(example->text);
+    QVERIFY(reading.exercise);
+
+    // The boxes read as the two windows read them.
+    const TypedBoxes typed = readBoxes(reading.exercise->boxes);
+    Cells cells{};
+    for (std::size_t k = 0; k < typed.size(); ++k)
+        cells[k] = toSingle(toDouble(typed[k]));
+    QCOMPARE(int(analyse(planesOf(typed)).outcome), outcome);
+    const Elimination elimination = eliminate(cells, typed);
+    QCOMPARE(int(elimination.verdict), verdict);
+    QCOMPARE(elimination.stages, stages);
 }
 
 QTEST_GUILESS_MAIN(TestExercise)

@@ -460,7 +460,7 @@ ExerciseReading readExercise(std::string_view text)
     };
 
     if (text.size() > kExerciseMaxBytes)
-        return fail(0, "le fichier dépasse 64 Kio : ce n'est pas un exercice");
+        return fail(0, kExerciseTooLarge);
     for (char c : text)
         if (isControl(static_cast<unsigned char>(c)))
             return fail(0, "ce n'est pas un fichier texte (il contient des octets de contrôle)");

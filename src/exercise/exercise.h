@@ -38,6 +38,9 @@ namespace talvenor
 {
 
 inline constexpr std::size_t kExerciseMaxBytes = 64 * 1024;
+// What is said of a text over that size; a file that large is refused before it is read.
+inline constexpr const char *kExerciseTooLarge =
+    "le fichier dépasse 64 Kio : ce n'est pas un exercice";
 
 // The twelve box texts, row by row: a1 b1 c1 d1 a2 ... d3.
 using BoxTexts = std::array<std::string, 12>;
