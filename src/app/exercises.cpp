@@ -139,7 +139,7 @@ bool Exercises::open(const QString &path)
         return false;
     }
     if (info.size() > static_cast<qint64>(kExerciseMaxBytes)) {
-        refuse(path, 0, QString::fromUtf8(kExerciseTooLarge));
+        refuse(path, 0, sentence(kExerciseTooLarge));
         return false;
     }
 
