@@ -7,6 +7,7 @@
 #include "form1_window.h"
 #include "modal.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace talvenor;
 
@@ -76,6 +79,9 @@ private slots:
     void undoReset_data();
     void undoReset();
     void undoIsForgottenByTyping();
+    void fractionsInTheBoxes();
+    void zeroDivisorInABox();
+    void typesetMinusPasted();
 
 private:
     QTemporaryDir dir_;
@@ -339,6 +345,72 @@ void TestForm1Exercises::undoIsForgottenByTyping()
     QTest::keyClick(w.box(0), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.box(0)->text(), QString());
     QCOMPARE(w.box(1)->text(), QString());
+}
+
+// A run on fractions is the run on the same numbers typed as decimals: the same figure and
+// the same results; the why of the verdict has the exact values.
+void TestForm1Exercises::fractionsInTheBoxes()
+{
+    const auto results = [](Window &w) {
+        QStringList texts;
+        for (int i : {5, 6, 7, 9, 16, 17, 18})
+            texts << w.label(i)->text();
+        return texts;
+    };
+    Window decimals;
+    decimals.run({"1", "0", "0", "0.5", "0", "1", "0", "0.25", "1", "1", "1", "-2"});
+    Window fractions;
+    fractions.run({"2/2", "0", "0", "1/2", "0", "3/3", "0", QString::fromUtf8("−1/−4"), "1", "1",
+                   "1", QString::fromUtf8("−4/2")});
+    QCOMPARE(results(fractions), results(decimals));
+    const auto &drawn = fractions.form.drawingLog().ops();
+    const auto &expected = decimals.form.drawingLog().ops();
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn.size() > 10);
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const DrawingOp &a = drawn[k], &b = expected[k];
+        QVERIFY(a.kind == b.kind && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
+                a.colour == b.colour && a.style == b.style && a.width == b.width);
+    }
+    QVERIFY2(fractions.label(9)->toolTip().contains(QLatin1String("(1/2, 1/4, -11/4)")),
+             qPrintable(fractions.label(9)->toolTip()));
+}
+
+// 1/0 cannot be computed: the run goes to its end, with nothing drawn for it and its results
+// left empty.
+void TestForm1Exercises::zeroDivisorInABox()
+{
+    Window w;
+    w.run({"1/0", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"});
+    QVERIFY(w.label(9)->isVisible());
+    for (int i : {5, 6, 7})
+        QCOMPARE(w.label(i)->text(), QString());
+    for (const DrawingOp &op : w.form.drawingLog().ops())
+        QVERIFY(std::isfinite(op.a) && std::isfinite(op.b) && std::isfinite(op.c) &&
+                std::isfinite(op.d));
+}
+
+// The minus sign U+2212 typed is refused by the key filter as before; pasted, it reads as a
+// minus.
+void TestForm1Exercises::typesetMinusPasted()
+{
+    Window w;
+    QLineEdit *box = w.box(3);
+    box->setFocus();
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("−"), {});
+    QCOMPARE(w.alerts.alerts.size(), size_t(1));
+    QCOMPARE(w.alerts.alerts[0].text, QStringLiteral("Input: only numbers!!!"));
+
+    box->clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("−2"));
+    box->paste();
+    QCOMPARE(w.alerts.alerts.size(), size_t(1));
+    QCOMPARE(box->text(), QString::fromUtf8("−2"));
+    w.box(0)->setText(QStringLiteral("1"));
+    for (int i : {5, 10})
+        w.box(i)->setText(QStringLiteral("1"));
+    w.click("Command2");
+    QCOMPARE(w.label(5)->text(), QStringLiteral("-2.0")); // x = -2
 }
 
 QTEST_MAIN(TestForm1Exercises)
