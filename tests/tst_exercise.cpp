@@ -98,6 +98,9 @@ void TestExercise::read_data()
     QTest::newRow("carriage returns and byte order mark")
         << QString::fromUtf8("\ufeff# Titre\r\nx = 1\r\ny = 2\r\n") << "1 0 0 1 / 0 1 0 2 / _ _ _ _"
         << "Titre" << QStringList{};
+    QTest::newRow("comment after an equation") << "x + y = 1  # une droite\nz = 2#horizontal\n"
+                                               << "1 1 0 1 / 0 0 1 2 / _ _ _ _"
+                                               << "" << QStringList{};
     QTest::newRow("a row of zeros") << "0 = 0\nx + y = 1\n0 = 5"
                                     << "0 0 0 0 / 1 1 0 1 / 0 0 0 5"
                                     << "" << QStringList{};

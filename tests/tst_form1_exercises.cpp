@@ -72,6 +72,7 @@ private slots:
     void refused_data();
     void refused();
     void refusedInARealBox();
+    void failedSaveInARealBox();
     void saveAndOpenAgain();
     void failedSaveLeavesTheFile();
     void frameMenu();
@@ -206,6 +207,27 @@ void TestForm1Exercises::refusedInARealBox()
              fromUtf8("Le fichier « prose.txt » n'est pas un exercice.\nLigne 1 : « Bonjour » "
                       "n'est pas une équation en x, y, z : il manque le signe =."));
     QCOMPARE(closer.seen[0].icon, QMessageBox::Critical);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestForm1Exercises::failedSaveInARealBox()
+{
+    Window w;
+    MessageBoxAlerts boxes(&w.form);
+    w.form.setAlerts(&boxes);
+    w.type(kTyped);
+    const QString folder = dir_.filePath(QStringLiteral("a-folder"));
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("a-folder")));
+    ModalCloser closer;
+    QVERIFY(!w.form.exercises()->save(folder));
+    QCOMPARE(closer.seen.size(), size_t(1));
+    QCOMPARE(closer.seen[0].title, QStringLiteral("Enregistrer l'exercice"));
+    QVERIFY2(
+        closer.seen[0].text.startsWith(fromUtf8("L'exercice n'a pas pu être enregistré dans\n%1\n(")
+                                           .arg(QDir::toNativeSeparators(folder))),
+        qPrintable(closer.seen[0].text));
+    QCOMPARE(closer.seen[0].icon, QMessageBox::Critical);
+    QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(!QApplication::activeModalWidget());
 }
 

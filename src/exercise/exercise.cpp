@@ -509,7 +509,8 @@ ExerciseReading readExercise(std::string_view text)
 
         if (equations == 3)
             return fail(lineNumber, "plus de trois équations : un exercice en a deux ou trois");
-        const EquationReading equation = readEquation(line);
+        // A comment may follow an equation on its line: "z = 2  # le plan horizontal".
+        const EquationReading equation = readEquation(line.substr(0, line.find('#')));
         if (!equation.fault.empty())
             return fail(lineNumber,
                         quoted(raw) + " n'est pas une équation en x, y, z : " + equation.fault);

@@ -9,7 +9,8 @@
 //     0.5x + y = 1/3
 //
 // A line whose first character other than a blank is # is a comment: the first one is the
-// exercise's title, the others its comments. Blank lines are skipped. Every other line is
+// exercise's title, the others its comments; a # after an equation starts a comment that is
+// ignored. Blank lines are skipped. Every other line is
 // one equation: terms in x, y and z (in any order, each at most once; X, Y, Z too), then =,
 // then a number. A term is a sign, a coefficient and an unknown: "2x", "- 0.5 y", "+z",
 // "1/3 x", "3*z", "x/2". A coefficient is written as the boxes read it: digits with a point
