@@ -5,8 +5,9 @@
 // - scanNumber gives digits without leading or trailing zeros and an exponent within the
 //   saturation bound; lire is toDouble(scanNumber(text));
 // - lire agrees, bit for bit, with the C library's correctly rounded strtod of the number
-//   that lire.h says is read: the text without its blanks, from an optional sign to the
-//   last digit of the mantissa or of a complete exponent;
+//   that lire.h says is read: the text without its blanks, the minus sign U+2212 as -, from
+//   an optional sign to the last digit of the mantissa or of a complete exponent; for a
+//   fraction, the quotient of the strtod of its two parts, NaN for a zero divisor;
 // - formatDouble and formatSingle are the printf %.15G and %.7G forms ("-0" written "0",
 //   nothing for infinity and NaN) and read back with lire to the value rounded to 15 or 7
 //   significant digits; formatOneDecimal is the printf %.1f form ("-0.0" written "0.0") and
@@ -33,23 +34,34 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The number lire.h promises to read, written for strtod: no blanks, "0" when there is none.
-std::string numberAtStart(std::string_view text)
+// The text as the reference reads it: the minus sign U+2212 written -, then no blanks.
+std::string compacted(std::string_view text)
 {
     std::string compact;
     compact.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t')
-            compact.push_back(c);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 3) == "\xe2\x88\x92") {
+            compact.push_back('-');
+            i += 2;
+        } else if (text[i] != ' ' && text[i] != '\t') {
+            compact.push_back(text[i]);
+        }
+    }
+    return compact;
+}
 
-    std::string number;
-    std::size_t i = 0;
+// The signed number at `i` that lire.h promises to read, written for strtod, and `i` moved
+// past it; empty, `i` unmoved, when there is none.
+std::string numberAt(const std::string &compact, std::size_t &i)
+{
+    std::size_t k = i;
     const std::size_t n = compact.size();
-    if (i < n && (compact[i] == '+' || compact[i] == '-'))
-        number.push_back(compact[i++]);
+    std::string number;
+    if (k < n && (compact[k] == '+' || compact[k] == '-'))
+        number.push_back(compact[k++]);
     bool digit = false, point = false;
-    for (; i < n; ++i) {
-        const char c = compact[i];
+    for (; k < n; ++k) {
+        const char c = compact[k];
         if (isDigit(c)) {
             digit = true;
         } else if (c == '.' && !point) {
@@ -60,9 +72,9 @@ std::string numberAtStart(std::string_view text)
         number.push_back(c);
     }
     if (!digit)
-        return "0";
-    if (i < n && (compact[i] == 'e' || compact[i] == 'E')) {
-        std::size_t j = i + 1;
+        return {};
+    if (k < n && (compact[k] == 'e' || compact[k] == 'E')) {
+        std::size_t j = k + 1;
         std::string exponent = "e";
         if (j < n && (compact[j] == '+' || compact[j] == '-'))
             exponent.push_back(compact[j++]);
@@ -70,9 +82,47 @@ std::string numberAtStart(std::string_view text)
             while (j < n && isDigit(compact[j]))
                 exponent.push_back(compact[j++]);
             number += exponent;
+            k = j;
         }
     }
+    i = k;
     return number;
+}
+
+bool onlyZeros(const std::string &number)
+{
+    for (char c : number) {
+        if (c == 'e' || c == 'E')
+            break;
+        if (c >= '1' && c <= '9')
+            return false;
+    }
+    return true;
+}
+
+// The value lire.h promises, and the text it is read from, for a message.
+double expectedValue(std::string_view text, std::string &reference)
+{
+    const std::string compact = compacted(text);
+    std::size_t i = 0;
+    const std::string dividend = numberAt(compact, i);
+    if (dividend.empty()) {
+        reference = "0";
+        return 0.0;
+    }
+    reference = dividend;
+    const double value = std::strtod(dividend.c_str(), nullptr);
+    if (i < compact.size() && compact[i] == '/') {
+        ++i;
+        const std::string divisor = numberAt(compact, i);
+        if (!divisor.empty()) {
+            reference += " / " + divisor;
+            if (onlyZeros(divisor))
+                return std::nan("");
+            return value / std::strtod(divisor.c_str(), nullptr);
+        }
+    }
+    return value;
 }
 
 std::string printed(const char *format, double value)
@@ -85,22 +135,29 @@ std::string printed(const char *format, double value)
 void checkScan(std::string_view text)
 {
     const Decimal number = scanNumber(text);
-    for (char c : number.digits)
-        FUZZ_CHECK(isDigit(c));
-    if (!number.digits.empty()) {
-        FUZZ_CHECK(number.digits.front() != '0');
-        FUZZ_CHECK(number.digits.back() != '0');
-    } else {
-        FUZZ_CHECK(number.exponent == 0);
-    }
-    FUZZ_CHECK(number.exponent <= kExponentLimit && number.exponent >= -kExponentLimit);
+    const auto checkPart = [](const std::string &digits, std::int64_t exponent) {
+        for (char c : digits)
+            FUZZ_CHECK(isDigit(c));
+        if (!digits.empty()) {
+            FUZZ_CHECK(digits.front() != '0');
+            FUZZ_CHECK(digits.back() != '0');
+        } else {
+            FUZZ_CHECK(exponent == 0);
+        }
+        FUZZ_CHECK(exponent <= kExponentLimit && exponent >= -kExponentLimit);
+    };
+    checkPart(number.digits, number.exponent);
+    checkPart(number.divisorDigits, number.divisorExponent);
+    if (!number.fraction)
+        FUZZ_CHECK(number.divisorDigits.empty() && number.divisorExponent == 0);
 
     const double value = lire(text);
     FUZZ_CHECK(fuzz::same(value, toDouble(number)));
-    FUZZ_CHECK(!std::isnan(value));
+    // Only a fraction can be NaN: 0/0, a zero divisor, infinity over infinity.
+    FUZZ_CHECK(!std::isnan(value) || number.fraction);
 
-    const std::string reference = numberAtStart(text);
-    const double expected = std::strtod(reference.c_str(), nullptr);
+    std::string reference;
+    const double expected = expectedValue(text, reference);
     if (!fuzz::same(value, expected)) {
         std::fprintf(stderr, "lire gives %.17g, strtod(\"%.200s\") gives %.17g\n", value,
                      reference.c_str(), expected);

@@ -62,6 +62,12 @@ void TestExact::fraction_data()
         << "3.4028235e38" << true << QString::fromUtf8("340282350000… [39 chiffres]");
     QTest::newRow("too many digits")
         << "0." + QString(1001, QLatin1Char('3')) << false << "incalculable";
+    // Fractions are carried exactly, in both readings.
+    QTest::newRow("fraction in lowest terms") << "2/6" << false << "1/3";
+    QTest::newRow("third, single") << "1/3" << true << "1/3";
+    QTest::newRow("decimal over a negative") << "1.5/-2" << false << "-3/4";
+    QTest::newRow("zero divisor") << "1/0" << false << "incalculable";
+    QTest::newRow("typeset minus") << QString::fromUtf8("−0.25") << false << "-1/4";
 }
 
 void TestExact::fraction()

@@ -273,6 +273,16 @@ void TestGauss::elimination_data()
             << kNoSolution;
     }
 
+    // Fractions are carried exactly: 1/3 is a third, not the float 0.3333333.
+    row("thirds typed as fractions, one plane twice", "1/3 1 1 1/3 / 1 3 3 1 / _ _ _ _",
+        {"0.3333333 1 1 0.3333333 / 1 3 3 1 / 0 0 0 0",
+         "0.3333333 1 1 0.3333333 / 0 0 0 0 / 0 0 0 0"},
+        kInfinite);
+    row("thirds typed as fractions, parallel planes", "1/3 1 1 1/3 / 1 3 3 2 / _ _ _ _",
+        {"0.3333333 1 1 0.3333333 / 1 3 3 2 / 0 0 0 0",
+         "0.3333333 1 1 0.3333333 / 0 0 0 1 / 0 0 0 0"},
+        kNoSolution);
+
     // Values that cannot be computed: an empty text, and no crash.
     row("1e-50 underflows to 0", "1e-50 1 0 1 / 1 0 1 2 / 0 1 1 1",
         {"0 1 0 1 / 1 0 1 2 / 0 1 1 1", "1 0 1 2 / 0 1 0 1 / 0 1 1 1",
@@ -285,6 +295,10 @@ void TestGauss::elimination_data()
     row("factor overflows the float", "1e-30 0 0 1 / 1e30 1 0 0 / 0 0 1 0",
         {"1E-30 0 0 1 / 1E+30 1 0 0 / 0 0 1 0", "1E-30 0 0 1 / 0 _ 0 _ / 0 0 1 0",
          "1E-30 0 0 1 / 0 _ 0 _ / 0 0 _ 0"},
+        kNone);
+    row("1/0 cannot be computed", "1/0 1 1 1 / 1 1 1 2 / 1 -1 2 3",
+        {"_ 1 1 1 / 1 1 1 2 / 1 -1 2 3", "_ 1 1 1 / _ _ _ _ / _ _ _ _",
+         "_ 1 1 1 / _ _ _ _ / _ _ _ _"},
         kNone);
 }
 

@@ -106,6 +106,8 @@ private slots:
     void lire();
     void scanNumber_data();
     void scanNumber();
+    void scanFraction_data();
+    void scanFraction();
     void formatDouble_data();
     void formatDouble();
     void formatSingle_data();
@@ -193,6 +195,46 @@ void TestNumbers::lire_data()
         << "0." + QByteArray(kMegabyte - 1, '0') + "1e1000000" << 1.0;
     QTest::newRow("million-digit exponent") << "1e" + QByteArray(kMegabyte, '9') << kInf;
     QTest::newRow("million-digit negative exponent") << "-1e-" + QByteArray(kMegabyte, '9') << -0.0;
+
+    // Fractions, as students write them.
+    QTest::newRow("third") << QByteArray("1/3") << 1.0 / 3.0;
+    QTest::newRow("negative fraction") << QByteArray("-2/7") << -2.0 / 7.0;
+    QTest::newRow("decimal over integer") << QByteArray("1.5/2") << 0.75;
+    QTest::newRow("signed divisor") << QByteArray("3/-4") << -0.75;
+    QTest::newRow("two minus signs cancel") << QByteArray("-3/-4") << 0.75;
+    QTest::newRow("blanks around the slash") << QByteArray(" 1 / 4 ") << 0.25;
+    QTest::newRow("exponents on both sides") << QByteArray("1e2/4e1") << 2.5;
+    QTest::newRow("slash without divisor") << QByteArray("1/") << 1.0;
+    QTest::newRow("slash before a letter") << QByteArray("2/x") << 2.0;
+    QTest::newRow("second slash ends the reading") << QByteArray("1/2/3") << 0.5;
+    QTest::newRow("slash first") << QByteArray("/2") << 0.0;
+    QTest::newRow("zero over a number keeps its sign") << QByteArray("-0/5") << -0.0;
+    QTest::newRow("zero divisor") << QByteArray("1/0") << kNaN;
+    QTest::newRow("zero divisor with decimals") << QByteArray("2/0.00") << kNaN;
+    QTest::newRow("zero over zero") << QByteArray("0/0") << kNaN;
+    QTest::newRow("overflowing dividend") << QByteArray("1e999/2") << kInf;
+    QTest::newRow("underflowing divisor") << QByteArray("1/1e-999") << kInf;
+
+    // The minus sign U+2212 of typeset text reads as a minus wherever a sign may stand.
+    QTest::newRow("typeset minus") << QByteArray("\xe2\x88\x92"
+                                                 "2")
+                                   << -2.0;
+    QTest::newRow("typeset minus and blanks") << QByteArray(" \xe2\x88\x92 0.5") << -0.5;
+    QTest::newRow("typeset minus in the exponent") << QByteArray("1e\xe2\x88\x92"
+                                                                 "3")
+                                                   << 0.001;
+    QTest::newRow("typeset minus in the divisor") << QByteArray("1/\xe2\x88\x92"
+                                                                "4")
+                                                  << -0.25;
+    QTest::newRow("typeset minus after a number") << QByteArray("5\xe2\x88\x92"
+                                                                "3")
+                                                  << 5.0;
+    QTest::newRow("typeset minus after a sign") << QByteArray("-\xe2\x88\x92"
+                                                              "2")
+                                                << 0.0;
+    QTest::newRow("en dash is no minus") << QByteArray("\xe2\x80\x93"
+                                                       "2")
+                                         << 0.0;
 }
 
 void TestNumbers::lire()
@@ -233,6 +275,44 @@ void TestNumbers::scanNumber_data()
         << "1" + QByteArray(kMegabyte, '0') << false << QByteArray("1") << qint64(kMegabyte);
     QTest::newRow("megabyte of digits") << QByteArray(kMegabyte, '7') + ".5" << false
                                         << QByteArray(kMegabyte, '7') + "5" << qint64(-1);
+}
+
+// A fraction keeps both parts as typed, the sign of the whole in front.
+void TestNumbers::scanFraction_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("fraction");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<QByteArray>("divisorDigits");
+    QTest::addColumn<qint64>("divisorExponent");
+
+    QTest::newRow("third") << QByteArray("1/3") << true << false << QByteArray("1")
+                           << QByteArray("3") << qint64(0);
+    QTest::newRow("signs multiply") << QByteArray("-1.5/-20") << true << false << QByteArray("15")
+                                    << QByteArray("2") << qint64(1);
+    QTest::newRow("zero divisor") << QByteArray("-4/0.0") << true << true << QByteArray("4")
+                                  << QByteArray() << qint64(0);
+    QTest::newRow("no divisor") << QByteArray("-4/") << false << true << QByteArray("4")
+                                << QByteArray() << qint64(0);
+}
+
+void TestNumbers::scanFraction()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, fraction);
+    QFETCH(bool, negative);
+    QFETCH(QByteArray, digits);
+    QFETCH(QByteArray, divisorDigits);
+    QFETCH(qint64, divisorExponent);
+    const Decimal number = talvenor::scanNumber(viewOf(text));
+    QCOMPARE(number.fraction, fraction);
+    QCOMPARE(number.negative, negative);
+    QVERIFY(number.digits == viewOf(digits));
+    QVERIFY(number.divisorDigits == viewOf(divisorDigits));
+    QCOMPARE(number.divisorExponent, divisorExponent);
+    QCOMPARE(number.zeroDivisor(), fraction && divisorDigits.isEmpty());
+    QCOMPARE(number.isZero(), digits.isEmpty() && !number.zeroDivisor());
 }
 
 void TestNumbers::scanNumber()

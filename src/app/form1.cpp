@@ -2,6 +2,7 @@
 #include "app/window.h"
 
 #include "analysis/description.h"
+#include "app/exercises.h"
 #include "app/form2.h"
 #include "app/twips.h"
 #include "drawing/oblique.h"
@@ -191,6 +192,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     alerts_ = ownAlerts_.get();
     formAlerts_ = std::make_unique<FormAlerts>(this);
     tee_ = TeeSurface(Picture1, &log_);
+    exercises_ = new Exercises(this, Frame1, Text1, *formAlerts_);
 }
 
 Form1::~Form1()
@@ -449,6 +451,7 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::Command1_Click()
 {
+    exercises_->rememberBeforeReset(); // for Ctrl+Z
     Label8->show();
     Label9->hide();
     for (QLineEdit *box : Text1)
@@ -675,46 +678,6 @@ FigureKind kindOfName(const QString &path)
     if (suffix == QLatin1String("svg"))
         return FigureKind::Svg;
     return FigureKind::Unknown;
-}
-
-// Why a file could not be written, in French. The system's own text is English, so the
-// usual causes are named from the error number the failing call left, then from what Qt
-// says went wrong.
-QString writeFailure(int error, QFileDevice::FileError kind)
-{
-    switch (error) {
-    case ENOENT:
-        return QStringLiteral("dossier introuvable");
-    case ENOTDIR:
-        return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission refusée");
-    case ENOSPC:
-        return QStringLiteral("disque plein");
-    case EDQUOT:
-        return QStringLiteral("quota de disque dépassé");
-    case EROFS:
-        return QStringLiteral("support en lecture seule");
-    case EISDIR:
-        return QStringLiteral("c'est un dossier");
-    case ENAMETOOLONG:
-        return QStringLiteral("nom trop long");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie");
-    default:
-        break;
-    }
-    switch (kind) {
-    case QFileDevice::OpenError:
-        return QStringLiteral("ouverture impossible");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("permission refusée");
-    case QFileDevice::RenameError:
-        return QStringLiteral("le fichier n'a pas pu être mis en place");
-    default:
-        return QStringLiteral("erreur d'écriture");
-    }
 }
 
 } // namespace

@@ -30,6 +30,7 @@ class QPushButton;
 namespace talvenor
 {
 
+class Exercises;
 class Form2;
 
 // The scale bar. A modal message box ends any auto-repeat of its arrows or track, so that
@@ -116,6 +117,8 @@ public:
     int echelle() const { return echelle_; }
     bool bleu() const { return bleu_; }
     Form2 *form2() const { return form2_; }
+    // Exercise files, the examples and the undoing of a RESET (app/exercises.h).
+    Exercises *exercises() const { return exercises_; }
 
     // Tests substitute a recorder for the message boxes.
     void setAlerts(Alerts *alerts) { alerts_ = alerts; }
@@ -187,6 +190,7 @@ private:
     FrameFit frame_;
     double layoutWidth_ = 11880; // twips, the frame's width as laid out
     Form2 *form2_ = nullptr;
+    Exercises *exercises_ = nullptr;
 
     std::unique_ptr<Alerts> ownAlerts_;
     Alerts *alerts_ = nullptr;           // where message boxes go: real boxes or a recorder

@@ -1,5 +1,6 @@
 // TALVENOR: planes in space, the lines they share, and the echelon form of their system.
 
+#include "app/exercises.h"
 #include "app/form1.h"
 #include "app/language.h"
 #include "app/twips.h"
@@ -119,5 +120,17 @@ int main(int argc, char *argv[])
     const QSize screen = QApplication::primaryScreen()->availableSize();
     form.load(talvenor::twipsOf(screen.width()), talvenor::twipsOf(screen.height()));
     form.show();
+    // talvenor FILE: the exercise is opened at start, and nothing is run. Qt has taken its own
+    // options out of the arguments already; "--" ends the options.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    bool options = true;
+    for (const QString &argument : arguments) {
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+        } else if (!options || !argument.startsWith(QLatin1Char('-'))) {
+            form.exercises()->open(argument);
+            break;
+        }
+    }
     return QApplication::exec();
 }

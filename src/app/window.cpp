@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <cerrno>
 #include <cmath>
 
 namespace talvenor
@@ -161,6 +162,46 @@ void showWhole(QLabel &label)
     const int width = std::clamp(needed, laidOutWidth, room);
     if (label.width() != width)
         label.resize(width, label.height());
+}
+
+// Why a file could not be written, in French. The system's own text is English, so the
+// usual causes are named from the error number the failing call left, then from what Qt
+// says went wrong.
+QString writeFailure(int error, QFileDevice::FileError kind)
+{
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("dossier introuvable");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission refusée");
+    case ENOSPC:
+        return QStringLiteral("disque plein");
+    case EDQUOT:
+        return QStringLiteral("quota de disque dépassé");
+    case EROFS:
+        return QStringLiteral("support en lecture seule");
+    case EISDIR:
+        return QStringLiteral("c'est un dossier");
+    case ENAMETOOLONG:
+        return QStringLiteral("nom trop long");
+    case EIO:
+        return QStringLiteral("erreur d'entrée-sortie");
+    default:
+        break;
+    }
+    switch (kind) {
+    case QFileDevice::OpenError:
+        return QStringLiteral("ouverture impossible");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("permission refusée");
+    case QFileDevice::RenameError:
+        return QStringLiteral("le fichier n'a pas pu être mis en place");
+    default:
+        return QStringLiteral("erreur d'écriture");
+    }
 }
 
 } // namespace talvenor

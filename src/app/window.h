@@ -2,6 +2,7 @@
 // Window placement and label fitting shared by the program's two windows.
 
 #include <QEvent>
+#include <QFileDevice>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -72,5 +73,9 @@ void fitPage(QWidget &page);
 // small enough. The laid-out width and font are those the label had the first time it was
 // fitted; call this after each change of its text.
 void showWhole(QLabel &label);
+
+// Why a file could not be written, in French ("permission refusée", "disque plein"), from
+// the error number the failing call left, then from what Qt says went wrong.
+QString writeFailure(int error, QFileDevice::FileError kind);
 
 } // namespace talvenor

@@ -38,6 +38,24 @@ public:
         skipBlanks();
     }
 
+    // Takes a sign if one stands here: +, - or U+2212 (E2 88 92 in UTF-8). Returns whether
+    // one did; `negative` then tells which.
+    bool takeSign(bool &negative)
+    {
+        if (peek() == '+' || peek() == '-') {
+            negative = peek() == '-';
+            next();
+            return true;
+        }
+        if (text_.substr(pos_, kMinus.size()) == kMinus) {
+            negative = true;
+            pos_ += kMinus.size() - 1;
+            next();
+            return true;
+        }
+        return false;
+    }
+
 private:
     void skipBlanks()
     {
@@ -45,6 +63,7 @@ private:
             ++pos_;
     }
 
+    static constexpr std::string_view kMinus = "\xe2\x88\x92";
     std::string_view text_;
     std::size_t pos_ = 0;
 };
@@ -67,17 +86,13 @@ constexpr std::int64_t kUnderflowExponent = -325;
 // rest only matters through whether it is zero, which one sticky digit records.
 constexpr std::size_t kKeptDigits = 800;
 
-} // namespace
-
-Decimal scanNumber(std::string_view text)
+// Reads unsigned digits with at most one decimal point and an optional exponent, as the
+// header says, into digits without leading or trailing zeros and their exponent. Returns
+// false, the cursor then unmoved, when no digit stands here.
+bool scanMagnitude(Cursor &cursor, std::string &digits, std::int64_t &exponentOut)
 {
-    Cursor cursor(text);
-    Decimal number;
-
-    if (cursor.peek() == '+' || cursor.peek() == '-') {
-        number.negative = cursor.peek() == '-';
-        cursor.next();
-    }
+    Cursor start = cursor;
+    digits.clear();
 
     // The mantissa. Leading zeros are not kept; every digit after the decimal point moves the
     // point one place, whether it is kept or not.
@@ -88,8 +103,8 @@ Decimal scanNumber(std::string_view text)
         const char c = cursor.peek();
         if (isDigit(c)) {
             sawDigit = true;
-            if (c != '0' || !number.digits.empty())
-                number.digits.push_back(c);
+            if (c != '0' || !digits.empty())
+                digits.push_back(c);
             if (sawPoint)
                 --shift;
         } else if (c == '.' && !sawPoint) {
@@ -99,8 +114,11 @@ Decimal scanNumber(std::string_view text)
         }
         cursor.next();
     }
-    if (!sawDigit)
-        return Decimal{};
+    if (!sawDigit) {
+        cursor = start;
+        digits.clear();
+        return false;
+    }
 
     // The exponent counts only when at least one digit follows E and its sign; otherwise the
     // E is where reading stops.
@@ -109,10 +127,7 @@ Decimal scanNumber(std::string_view text)
         Cursor ahead = cursor;
         ahead.next();
         bool negativeExponent = false;
-        if (ahead.peek() == '+' || ahead.peek() == '-') {
-            negativeExponent = ahead.peek() == '-';
-            ahead.next();
-        }
+        ahead.takeSign(negativeExponent);
         if (isDigit(ahead.peek())) {
             while (isDigit(ahead.peek())) {
                 if (exponent < kExponentCap)
@@ -122,21 +137,59 @@ Decimal scanNumber(std::string_view text)
             exponent = std::min(exponent, kExponentCap);
             if (negativeExponent)
                 exponent = -exponent;
+            cursor = ahead;
         }
     }
 
-    std::size_t end = number.digits.size();
-    while (end > 0 && number.digits[end - 1] == '0')
+    std::size_t end = digits.size();
+    while (end > 0 && digits[end - 1] == '0')
         --end;
-    shift += static_cast<std::int64_t>(number.digits.size() - end);
-    number.digits.resize(end);
+    shift += static_cast<std::int64_t>(digits.size() - end);
+    digits.resize(end);
 
-    number.exponent = number.digits.empty() ? 0 : clampExponent(exponent + shift);
+    exponentOut = digits.empty() ? 0 : clampExponent(exponent + shift);
+    return true;
+}
+
+} // namespace
+
+Decimal scanNumber(std::string_view text)
+{
+    Cursor cursor(text);
+    Decimal number;
+
+    bool negative = false;
+    cursor.takeSign(negative);
+    if (!scanMagnitude(cursor, number.digits, number.exponent))
+        return Decimal{};
+    number.negative = negative;
+
+    // A fraction: a slash, then a signed number; without one, the slash ends the reading.
+    if (cursor.peek() == '/') {
+        Cursor divisor = cursor;
+        divisor.next();
+        bool negativeDivisor = false;
+        divisor.takeSign(negativeDivisor);
+        if (scanMagnitude(divisor, number.divisorDigits, number.divisorExponent)) {
+            number.fraction = true;
+            number.negative = negative != negativeDivisor;
+        }
+    }
     return number;
 }
 
 double toDouble(const Decimal &number)
 {
+    if (number.fraction) {
+        if (number.zeroDivisor())
+            return std::numeric_limits<double>::quiet_NaN();
+        Decimal dividend = number;
+        dividend.fraction = false;
+        Decimal divisor;
+        divisor.digits = number.divisorDigits;
+        divisor.exponent = number.divisorExponent;
+        return toDouble(dividend) / toDouble(divisor);
+    }
     const double zero = number.negative ? -0.0 : 0.0;
     if (number.isZero())
         return zero;

@@ -7,6 +7,11 @@
 // first other character; "1e" reads as 1 (a bare exponent is not part of the number). A text
 // with no number at its start, and an empty text, give 0. The work is linear in the length
 // of the text, whatever its length.
+//
+// A sign is + or -, or the minus sign U+2212 of typeset text ("−2", pasted from a worksheet).
+// A fraction is two such numbers around a slash: "1/3", "-2/7", "1.5/2", "3/-4"; a slash
+// with no number after it ends the reading ("1/" reads as 1, "1/2/3" as 1/2). A fraction
+// whose divisor is 0 ("1/0") is a value that cannot be computed: NaN.
 
 #include <array>
 #include <cstdint>
@@ -21,12 +26,21 @@ namespace talvenor
 // digits without leading or trailing zeros (empty for the value 0). The exponent saturates
 // at +-kExponentLimit, far outside what any double can hold, so "1e99999999999999999999"
 // and a megabyte of digits keep a meaningful (infinite or zero) value.
+//
+// A fraction keeps its divisor the same way, without a sign (the sign of the whole is
+// `negative`): value = (negative ? -1 : 1) * (digits * 10^exponent) /
+// (divisorDigits * 10^divisorExponent). An empty divisorDigits in a fraction is a zero
+// divisor.
 struct Decimal {
     bool negative = false;
     std::string digits;
     std::int64_t exponent = 0;
+    bool fraction = false;
+    std::string divisorDigits;
+    std::int64_t divisorExponent = 0;
 
-    bool isZero() const { return digits.empty(); }
+    bool zeroDivisor() const { return fraction && divisorDigits.empty(); }
+    bool isZero() const { return digits.empty() && !zeroDivisor(); }
 };
 
 inline constexpr std::int64_t kExponentLimit = 1'000'000'000'000LL;
@@ -35,7 +49,8 @@ inline constexpr std::int64_t kExponentLimit = 1'000'000'000'000LL;
 Decimal scanNumber(std::string_view text);
 
 // The double nearest to a scanned number, correctly rounded; +-infinity when it overflows,
-// +-0 when it underflows.
+// +-0 when it underflows. A fraction is the quotient of its two parts, each so rounded; NaN
+// for a zero divisor.
 double toDouble(const Decimal &number);
 
 // The coefficient in a box: toDouble(scanNumber(text)). A value too large for a double is

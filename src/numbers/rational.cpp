@@ -28,13 +28,11 @@ void setPowerOfTen(mpz_ptr z, std::int64_t exponent)
         mpz_ui_pow_ui(z, 10, static_cast<unsigned long>(exponent));
 }
 
-} // namespace
-
-bool setDecimal(mpq_class &q, const Decimal &number)
+// Sets q to (negative ? -1 : 1) * digits * 10^exponent; false as for setDecimal.
+bool setScaled(mpq_class &q, bool negative, const std::string &digits, std::int64_t exponent)
 {
-    const std::string &digits = number.digits;
-    if (digits.empty() || digits.size() > kExactDigits || number.exponent > kExactExponent ||
-        number.exponent < -kExactExponent)
+    if (digits.empty() || digits.size() > kExactDigits || exponent > kExactExponent ||
+        exponent < -kExactExponent)
         return false;
     for (char ch : digits)
         if (ch < '0' || ch > '9')
@@ -50,22 +48,38 @@ bool setDecimal(mpq_class &q, const Decimal &number)
     } else if (mpz_set_str(num, digits.c_str(), 10) != 0) {
         return false;
     }
-    if (number.negative)
+    if (negative)
         mpz_neg(num, num);
 
-    if (number.exponent >= 0) {
-        if (number.exponent <= kUlongDigits) {
-            mpz_mul_ui(num, num, powerOfTen(static_cast<int>(number.exponent)));
+    if (exponent >= 0) {
+        if (exponent <= kUlongDigits) {
+            mpz_mul_ui(num, num, powerOfTen(static_cast<int>(exponent)));
         } else {
-            setPowerOfTen(den, number.exponent);
+            setPowerOfTen(den, exponent);
             mpz_mul(num, num, den);
         }
         mpz_set_ui(den, 1);
     } else {
         // The digits have no trailing zeros, so only factors 2 or 5 are left to cancel.
-        setPowerOfTen(den, -number.exponent);
+        setPowerOfTen(den, -exponent);
         mpq_canonicalize(q.get_mpq_t());
     }
+    return true;
+}
+
+} // namespace
+
+bool setDecimal(mpq_class &q, const Decimal &number)
+{
+    if (!setScaled(q, number.negative, number.digits, number.exponent))
+        return false;
+    if (!number.fraction)
+        return true;
+    // A fraction p/q is p divided by q, each carried within the same bounds.
+    mpq_class divisor;
+    if (!setScaled(divisor, false, number.divisorDigits, number.divisorExponent))
+        return false;
+    q /= divisor;
     return true;
 }
 

@@ -20,8 +20,10 @@ namespace talvenor
 constexpr std::size_t kExactDigits = 1000;
 constexpr std::int64_t kExactExponent = 400;
 
-// Sets q to the exact value of a typed decimal, in lowest terms. Returns false, q then
-// meaningless, when the decimal is 0, longer than the bounds above, or not made of digits.
+// Sets q to the exact value of a typed decimal, in lowest terms; a fraction p/q is the
+// quotient of its two parts, each within the bounds above. Returns false, q then
+// meaningless, when the decimal (or a part of a fraction) is 0, longer than the bounds
+// above, or not made of digits.
 bool setDecimal(mpq_class &q, const Decimal &number);
 
 } // namespace talvenor

@@ -1,0 +1,644 @@
+#include "exercise/exercise.h"
+
+#include "numbers/lire.h"
+
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// ---- Bytes and characters ----
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A byte no text file holds: NUL and the other control characters, except tab, line feed,
+// form feed and carriage return; and DEL.
+bool isControl(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r') || c == 0x7f;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0: no overlong
+// form, no surrogate, nothing beyond U+10FFFF.
+std::size_t utf8Length(std::string_view text)
+{
+    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf; // the range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0)
+            low = 0xa0;
+        else if (lead == 0xed)
+            high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0)
+            low = 0x90;
+        else if (lead == 0xf4)
+            high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xbf)
+            return 0;
+    return length;
+}
+
+// The line (from 1) of the first byte that is not well-formed UTF-8, or 0.
+int firstInvalidUtf8Line(std::string_view text)
+{
+    int line = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8Length(text.substr(i));
+        if (length == 0)
+            return line;
+        if (text[i] == '\n')
+            ++line;
+        i += length;
+    }
+    return 0;
+}
+
+// A line of a valid UTF-8 text with the characters that read as others replaced: the minus
+// sign U+2212 by -, the no-break spaces U+00A0 and U+202F and the thin space U+2009 by a
+// blank.
+std::string normalised(std::string_view line)
+{
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+        const std::string_view rest = line.substr(i);
+        if (rest.substr(0, 3) == "\xe2\x88\x92") {
+            out.push_back('-');
+            i += 3;
+        } else if (rest.substr(0, 2) == "\xc2\xa0") {
+            out.push_back(' ');
+            i += 2;
+        } else if (rest.substr(0, 3) == "\xe2\x80\xaf" || rest.substr(0, 3) == "\xe2\x80\x89") {
+            out.push_back(' ');
+            i += 3;
+        } else {
+            out.push_back(line[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A line as quoted in a message: at most 60 characters, blanks at its ends left out.
+std::string quoted(std::string_view line)
+{
+    while (!line.empty() && (isBlank(line.front()) || line.front() == '\r'))
+        line.remove_prefix(1);
+    while (!line.empty() && (isBlank(line.back()) || line.back() == '\r'))
+        line.remove_suffix(1);
+    constexpr int kLongest = 60;
+    std::size_t end = 0;
+    int characters = 0;
+    while (end < line.size() && characters < kLongest) {
+        const std::size_t length = utf8Length(line.substr(end));
+        end += length == 0 ? 1 : length;
+        ++characters;
+    }
+    std::string text(line.substr(0, end));
+    if (end < line.size())
+        text += "…";
+    return "« " + text + " »";
+}
+
+// ---- Numbers as written ----
+
+// An unsigned number at `pos`: digits with at most one decimal separator (a point, or also
+// a comma when `comma`), at least one digit, then an optional exponent (e or E, an optional
+// sign, digits). Returns its text with the comma written as a point, and moves `pos` past
+// it; returns nothing, `pos` unmoved, when no digit stands there.
+std::optional<std::string> unsignedNumber(std::string_view s, std::size_t &pos, bool comma)
+{
+    std::size_t i = pos;
+    std::string text;
+    bool digit = false, separator = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            digit = true;
+            text.push_back(c);
+        } else if (!separator && (c == '.' || (comma && c == ','))) {
+            separator = true;
+            text.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (!digit)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j]))
+                ++j;
+            text.append(s.substr(i, j - i));
+            i = j;
+        }
+    }
+    pos = i;
+    return text;
+}
+
+void skipBlanks(std::string_view s, std::size_t &pos)
+{
+    while (pos < s.size() && isBlank(s[pos]))
+        ++pos;
+}
+
+// An unsigned number with an optional divisor: "2", "1/3", "1.5 / 2".
+std::optional<std::string> coefficient(std::string_view s, std::size_t &pos)
+{
+    std::optional<std::string> text = unsignedNumber(s, pos, true);
+    if (!text)
+        return std::nullopt;
+    std::size_t ahead = pos;
+    skipBlanks(s, ahead);
+    if (ahead < s.size() && s[ahead] == '/') {
+        ++ahead;
+        skipBlanks(s, ahead);
+        if (std::optional<std::string> divisor = unsignedNumber(s, ahead, true)) {
+            *text += "/" + *divisor;
+            pos = ahead;
+        }
+    }
+    return text;
+}
+
+// Why a box text written in a file cannot be read as a number the program can compute, or
+// an empty text when it can.
+std::string uncomputable(const std::string &box)
+{
+    const Decimal number = scanNumber(box);
+    if (number.zeroDivisor())
+        return "« " + box + " » divise par zéro";
+    if (!std::isfinite(toDouble(number)))
+        return "le nombre « " + box + " » est trop grand";
+    return {};
+}
+
+// ---- One equation ----
+
+// The four boxes of an equation line, or why the line is not one.
+struct EquationReading {
+    std::array<std::string, 4> row;
+    std::string fault; // empty when the line is an equation
+};
+
+// The character at `pos` as a message names it.
+std::string characterAt(std::string_view s, std::size_t pos)
+{
+    const std::size_t length = utf8Length(s.substr(pos));
+    return std::string(s.substr(pos, length == 0 ? 1 : length));
+}
+
+std::string unexpected(std::string_view s, std::size_t pos)
+{
+    const std::string c = characterAt(s, pos);
+    if (c.size() == 1 && std::isalpha(static_cast<unsigned char>(c[0])))
+        return "« " + c + " » n'est pas une inconnue : les inconnues sont x, y et z";
+    return "« " + c + " » est inattendu ici";
+}
+
+int unknownIndex(char c)
+{
+    switch (c) {
+    case 'x':
+    case 'X':
+        return 0;
+    case 'y':
+    case 'Y':
+        return 1;
+    case 'z':
+    case 'Z':
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+EquationReading readEquation(std::string_view s)
+{
+    EquationReading out;
+    const std::size_t equals = s.find('=');
+    if (equals == std::string_view::npos) {
+        out.fault = "il manque le signe =";
+        return out;
+    }
+    if (s.find('=', equals + 1) != std::string_view::npos) {
+        out.fault = "le signe = n'y figure qu'une fois";
+        return out;
+    }
+    const std::string_view left = s.substr(0, equals);
+    const std::string_view right = s.substr(equals + 1);
+
+    // The left side: signed terms.
+    std::array<bool, 3> seen{};
+    bool constant = false; // a term without an unknown
+    int terms = 0;
+    std::size_t pos = 0;
+    skipBlanks(left, pos);
+    if (pos == left.size()) {
+        out.fault = "il manque le premier membre, avant le signe =";
+        return out;
+    }
+    while (pos < left.size()) {
+        bool negative = false;
+        if (left[pos] == '+' || left[pos] == '-') {
+            negative = left[pos] == '-';
+            ++pos;
+            skipBlanks(left, pos);
+        } else if (terms > 0) {
+            out.fault = "il manque un signe + ou - avant " + characterAt(left, pos);
+            if (unknownIndex(left[pos]) < 0 && !isDigit(left[pos]) && left[pos] != '.')
+                out.fault = unexpected(left, pos);
+            return out;
+        }
+        std::optional<std::string> number = coefficient(left, pos);
+        skipBlanks(left, pos);
+        if (number && pos < left.size() && left[pos] == '*') {
+            ++pos;
+            skipBlanks(left, pos);
+        }
+        const int unknown = pos < left.size() ? unknownIndex(left[pos]) : -1;
+        if (unknown < 0) {
+            if (pos < left.size() && left[pos] != '+' && left[pos] != '-') {
+                out.fault = unexpected(left, pos);
+                return out;
+            }
+            if (!number) {
+                out.fault = "un signe n'est suivi d'aucun terme";
+                return out;
+            }
+            // A number alone: only "0", the left side of a row of zeros.
+            constant = true;
+            ++terms;
+            if (!scanNumber(*number).isZero()) {
+                out.fault = "le premier membre ne peut contenir que des termes en x, y et z";
+                return out;
+            }
+            continue;
+        }
+        ++pos;
+        const char *const names[3] = {"x", "y", "z"};
+        if (seen[unknown]) {
+            out.fault = std::string(names[unknown]) + " y figure deux fois";
+            return out;
+        }
+        seen[unknown] = true;
+        ++terms;
+        std::string text = number ? *number : std::string("1");
+        // A divisor after the unknown: "x/2", "3z / 4".
+        std::size_t ahead = pos;
+        skipBlanks(left, ahead);
+        if (ahead < left.size() && left[ahead] == '/') {
+            ++ahead;
+            skipBlanks(left, ahead);
+            std::optional<std::string> divisor = unsignedNumber(left, ahead, true);
+            if (!divisor) {
+                out.fault = "il manque un nombre après la barre de fraction";
+                return out;
+            }
+            if (text.find('/') != std::string::npos) {
+                out.fault = "un coefficient n'a qu'une barre de fraction";
+                return out;
+            }
+            text += "/" + *divisor;
+            pos = ahead;
+        }
+        out.row[unknown] = (negative ? "-" : "") + text;
+        skipBlanks(left, pos);
+    }
+    if (constant && terms > 1) {
+        out.fault = "le premier membre ne peut contenir que des termes en x, y et z";
+        return out;
+    }
+
+    // The right side: one signed number.
+    pos = 0;
+    skipBlanks(right, pos);
+    if (pos == right.size()) {
+        out.fault = "il manque le second membre, après le signe =";
+        return out;
+    }
+    bool negative = false;
+    if (right[pos] == '+' || right[pos] == '-') {
+        negative = right[pos] == '-';
+        ++pos;
+        skipBlanks(right, pos);
+    }
+    const std::optional<std::string> number = coefficient(right, pos);
+    skipBlanks(right, pos);
+    if (!number) {
+        out.fault = pos < right.size() && unknownIndex(right[pos]) >= 0
+                        ? "le second membre est un nombre, sans inconnue"
+                        : "il manque le nombre du second membre";
+        return out;
+    }
+    if (pos < right.size()) {
+        out.fault = unknownIndex(right[pos]) >= 0 ? "le second membre est un nombre, sans inconnue"
+                                                  : unexpected(right, pos);
+        return out;
+    }
+    out.row[3] = (negative ? "-" : "") + *number;
+
+    for (std::string &box : out.row) {
+        if (box.empty())
+            box = "0";
+        const std::string why = uncomputable(box);
+        if (!why.empty()) {
+            out.fault = why;
+            return out;
+        }
+    }
+    return out;
+}
+
+// ---- Writing ----
+
+// A box as an equation writes it: the number as typed, without blanks or sign.
+struct WrittenBox {
+    bool zero = false;
+    bool one = false; // exactly 1 in magnitude: left out before an unknown
+    bool negative = false;
+    std::string magnitude;
+    bool computable = true;
+};
+
+bool isExactlyOne(const Decimal &n)
+{
+    if (!n.fraction)
+        return n.digits == "1" && n.exponent == 0;
+    return n.digits == n.divisorDigits && n.exponent == n.divisorExponent;
+}
+
+WrittenBox writtenBox(const std::string &box)
+{
+    WrittenBox out;
+    const Decimal number = scanNumber(box);
+    out.computable = uncomputable(box).empty();
+    out.zero = number.isZero();
+    out.one = isExactlyOne(number);
+    out.negative = number.negative;
+
+    // The text the reader reads: blanks left out, the typeset minus as -.
+    std::string compact;
+    for (char c : normalised(box))
+        if (!isBlank(c) && c != '\r' && c != '\n')
+            compact.push_back(c);
+    std::size_t pos = 0;
+    if (pos < compact.size() && (compact[pos] == '+' || compact[pos] == '-'))
+        ++pos;
+    if (std::optional<std::string> dividend = unsignedNumber(compact, pos, false)) {
+        out.magnitude = *dividend;
+        if (pos < compact.size() && compact[pos] == '/') {
+            std::size_t ahead = pos + 1;
+            if (ahead < compact.size() && (compact[ahead] == '+' || compact[ahead] == '-'))
+                ++ahead;
+            if (std::optional<std::string> divisor = unsignedNumber(compact, ahead, false))
+                out.magnitude += "/" + *divisor;
+        }
+    }
+    if (out.magnitude.empty())
+        out.zero = true;
+    return out;
+}
+
+bool isBlankText(const std::string &text)
+{
+    for (char c : text)
+        if (!isBlank(c))
+            return false;
+    return true;
+}
+
+// A comment as one line: its line breaks become blanks.
+std::string oneLine(std::string text)
+{
+    for (char &c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+} // namespace
+
+ExerciseReading readExercise(std::string_view text)
+{
+    ExerciseReading reading;
+    const auto fail = [&reading](int line, std::string message) {
+        reading.error = {line, std::move(message)};
+        return reading;
+    };
+
+    if (text.size() > kExerciseMaxBytes)
+        return fail(0, kExerciseTooLarge);
+    for (char c : text)
+        if (isControl(static_cast<unsigned char>(c)))
+            return fail(0, "ce n'est pas un fichier texte (il contient des octets de contrôle)");
+    if (const int line = firstInvalidUtf8Line(text))
+        return fail(line, "le texte n'est pas en UTF-8");
+    if (text.substr(0, 3) == "\xef\xbb\xbf") // a byte order mark
+        text.remove_prefix(3);
+
+    Exercise exercise;
+    bool titled = false;
+    int equations = 0;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view raw = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+
+        std::string line = normalised(raw);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\f'))
+            line.pop_back();
+        std::size_t first = 0;
+        while (first < line.size() && (isBlank(line[first]) || line[first] == '\f'))
+            ++first;
+        if (first == line.size())
+            continue;
+        if (line[first] == '#') {
+            std::string comment = line.substr(first + 1);
+            while (!comment.empty() && isBlank(comment.front()))
+                comment.erase(comment.begin());
+            while (!comment.empty() && isBlank(comment.back()))
+                comment.pop_back();
+            if (!titled) {
+                if (!comment.empty()) {
+                    exercise.title = comment;
+                    titled = true;
+                }
+            } else {
+                exercise.comments.push_back(comment);
+            }
+            continue;
+        }
+
+        if (equations == 3)
+            return fail(lineNumber, "plus de trois équations : un exercice en a deux ou trois");
+        // A comment may follow an equation on its line: "z = 2  # le plan horizontal".
+        const EquationReading equation = readEquation(line.substr(0, line.find('#')));
+        if (!equation.fault.empty())
+            return fail(lineNumber,
+                        quoted(raw) + " n'est pas une équation en x, y, z : " + equation.fault);
+        for (int k = 0; k < 4; ++k)
+            exercise.boxes[static_cast<std::size_t>(4 * equations + k)] = equation.row[k];
+        ++equations;
+    }
+    while (!exercise.comments.empty() && exercise.comments.back().empty())
+        exercise.comments.pop_back();
+
+    if (equations == 0)
+        return fail(0, "aucune équation : ce n'est pas un exercice");
+    if (equations == 1)
+        return fail(0, "une seule équation : un exercice en a deux ou trois");
+    reading.exercise = std::move(exercise);
+    return reading;
+}
+
+std::optional<std::string> equationOf(const std::array<std::string, 4> &row)
+{
+    std::string left;
+    const char *const unknowns[3] = {"x", "y", "z"};
+    for (int k = 0; k < 3; ++k) {
+        const WrittenBox box = writtenBox(row[k]);
+        if (!box.computable)
+            return std::nullopt;
+        if (box.zero)
+            continue;
+        if (left.empty())
+            left = box.negative ? "-" : "";
+        else
+            left += box.negative ? " - " : " + ";
+        left += (box.one ? std::string() : box.magnitude) + unknowns[k];
+    }
+    if (left.empty())
+        left = "0";
+    const WrittenBox d = writtenBox(row[3]);
+    if (!d.computable)
+        return std::nullopt;
+    return left + " = " + (d.zero ? std::string("0") : (d.negative ? "-" : "") + d.magnitude);
+}
+
+ExerciseWriting writeExercise(const Exercise &exercise)
+{
+    ExerciseWriting out;
+    std::string &text = out.text;
+    if (!exercise.title.empty())
+        text += "# " + oneLine(exercise.title) + "\n";
+    for (const std::string &comment : exercise.comments)
+        text += comment.empty() ? std::string("#\n") : "# " + oneLine(comment) + "\n";
+    if (!text.empty())
+        text += "\n";
+
+    const auto &b = exercise.boxes;
+    const bool third =
+        !(isBlankText(b[8]) && isBlankText(b[9]) && isBlankText(b[10]) && isBlankText(b[11]));
+    for (int r = 0; r < (third ? 3 : 2); ++r) {
+        const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};
+        const std::optional<std::string> equation = equationOf(row);
+        if (!equation) {
+            out.text.clear();
+            out.error = "l'équation de P" + std::to_string(r + 1) +
+                        " a un coefficient qui ne peut pas être calculé (un nombre trop grand "
+                        "ou une division par zéro)";
+            return out;
+        }
+        text += *equation + "\n";
+    }
+    return out;
+}
+
+const std::vector<Example> &examples()
+{
+    static const std::vector<Example> gallery = {
+        {"Trois plans sécants en un point (entiers)",
+         "# Trois plans sécants en un point (entiers)\n"
+         "x + y + z = 6\n"
+         "x - y + z = 2\n"
+         "2x + y - z = 1\n"},
+        {"Trois plans sécants en un point (décimaux)",
+         "# Trois plans sécants en un point (décimaux)\n"
+         "0.5x + y + z = 2\n"
+         "x - 0.5y + z = 1.5\n"
+         "x + y - 0.5z = 0.5\n"},
+        {"Trois plans sécants en un point (tiers)", "# Trois plans sécants en un point (tiers)\n"
+                                                    "1/3x + y + z = 1\n"
+                                                    "x - 1/3y = 0\n"
+                                                    "x + y - 2/3z = 1\n"},
+        {"Faisceau : trois plans par une même droite",
+         "# Faisceau : trois plans par une même droite\n"
+         "x + y - 2z = 0\n"
+         "x - y = 0\n"
+         "y - z = 0\n"},
+        {"Prisme : sécants deux à deux, sans point commun",
+         "# Prisme : sécants deux à deux, sans point commun\n"
+         "x + y - 2z = 3\n"
+         "x - y = 0\n"
+         "y - z = 0\n"},
+        {"Deux plans parallèles coupés par un troisième",
+         "# Deux plans parallèles coupés par un troisième\n"
+         "x + y + z = 1\n"
+         "x + y + z = 3\n"
+         "x - y = 0\n"},
+        {"Trois plans parallèles", "# Trois plans parallèles\n"
+                                   "x + y + z = 1\n"
+                                   "2x + 2y + 2z = 5\n"
+                                   "x + y + z = -2\n"},
+        {"Trois plans confondus", "# Trois plans confondus\n"
+                                  "x + 2y - z = 1\n"
+                                  "2x + 4y - 2z = 2\n"
+                                  "-x - 2y + z = -1\n"},
+        {"Échange : P2 parallèle à P3, P1 les coupe",
+         "# Échange : P2 parallèle à P3, P1 les coupe\n"
+         "x + y + z = 3\n"
+         "x - y + z = 1\n"
+         "2x - 2y + 2z = 5\n"},
+        {"Deux plans sécants", "# Deux plans sécants\n"
+                               "x + y + z = 1\n"
+                               "x - y = 0\n"},
+        {"Deux plans parallèles", "# Deux plans parallèles\n"
+                                  "x + 2y - z = 1\n"
+                                  "2x + 4y - 2z = 5\n"},
+        {"Un plan parallèle au plan xOy : z = 2", "# Un plan parallèle au plan xOy : z = 2\n"
+                                                  "z = 2\n"
+                                                  "x + y = 1\n"
+                                                  "x - y = 0\n"},
+    };
+    return gallery;
+}
+
+} // namespace talvenor

@@ -1,0 +1,96 @@
+#pragma once
+// Exercise files: the equations of two or three planes as a teacher writes them, one to a
+// line, in a plain UTF-8 text that can be read and written by hand:
+//
+//     # Trois plans sécants en un point
+//     # À résoudre avant de presser RUN.
+//     2x - y + 3z = 4
+//     z = 2
+//     0.5x + y = 1/3
+//
+// A line whose first character other than a blank is # is a comment: the first one is the
+// exercise's title, the others its comments; a # after an equation starts a comment that is
+// ignored. Blank lines are skipped. Every other line is
+// one equation: terms in x, y and z (in any order, each at most once; X, Y, Z too), then =,
+// then a number. A term is a sign, a coefficient and an unknown: "2x", "- 0.5 y", "+z",
+// "1/3 x", "3*z", "x/2". A coefficient is written as the boxes read it: digits with a point
+// (or a comma) as decimal separator, an optional exponent ("1e3"), and an optional divisor
+// after a slash ("1/3", "1.5/2"). The minus sign U+2212 reads as -, and no-break spaces as
+// blanks. A left side "0" (no unknown left) stands for a row of zeros.
+//
+// Opening fills the twelve boxes with the numbers as written ("1/3", "-0.5"), "0" for an
+// unknown left out, and leaves the third row empty for two equations.
+//
+// Refused, with the line at fault: a text over kExerciseMaxBytes, a binary text (a NUL or
+// another control character than tab, line feed, carriage return or form feed), invalid
+// UTF-8, a line that is not an equation in x, y, z, a number that overflows a double or
+// divides by zero, fewer than two or more than three equations.
+//
+// Nothing here uses Qt: the texts are UTF-8 std::strings, the messages French.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvenor
+{
+
+inline constexpr std::size_t kExerciseMaxBytes = 64 * 1024;
+// What is said of a text over that size; a file that large is refused before it is read.
+inline constexpr const char *kExerciseTooLarge =
+    "le fichier dépasse 64 Kio : ce n'est pas un exercice";
+
+// The twelve box texts, row by row: a1 b1 c1 d1 a2 ... d3.
+using BoxTexts = std::array<std::string, 12>;
+
+struct Exercise {
+    std::string title;                 // the first comment, without its #; may be empty
+    std::vector<std::string> comments; // the comments after it
+    BoxTexts boxes;
+};
+
+// Where an exercise text is at fault: a line (from 1), or 0 for the text as a whole, and
+// what is wrong, in French, without the line number.
+struct ExerciseError {
+    int line = 0;
+    std::string message;
+};
+
+struct ExerciseReading {
+    std::optional<Exercise> exercise; // set when the text is an exercise
+    ExerciseError error;              // otherwise
+};
+
+ExerciseReading readExercise(std::string_view text);
+
+// The equation of one row of boxes, as a teacher writes it: "x - y + z = 2", "2x + 0.5y =
+// -1/3", "z = 2", "0 = 1". Each box counts as the program reads it (an empty box is 0, a
+// text after the number is dropped, blanks are left out); its number is written as typed,
+// its sign in front ("3/-4" is written "-3/4"). A coefficient 1 or -1 is left out, and so is
+// a zero term. Returns nothing when a box holds a value that cannot be computed (an
+// overflow, a zero divisor): no file could hold it.
+std::optional<std::string> equationOf(const std::array<std::string, 4> &row);
+
+struct ExerciseWriting {
+    std::string text;  // the file's content, when error is empty
+    std::string error; // French: which box cannot be written, and why
+};
+
+// The text of an exercise file: the title and the comments as comment lines, then one
+// equation per row; the third row is left out when its four boxes are blank.
+ExerciseWriting writeExercise(const Exercise &exercise);
+
+// A built-in exercise, named in French; its text is an exercise text as above.
+struct Example {
+    const char *name;
+    const char *text;
+};
+
+// The gallery: one example at least for each case the analysis and the elimination tell
+// apart.
+const std::vector<Example> &examples();
+
+} // namespace talvenor

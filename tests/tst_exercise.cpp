@@ -1,0 +1,340 @@
+// Exercise files: reading a text into the twelve boxes, refusing what is not an exercise,
+// writing the boxes back as equations, and the gallery of examples.
+
+#include <QtTest>
+
+#include "analysis/analysis.h"
+#include "echelon/elimination.h"
+#include "exercise/exercise.h"
+#include "numbers/single.h"
+
+#include <string>
+
+using namespace talvenor;
+
+namespace
+{
+
+// "a1 b1 c1 d1 / a2 ... / ... d3", "_" for an empty box: the boxes in one line.
+QString boxesText(const BoxTexts &boxes)
+{
+    QStringList words;
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        if (k > 0 && k % 4 == 0)
+            words << QStringLiteral("/");
+        words << (boxes[k].empty() ? QStringLiteral("_") : QString::fromStdString(boxes[k]));
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+BoxTexts boxesOf(const QString &rows)
+{
+    BoxTexts boxes;
+    std::size_t k = 0;
+    for (const QString &word : rows.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (word != QLatin1String("/") && k < boxes.size())
+            boxes[k++] = word == QLatin1String("_") ? std::string() : word.toStdString();
+    return boxes;
+}
+
+std::string utf8(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+} // namespace
+
+class TestExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void refused_data();
+    void refused();
+    void write_data();
+    void write();
+    void roundTrip_data();
+    void roundTrip();
+    void uncomputableBoxIsNotWritten();
+    void gallery();
+    void galleryVerdicts_data();
+    void galleryVerdicts();
+};
+
+void TestExercise::read_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("comments");
+
+    QTest::newRow("three equations, numbers as written")
+        << "2x - y + 3z = 4\nz = 2\n0.5x + y = 1/3\n"
+        << "2 -1 3 4 / 0 0 1 2 / 0.5 1 0 1/3"
+        << "" << QStringList{};
+    QTest::newRow("title, comments and blank lines")
+        << QString::fromUtf8("# Lundi : trois plans\n\n  # à résoudre sans machine\nx = 1\n\n"
+                             "y = 2\n# fin\nz = 3\n\n")
+        << "1 0 0 1 / 0 1 0 2 / 0 0 1 3" << QString::fromUtf8("Lundi : trois plans")
+        << QStringList{QString::fromUtf8("à résoudre sans machine"), "fin"};
+    QTest::newRow("two equations leave the third row empty") << "x + y + z = 1\nx - y = 0"
+                                                             << "1 1 1 1 / 1 -1 0 0 / _ _ _ _"
+                                                             << "" << QStringList{};
+    QTest::newRow("fractions and signs") << "-2/7x + 1.5/2y - z/3 = -1/3\n3z/4 = 0\n"
+                                         << "-2/7 1.5/2 -1/3 -1/3 / 0 0 3/4 0 / _ _ _ _"
+                                         << "" << QStringList{};
+    QTest::newRow("spacing variants") << "  2 x-y+  3*z =4 \n\t-x\t+\ty = - 0.5\n2x+y+z=.5\n"
+                                      << "2 -1 3 4 / -1 1 0 -0.5 / 2 1 1 .5"
+                                      << "" << QStringList{};
+    QTest::newRow("order, capitals, comma, exponent") << "Z + 2,5X = 1e3\ny - x = 0\n"
+                                                      << "2.5 0 1 1e3 / -1 1 0 0 / _ _ _ _"
+                                                      << "" << QStringList{};
+    QTest::newRow("typeset minus and no-break spaces")
+        << QString::fromUtf8("−x + 2y\u00a0= −3\nx\u202f=\u00a01\n")
+        << "-1 2 0 -3 / 1 0 0 1 / _ _ _ _"
+        << "" << QStringList{};
+    QTest::newRow("carriage returns and byte order mark")
+        << QString::fromUtf8("\ufeff# Titre\r\nx = 1\r\ny = 2\r\n") << "1 0 0 1 / 0 1 0 2 / _ _ _ _"
+        << "Titre" << QStringList{};
+    QTest::newRow("comment after an equation") << "x + y = 1  # une droite\nz = 2#horizontal\n"
+                                               << "1 1 0 1 / 0 0 1 2 / _ _ _ _"
+                                               << "" << QStringList{};
+    QTest::newRow("a row of zeros") << "0 = 0\nx + y = 1\n0 = 5"
+                                    << "0 0 0 0 / 1 1 0 1 / 0 0 0 5"
+                                    << "" << QStringList{};
+}
+
+void TestExercise::read()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, boxes);
+    QFETCH(QString, title);
+    QFETCH(QStringList, comments);
+
+    const ExerciseReading reading = readExercise(utf8(text));
+    QVERIFY2(reading.exercise, reading.error.message.c_str());
+    QCOMPARE(boxesText(reading.exercise->boxes), boxes);
+    QCOMPARE(QString::fromStdString(reading.exercise->title), title);
+    QStringList actualComments;
+    for (const std::string &comment : reading.exercise->comments)
+        actualComments << QString::fromStdString(comment);
+    QCOMPARE(actualComments, comments);
+}
+
+void TestExercise::refused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+
+    const auto notEquation = [](const char *line, const char *why) {
+        return QString::fromUtf8("« %1 » n'est pas une équation en x, y, z : %2")
+            .arg(QString::fromUtf8(line), QString::fromUtf8(why));
+    };
+    QTest::newRow("prose") << QByteArray("Liste des courses\npain\n") << 1
+                           << notEquation("Liste des courses", "il manque le signe =");
+    QTest::newRow("unknown w") << QByteArray("# t\nx = 1\n2x + w = 1\n") << 3
+                               << notEquation("2x + w = 1", "« w » n'est pas une inconnue : les "
+                                                            "inconnues sont x, y et z");
+    QTest::newRow("x twice") << QByteArray("x + y + x = 1\n") << 1
+                             << notEquation("x + y + x = 1", "x y figure deux fois");
+    QTest::newRow("unknown on the right")
+        << QByteArray("x = y\n") << 1
+        << notEquation("x = y", "le second membre est un nombre, sans inconnue");
+    QTest::newRow("two signs =") << QByteArray("x = 1 = 2\n") << 1
+                                 << notEquation("x = 1 = 2", "le signe = n'y figure qu'une fois");
+    QTest::newRow("nothing on the right")
+        << QByteArray("x + y =\n") << 1
+        << notEquation("x + y =", "il manque le second membre, après le signe =");
+    QTest::newRow("missing sign between terms")
+        << QByteArray("2x 3y = 1\n") << 1
+        << notEquation("2x 3y = 1", "il manque un signe + ou - avant 3");
+    QTest::newRow("four equations")
+        << QByteArray("x = 1\ny = 2\nz = 3\n\nx + y = 4\n") << 5
+        << QString::fromUtf8("plus de trois équations : un exercice en a deux ou trois");
+    QTest::newRow("overflow") << QByteArray("1e999x = 1\ny = 0\n") << 1
+                              << notEquation("1e999x = 1", "le nombre « 1e999 » est trop grand");
+    QTest::newRow("zero divisor") << QByteArray("x = 1\ny = 1/0\n") << 2
+                                  << notEquation("y = 1/0", "« 1/0 » divise par zéro");
+    QTest::newRow("binary")
+        << QByteArray("x = 1\0\1\2", 8) << 0
+        << QString::fromUtf8("ce n'est pas un fichier texte (il contient des octets de contrôle)");
+    QTest::newRow("invalid UTF-8") << QByteArray("# titre\n# caf\xe9\nx = 1\n") << 2
+                                   << QString::fromUtf8("le texte n'est pas en UTF-8");
+    QTest::newRow("overlong UTF-8")
+        << QByteArray("x = 1\xc0\xb1\n") << 1 << QString::fromUtf8("le texte n'est pas en UTF-8");
+    QTest::newRow("over 64 KiB") << "x = 1\ny = 2\n" + QByteArray(64 * 1024, '#') << 0
+                                 << QString::fromUtf8(
+                                        "le fichier dépasse 64 Kio : ce n'est pas un exercice");
+    QTest::newRow("one equation") << QByteArray("# seul\nx + y + z = 1\n") << 0
+                                  << QString::fromUtf8(
+                                         "une seule équation : un exercice en a deux ou trois");
+    QTest::newRow("comments only")
+        << QByteArray("# rien\n\n# encore rien\n") << 0
+        << QString::fromUtf8("aucune équation : ce n'est pas un exercice");
+    QTest::newRow("empty") << QByteArray() << 0
+                           << QString::fromUtf8("aucune équation : ce n'est pas un exercice");
+    QTest::newRow("long line quoted short")
+        << "x = " + QByteArray(70, '1') + "q\ny = 0\n"
+        << 1
+        << notEquation(("x = " + std::string(56, '1') + "…").c_str(),
+                       "« q » n'est pas une inconnue : les inconnues sont x, y et z");
+}
+
+void TestExercise::refused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+
+    const ExerciseReading reading =
+        readExercise(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QVERIFY(!reading.exercise);
+    QCOMPARE(QString::fromStdString(reading.error.message), message);
+    QCOMPARE(reading.error.line, line);
+}
+
+void TestExercise::write_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ones left out, minus as a sign")
+        << QStringList{"1", "-1", "1", "2", "2", "0", "-3", "-4"}
+        << "x - y + z = 2\n2x - 3z = -4\n";
+    QTest::newRow("numbers as typed")
+        << QStringList{"0.50", "1/3", "-2/7", "1e3", "-1", "1.5/-2", "0", "-0", "0", "0", "1", "2"}
+        << "0.50x + 1/3y - 2/7z = 1e3\n-x - 1.5/2y = 0\nz = 2\n";
+    QTest::newRow("empty boxes and a row of zeros")
+        << QStringList{"", "", "", "", "", "2", "", "1", "0", "0", "0", "5"}
+        << "0 = 0\n2y = 1\n0 = 5\n";
+    // Blanks left out, the typeset minus, the text after a number dropped, 1 in any form.
+    QTest::newRow("as the program reads a box")
+        << QStringList{"  1 000", QString::fromUtf8("−2"), "12abc", "3", "1/1", "1.0", "1/",
+                       "1/2/3"}
+        << "1000x - 2y + 12z = 3\nx + y + z = 1/2\n";
+}
+
+void TestExercise::write()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, text);
+
+    Exercise exercise;
+    for (int k = 0; k < boxes.size(); ++k)
+        exercise.boxes[static_cast<std::size_t>(k)] = utf8(boxes[k]);
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY2(writing.error.empty(), writing.error.c_str());
+    QCOMPARE(QString::fromStdString(writing.text), text);
+}
+
+// What is written reads back into the same boxes, title and comments included.
+void TestExercise::roundTrip_data()
+{
+    QTest::addColumn<QString>("boxes");
+    QTest::newRow("integers") << "1 -1 1 2 / 2 0 -3 -4 / 1 1 1 1";
+    QTest::newRow("decimals and fractions") << "0.5 -1/3 2.5e-1 1/7 / 0 0 1 -0.25 / _ _ _ _";
+    QTest::newRow("a row of zeros") << "0 0 0 0 / 1 0 0 1 / 0 0 0 3";
+}
+
+void TestExercise::roundTrip()
+{
+    QFETCH(QString, boxes);
+    Exercise exercise;
+    exercise.title = utf8(QString::fromUtf8("Séance du lundi"));
+    exercise.comments = {"Question 1", "", "Puis GAUSS >>"};
+    exercise.boxes = boxesOf(boxes);
+
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY(writing.error.empty());
+    const ExerciseReading reading = readExercise(writing.text);
+    QVERIFY2(reading.exercise, reading.error.message.c_str());
+    QCOMPARE(boxesText(reading.exercise->boxes), boxes);
+    QCOMPARE(reading.exercise->title, exercise.title);
+    QCOMPARE(reading.exercise->comments, exercise.comments);
+}
+
+void TestExercise::uncomputableBoxIsNotWritten()
+{
+    Exercise exercise;
+    exercise.boxes = boxesOf("1 1 1 1 / 1 1/0 1 1 / _ _ _ _");
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY(writing.text.empty());
+    QCOMPARE(QString::fromStdString(writing.error),
+             QString::fromUtf8("l'équation de P2 a un coefficient qui ne peut pas être calculé "
+                               "(un nombre trop grand ou une division par zéro)"));
+}
+
+// Every example is an exercise titled with its name; names are distinct.
+void TestExercise::gallery()
+{
+    QVERIFY(examples().size() >= 12);
+    QSet<QString> names;
+    for (const Example &example : examples()) {
+        const QString name = QString::fromUtf8(example.name);
+        const ExerciseReading reading = readExercise(example.text);
+        QVERIFY2(reading.exercise, qPrintable(name));
+        QCOMPARE(QString::fromStdString(reading.exercise->title), name);
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), int(examples().size()));
+}
+
+// Each example shows what its name promises: the verdict of RUN, and that of the echelon
+// window (with the number of stages it reaches: three for a single solution).
+void TestExercise::galleryVerdicts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("stages");
+
+    const auto row = [](const char *name, Outcome outcome, Verdict verdict, int stages) {
+        QTest::newRow(name) << QString::fromUtf8(name) << int(outcome) << int(verdict) << stages;
+    };
+    row("Trois plans sécants en un point (entiers)", Outcome::Pierces, Verdict::None, 3);
+    row("Trois plans sécants en un point (décimaux)", Outcome::Pierces, Verdict::None, 3);
+    row("Trois plans sécants en un point (tiers)", Outcome::Pierces, Verdict::None, 3);
+    row("Faisceau : trois plans par une même droite", Outcome::LineParallel, Verdict::Infinite, 3);
+    row("Prisme : sécants deux à deux, sans point commun", Outcome::LineParallel,
+        Verdict::NoSolution, 3);
+    row("Deux plans parallèles coupés par un troisième", Outcome::LineParallel, Verdict::NoSolution,
+        3);
+    row("Trois plans parallèles", Outcome::ThreeParallel, Verdict::NoSolution, 2);
+    row("Trois plans confondus", Outcome::ThreeParallel, Verdict::Infinite, 2);
+    row("Échange : P2 parallèle à P3, P1 les coupe", Outcome::Exchanged, Verdict::NoSolution, 3);
+    row("Deux plans sécants", Outcome::TwoSecant, Verdict::Infinite, 3);
+    row("Deux plans parallèles", Outcome::TwoParallel, Verdict::NoSolution, 2);
+    row("Un plan parallèle au plan xOy : z = 2", Outcome::Pierces, Verdict::None, 3);
+}
+
+void TestExercise::galleryVerdicts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, outcome);
+    QFETCH(int, verdict);
+    QFETCH(int, stages);
+
+    const Example *example = nullptr;
+    for (const Example &e : examples())
+        if (QString::fromUtf8(e.name) == name)
+            example = &e;
+    QVERIFY2(example, qPrintable(name));
+    const ExerciseReading reading = readExercise(example->text);
+    QVERIFY(reading.exercise);
+
+    // The boxes read as the two windows read them.
+    const TypedBoxes typed = readBoxes(reading.exercise->boxes);
+    Cells cells{};
+    for (std::size_t k = 0; k < typed.size(); ++k)
+        cells[k] = toSingle(toDouble(typed[k]));
+    QCOMPARE(int(analyse(planesOf(typed)).outcome), outcome);
+    const Elimination elimination = eliminate(cells, typed);
+    QCOMPARE(int(elimination.verdict), verdict);
+    QCOMPARE(elimination.stages, stages);
+}
+
+QTEST_GUILESS_MAIN(TestExercise)
+#include "tst_exercise.moc"
