@@ -157,7 +157,7 @@ void TestExtras::svgOfUncomputableRun()
     QFETCH(QStringList, boxes);
     Window w;
     w.run(boxes);
-    const QByteArray data = w.form.figureSvgData();
+    const QByteArray data = figureSvgData(w.form.figure());
     QVERIFY(readSvg(data).wellFormed);
     const QString text = QString::fromUtf8(data).toLower();
     QVERIFY(!text.contains(QLatin1String("nan")));
@@ -178,7 +178,7 @@ void TestExtras::svgDotsOnPixels()
     {
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
-        QXmlStreamReader xml(w.form.figureSvgData());
+        QXmlStreamReader xml(figureSvgData(w.form.figure()));
         std::vector<bool> red{false};
         while (!xml.atEnd()) {
             xml.readNext();
@@ -232,7 +232,7 @@ void TestExtras::pngIsThePicture()
     QCOMPARE(saved.size(), w.picture()->image().size());
     QCOMPARE(middleOf(saved), middleOf(w.picture()->image()));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             w.form.figureImage().convertToFormat(QImage::Format_RGB32));
+             figureImage(w.form.figure()).convertToFormat(QImage::Format_RGB32));
 }
 
 // The kind written is the one the name asks for; a name asking for none is given ".png".
