@@ -57,36 +57,41 @@ void TestDrawing::axesOperations()
     RecordingSurface s;
     drawAxes(s, 20);
     QCOMPARE(s.ops().size(), size_t(11));
-    QCOMPARE(s.ops()[0].kind, DrawOp::Clear);
-    QCOMPARE(s.ops()[0].colour, colours::white);
-    QCOMPARE(s.ops()[1].kind, DrawOp::Scale);
-    QCOMPARE(s.ops()[1].a, -20.0); // left
-    QCOMPARE(s.ops()[1].b, 20.0);  // top
-    QCOMPARE(s.ops()[1].c, 20.0);  // right
-    QCOMPARE(s.ops()[1].d, -20.0); // bottom
+    const auto *clear = s.ops()[0].as<DrawOp::Clear>();
+    QVERIFY(clear);
+    QCOMPARE(clear->colour, colours::white);
+    const auto *scale = s.ops()[1].as<DrawOp::Scale>();
+    QVERIFY(scale);
+    QCOMPARE(scale->left, -20.0);
+    QCOMPARE(scale->top, 20.0);
+    QCOMPARE(scale->right, 20.0);
+    QCOMPARE(scale->bottom, -20.0);
 
     // Solid positive half-axes, dotted negative ones, in red.
     const double ends[6][2] = {{20, 0}, {0, 20}, {-20, -20}, {-20, 0}, {0, -20}, {20, 20}};
     for (int k = 0; k < 6; ++k) {
         const DrawOp &op = s.ops()[2 + k];
-        QCOMPARE(op.kind, DrawOp::Line);
-        QCOMPARE(op.colour, colours::red);
+        const auto *line = op.as<DrawOp::Line>();
+        QVERIFY(line);
+        QCOMPARE(line->colour, colours::red);
         QCOMPARE(op.style, k < 3 ? LineStyle::Solid : LineStyle::Dotted);
         QCOMPARE(op.width, 1);
-        QCOMPARE(op.a, 0.0);
-        QCOMPARE(op.b, 0.0);
-        QCOMPARE(op.c, ends[k][0]);
-        QCOMPARE(op.d, ends[k][1]);
+        QCOMPARE(line->u1, 0.0);
+        QCOMPARE(line->v1, 0.0);
+        QCOMPARE(line->u2, ends[k][0]);
+        QCOMPARE(line->v2, ends[k][1]);
     }
     // Unit vectors of y, z and x in blue, solid, 2 pixels.
     const double units[3][2] = {{1, 0}, {0, 1}, {-0.5, -0.5}};
     for (int k = 0; k < 3; ++k) {
         const DrawOp &op = s.ops()[8 + k];
-        QCOMPARE(op.colour, colours::blue);
+        const auto *line = op.as<DrawOp::Line>();
+        QVERIFY(line);
+        QCOMPARE(line->colour, colours::blue);
         QCOMPARE(op.style, LineStyle::Solid);
         QCOMPARE(op.width, 2);
-        QCOMPARE(op.c, units[k][0]);
-        QCOMPARE(op.d, units[k][1]);
+        QCOMPARE(line->u2, units[k][0]);
+        QCOMPARE(line->v2, units[k][1]);
     }
     QCOMPARE(s.style(), LineStyle::Solid);
     QCOMPARE(s.width(), 1);
@@ -147,14 +152,14 @@ void TestDrawing::blackTriangleOfTraces()
     traces(Tracer{s, alerts, false}, Plane{1, 1, 1, 3});
     QVERIFY(alerts.alerts.empty());
 
-    const auto points = opsOf(s, DrawOp::Point);
+    const auto points = opsOf<DrawOp::Point>(s);
     QCOMPARE(points.size(), size_t(3 * 201)); // every third of 601 samples, three traces
-    for (const DrawOp &p : points)
+    for (const auto &p : points)
         QCOMPARE(p.colour, colours::black);
 
-    const auto lines = opsOf(s, DrawOp::Line);
+    const auto lines = opsOf<DrawOp::Line>(s);
     QCOMPARE(lines.size(), size_t(3));
-    for (const DrawOp &l : lines) {
+    for (const auto &l : lines) {
         QCOMPARE(l.colour, colours::black);
         QCOMPARE(l.width, 2);
         QCOMPARE(l.style, LineStyle::Solid);
@@ -162,17 +167,17 @@ void TestDrawing::blackTriangleOfTraces()
     // The trace in x = 0 runs from (0, 3, 0) along (0, 1, -1)/sqrt 2; its last sample in the
     // first octant, in sampling order, is i = -25, close to (0, 0, 3) and short of it.
     const double t = -25.0 / 6 / std::sqrt(2.0);
-    QVERIFY(std::abs(lines[0].a - (3 + t)) < 1e-5);
-    QVERIFY(std::abs(lines[0].b - (-t)) < 1e-5);
-    QCOMPARE(lines[0].c, 3.0);
-    QCOMPARE(lines[0].d, 0.0);
+    QVERIFY(std::abs(lines[0].u1 - (3 + t)) < 1e-5);
+    QVERIFY(std::abs(lines[0].v1 - (-t)) < 1e-5);
+    QCOMPARE(lines[0].u2, 3.0);
+    QCOMPARE(lines[0].v2, 0.0);
     // Every corner of the triangle is within a sixth of a unit of a side's end.
     const double corners[3][2] = {{-1.5, -1.5}, {3, 0}, {0, 3}};
     for (const auto &corner : corners) {
         int near = 0;
-        for (const DrawOp &l : lines) {
-            near += std::hypot(l.a - corner[0], l.b - corner[1]) < 0.2;
-            near += std::hypot(l.c - corner[0], l.d - corner[1]) < 0.2;
+        for (const auto &l : lines) {
+            near += std::hypot(l.u1 - corner[0], l.v1 - corner[1]) < 0.2;
+            near += std::hypot(l.u2 - corner[0], l.v2 - corner[1]) < 0.2;
         }
         QCOMPARE(near, 2);
     }
@@ -187,12 +192,12 @@ void TestDrawing::blueModeDropsAndShadow()
     RecordingAlerts alerts;
     // x + y + z = 3 and x - y = 0 meet in the line through (1.5, 1.5, 0) along (1, 1, -2).
     droite(Tracer{s, alerts, true}, Plane{1, 1, 1, 3}, Plane{1, -1, 0, 0});
-    const auto points = opsOf(s, DrawOp::Point);
+    const auto points = opsOf<DrawOp::Point>(s);
     QCOMPARE(points.size(), size_t(601));
-    for (const DrawOp &p : points)
+    for (const auto &p : points)
         QCOMPARE(p.colour, colours::blue);
 
-    const auto lines = opsOf(s, DrawOp::Line);
+    const auto lines = opsOf<DrawOp::Line>(s);
     QCOMPARE(lines.size(), size_t(4));
     QCOMPARE(lines[0].width, 2);
     QCOMPARE(lines[0].style, LineStyle::Solid);
@@ -202,20 +207,20 @@ void TestDrawing::blueModeDropsAndShadow()
         QCOMPARE(lines[k].colour, colours::blue);
     }
     // The segment runs from near (0, 0, 3) to near (1.5, 1.5, 0) (z = 0 is at i = 0).
-    const DrawOp &seg = lines[0];
-    QVERIFY(std::hypot(seg.a - 0, seg.b - 3) < 0.2);
-    QCOMPARE(seg.c, 1.5 - 0.75);
-    QCOMPARE(seg.d, -0.75);
+    const auto &seg = lines[0];
+    QVERIFY(std::hypot(seg.u1 - 0, seg.v1 - 3) < 0.2);
+    QCOMPARE(seg.u2, 1.5 - 0.75);
+    QCOMPARE(seg.v2, -0.75);
     // Drops go straight down to the feet; the shadow joins the feet, last to first.
-    QCOMPARE(lines[1].a, seg.a);
-    QCOMPARE(lines[1].c, seg.a);
-    QCOMPARE(lines[2].a, seg.c);
-    QCOMPARE(lines[2].b, seg.d);
-    QCOMPARE(lines[2].d, -0.75); // the foot of (1.5, 1.5, 0) is itself
-    QCOMPARE(lines[3].a, lines[2].c);
-    QCOMPARE(lines[3].b, lines[2].d);
-    QCOMPARE(lines[3].c, lines[1].c);
-    QCOMPARE(lines[3].d, lines[1].d);
+    QCOMPARE(lines[1].u1, seg.u1);
+    QCOMPARE(lines[1].u2, seg.u1);
+    QCOMPARE(lines[2].u1, seg.u2);
+    QCOMPARE(lines[2].v1, seg.v2);
+    QCOMPARE(lines[2].v2, -0.75); // the foot of (1.5, 1.5, 0) is itself
+    QCOMPARE(lines[3].u1, lines[2].u2);
+    QCOMPARE(lines[3].v1, lines[2].v2);
+    QCOMPARE(lines[3].u2, lines[1].u2);
+    QCOMPARE(lines[3].v2, lines[1].v2);
     QCOMPARE(s.width(), 1);
     QCOMPARE(s.style(), LineStyle::Solid);
 }
@@ -251,12 +256,12 @@ void TestDrawing::firstOctantSegment()
     RecordingSurface s;
     RecordingAlerts alerts;
     droite(Tracer{s, alerts, true}, p, q);
-    const auto lines = opsOf(s, DrawOp::Line);
+    const auto lines = opsOf<DrawOp::Line>(s);
     QCOMPARE(lines.size(), size_t(4));
-    QCOMPARE(lines[0].a + 0.0, u1);
-    QCOMPARE(lines[0].b + 0.0, v1);
-    QCOMPARE(lines[0].c + 0.0, u2);
-    QCOMPARE(lines[0].d + 0.0, v2);
+    QCOMPARE(lines[0].u1 + 0.0, u1);
+    QCOMPARE(lines[0].v1 + 0.0, v1);
+    QCOMPARE(lines[0].u2 + 0.0, u2);
+    QCOMPARE(lines[0].v2 + 0.0, v2);
 }
 
 // 2x = 4 meets x = 0 nowhere: the degenerate line is the point (2, 0, 0), drawn at (-1, -1)
@@ -266,27 +271,27 @@ void TestDrawing::parallelToCoordinatePlaneIsOneDot()
     RecordingSurface s;
     RecordingAlerts alerts;
     droite(Tracer{s, alerts, false}, Plane{2, 0, 0, 4}, kX0);
-    const auto points = opsOf(s, DrawOp::Point);
+    const auto points = opsOf<DrawOp::Point>(s);
     QCOMPARE(points.size(), size_t(201));
-    for (const DrawOp &p : points) {
-        QCOMPARE(p.a, -1.0);
-        QCOMPARE(p.b, -1.0);
+    for (const auto &p : points) {
+        QCOMPARE(p.u, -1.0);
+        QCOMPARE(p.v, -1.0);
     }
-    const auto lines = opsOf(s, DrawOp::Line);
+    const auto lines = opsOf<DrawOp::Line>(s);
     QCOMPARE(lines.size(), size_t(1));
-    QCOMPARE(lines[0].a, -1.0);
-    QCOMPARE(lines[0].c, -1.0);
-    QCOMPARE(lines[0].b, -1.0);
-    QCOMPARE(lines[0].d, -1.0);
+    QCOMPARE(lines[0].u1, -1.0);
+    QCOMPARE(lines[0].u2, -1.0);
+    QCOMPARE(lines[0].v1, -1.0);
+    QCOMPARE(lines[0].v2, -1.0);
 
     // The other two traces are the lines x = 2 in y = 0 and in z = 0.
     RecordingSurface y0, z0;
     droite(Tracer{y0, alerts, false}, Plane{2, 0, 0, 4}, kY0);
     droite(Tracer{z0, alerts, false}, Plane{2, 0, 0, 4}, kZ0);
-    for (const DrawOp &p : opsOf(y0, DrawOp::Point))
-        QCOMPARE(p.a, -1.0); // y = 0, x = 2: u = -1 whatever z
-    for (const DrawOp &p : opsOf(z0, DrawOp::Point))
-        QCOMPARE(p.b, -1.0); // z = 0, x = 2: v = -1 whatever y
+    for (const auto &p : opsOf<DrawOp::Point>(y0))
+        QCOMPARE(p.u, -1.0); // y = 0, x = 2: u = -1 whatever z
+    for (const auto &p : opsOf<DrawOp::Point>(z0))
+        QCOMPARE(p.v, -1.0); // z = 0, x = 2: v = -1 whatever y
     QVERIFY(alerts.alerts.empty());
 }
 
@@ -341,11 +346,9 @@ void TestDrawing::nonFiniteDrawsNothing()
     RecordingSurface s;
     RecordingAlerts alerts;
     droite(Tracer{s, alerts, true}, p, q);
-    QVERIFY(opsOf(s, DrawOp::Point).empty());
-    for (const DrawOp &op : s.ops()) {
-        QVERIFY(std::isfinite(op.a) && std::isfinite(op.b));
-        QVERIFY(std::isfinite(op.c) && std::isfinite(op.d));
-    }
+    QVERIFY(opsOf<DrawOp::Point>(s).empty());
+    for (const DrawOp &op : s.ops())
+        QVERIFY(finiteOp(op));
     QVERIFY(alerts.alerts.empty());
 }
 

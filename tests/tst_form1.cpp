@@ -656,11 +656,8 @@ void TestForm1::cannotBeComputed()
     w.run(boxes);
     QVERIFY(!w.label(9)->text().isEmpty());
     QVERIFY(!w.form.drawingLog().ops().empty());
-    for (const DrawOp &op : w.form.drawingLog().ops()) {
-        QVERIFY(std::isfinite(op.a) && std::isfinite(op.b));
-        QVERIFY(std::isfinite(op.c) && std::isfinite(op.d));
-        QVERIFY(std::isfinite(op.radius));
-    }
+    for (const DrawOp &op : w.form.drawingLog().ops())
+        QVERIFY(finiteOp(op));
     for (int i : {5, 6, 7, 16, 17, 18}) {
         const QString text = w.label(i)->text().toLower();
         QVERIFY2(!text.contains("inf") && !text.contains("nan"), qPrintable(text));
@@ -688,7 +685,7 @@ void TestForm1::piercingPicture()
     QVERIFY(w.form.bleu());
     // The mark, filled red; its centre is where the dotted construction starts.
     QCOMPARE(colourAt(*w.picture(), 1.5, 2.5, {1, 0}), colours::red);
-    const auto circles = opsOf(w.form.drawingLog(), DrawOp::Circle);
+    const auto circles = opsOf<DrawOp::Circle>(w.form.drawingLog());
     QCOMPARE(circles.size(), size_t(1));
     QCOMPARE(circles[0].radius, scale / 100.0);
     int magenta = 0;

@@ -12,7 +12,7 @@
 #include "app/scale_bar.h"
 #include "app/window.h"
 #include "drawing/export.h"
-#include "drawing/figure.h"
+#include "drawing/tee_surface.h"
 #include "geometry/kernel.h"
 
 #include <QWidget>

@@ -1,5 +1,6 @@
 #include "drawing/export.h"
 
+#include "drawing/svg.h"
 #include "numbers/lire.h"
 
 #include <QBuffer>

@@ -4,7 +4,8 @@
 // is made from a Figure, taken from the window once; nothing here reads a widget.
 
 #include "analysis/analysis.h"
-#include "drawing/figure.h"
+#include "drawing/drawing_log.h"
+#include "drawing/painter_surface.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,12 +1,10 @@
-#include "drawing/figure.h"
+#include "drawing/painter_surface.h"
 
 #include "drawing/clip.h"
 #include "drawing/pens.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPen>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -23,149 +21,6 @@ bool finite(long double a, long double b)
 }
 
 } // namespace
-
-// ---- DrawingLog ----
-
-void DrawingLog::add(DrawingOp op)
-{
-    op.style = style_;
-    op.width = width_;
-    ops_.push_back(op);
-}
-
-void DrawingLog::clear(QRgb colour)
-{
-    ops_.clear();
-    DrawingOp op;
-    op.kind = DrawingOp::Clear;
-    op.colour = colour;
-    add(op);
-}
-
-void DrawingLog::setScale(double left, double top, double right, double bottom)
-{
-    add({DrawingOp::Scale, left, top, right, bottom});
-}
-
-void DrawingLog::line(double u1, double v1, double u2, double v2, QRgb colour)
-{
-    add({DrawingOp::Line, u1, v1, u2, v2, 0, colour});
-}
-
-void DrawingLog::point(double u, double v, QRgb colour)
-{
-    add({DrawingOp::Point, u, v, 0, 0, 0, colour});
-}
-
-void DrawingLog::points(const UserPoint *at, std::size_t count, QRgb colour)
-{
-    for (std::size_t k = 0; k < count; ++k)
-        add({DrawingOp::Point, at[k].u, at[k].v, 0, 0, 0, colour});
-}
-
-void DrawingLog::circle(double u, double v, double radius, QRgb colour)
-{
-    add({DrawingOp::Circle, u, v, 0, 0, radius, colour});
-}
-
-void DrawingLog::replay(Surface &surface) const
-{
-    LineStyle style = LineStyle::Solid;
-    int width = 1;
-    surface.setStyle(style);
-    surface.setWidth(width);
-    for (const DrawingOp &op : ops_) {
-        if (op.style != style)
-            surface.setStyle(style = op.style);
-        if (op.width != width)
-            surface.setWidth(width = op.width);
-        switch (op.kind) {
-        case DrawingOp::Clear:
-            surface.clear(op.colour);
-            break;
-        case DrawingOp::Scale:
-            surface.setScale(op.a, op.b, op.c, op.d);
-            break;
-        case DrawingOp::Line:
-            surface.line(op.a, op.b, op.c, op.d, op.colour);
-            break;
-        case DrawingOp::Point:
-            surface.point(op.a, op.b, op.colour);
-            break;
-        case DrawingOp::Circle:
-            surface.circle(op.a, op.b, op.radius, op.colour);
-            break;
-        }
-    }
-}
-
-// ---- TeeSurface ----
-
-void TeeSurface::clear(QRgb colour)
-{
-    if (first_)
-        first_->clear(colour);
-    if (second_)
-        second_->clear(colour);
-}
-
-void TeeSurface::setScale(double left, double top, double right, double bottom)
-{
-    if (first_)
-        first_->setScale(left, top, right, bottom);
-    if (second_)
-        second_->setScale(left, top, right, bottom);
-}
-
-void TeeSurface::setStyle(LineStyle style)
-{
-    if (first_)
-        first_->setStyle(style);
-    if (second_)
-        second_->setStyle(style);
-}
-
-void TeeSurface::setWidth(int pixels)
-{
-    if (first_)
-        first_->setWidth(pixels);
-    if (second_)
-        second_->setWidth(pixels);
-}
-
-void TeeSurface::line(double u1, double v1, double u2, double v2, QRgb colour)
-{
-    if (first_)
-        first_->line(u1, v1, u2, v2, colour);
-    if (second_)
-        second_->line(u1, v1, u2, v2, colour);
-}
-
-void TeeSurface::point(double u, double v, QRgb colour)
-{
-    if (first_)
-        first_->point(u, v, colour);
-    if (second_)
-        second_->point(u, v, colour);
-}
-
-void TeeSurface::points(const UserPoint *at, std::size_t count, QRgb colour)
-{
-    if (first_)
-        first_->points(at, count, colour);
-    if (second_)
-        second_->points(at, count, colour);
-}
-
-void TeeSurface::circle(double u, double v, double radius, QRgb colour)
-{
-    if (first_)
-        first_->circle(u, v, radius, colour);
-    if (second_)
-        second_->circle(u, v, radius, colour);
-}
-
-// ---- PainterSurface ----
 
 PainterSurface::PainterSurface(QPainter &painter, QSize size)
     : painter_(painter), size_(size.expandedTo(QSize(1, 1)))
@@ -282,8 +137,6 @@ void PainterSurface::circle(double u, double v, double radius, QRgb colour)
                          static_cast<double>(r), static_cast<double>(r));
 }
 
-// ---- The figure ----
-
 void paintFigureLabels(QPainter &painter, const std::vector<FigureLabel> &labels)
 {
     painter.save();
@@ -315,39 +168,6 @@ void paintFigure(QPainter &painter, const DrawingLog &log, QSize size,
     log.replay(surface);
     painter.restore();
     paintFigureLabels(painter, labels);
-}
-
-QByteArray figureSvg(const DrawingLog &log, QSize size, const std::vector<FigureLabel> &labels,
-                     const QString &title, const QString &description)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(kFigurePixelsPerInch);
-    generator.setTitle(title);
-    generator.setDescription(description);
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return {};
-    paintFigure(painter, log, size, labels);
-    painter.end();
-    // The generator writes the size in millimetres, rounded to a thousandth, and a viewer
-    // turns that back into a fraction of a pixel less than the figure: 100 % then adds a
-    // transparent row and column. Written in pixels, 100 % is the picture's size exactly.
-    QByteArray svg = buffer.data();
-    const int open = svg.indexOf("<svg ");
-    const int end = svg.indexOf(" viewBox=", open);
-    if (open >= 0 && end > open) {
-        const QByteArray pixels = QStringLiteral("<svg width=\"%1\" height=\"%2\"\n")
-                                      .arg(size.width())
-                                      .arg(size.height())
-                                      .toLatin1();
-        svg.replace(open, end - open, pixels);
-    }
-    return svg;
 }
 
 } // namespace talvenor
