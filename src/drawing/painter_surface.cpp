@@ -74,13 +74,11 @@ void PainterSurface::line(double u1, double v1, double u2, double v2, QRgb colou
     const QPointF p(static_cast<double>(x1), static_cast<double>(y1));
     const QPointF q(static_cast<double>(x2), static_cast<double>(y2));
     if (std::abs(p.x() - q.x()) < 0.5 && std::abs(p.y() - q.y()) < 0.5) {
-        // A line of zero length shows as a dot as wide as the pen, as in the picture.
         fillWith(colour);
-        painter_.drawRect(QRectF(p - QPointF(0.5, 0.5), QSizeF(width_, width_)));
+        painter_.drawRect(zeroLengthDot(p - QPointF(0.5, 0.5), style_, width_));
         return;
     }
-    QPen pen(QColor::fromRgb(colour), width_, Qt::SolidLine, Qt::SquareCap);
-    painter_.setPen(pen);
+    painter_.setPen(linePen(style_, width_, colour, PenUnits::FigurePixels));
     painter_.setBrush(Qt::NoBrush);
     filling_ = false;
     painter_.drawLine(p, q);
@@ -125,13 +123,10 @@ void PainterSurface::circle(double u, double v, double radius, QRgb colour)
 {
     const long double cx = x(u), cy = y(v);
     const long double r = scale_.across(radius, size_.width());
-    const long double limit = 4.0L * (size_.width() + size_.height());
-    if (!(finite(cx, cy) && std::isfinite(r)) || r > limit || std::abs(cx) > limit + r ||
-        std::abs(cy) > limit + r)
+    if (!circleInReach(cx, cy, r, size_))
         return;
-    QPen pen(QColor::fromRgb(colour), width_, Qt::SolidLine);
-    painter_.setPen(pen);
-    painter_.setBrush(QColor::fromRgb(colours::red));
+    painter_.setPen(circlePen(width_, colour, PenUnits::FigurePixels));
+    painter_.setBrush(QColor::fromRgb(kCircleFill));
     filling_ = false;
     painter_.drawEllipse(QPointF(static_cast<double>(cx), static_cast<double>(cy)),
                          static_cast<double>(r), static_cast<double>(r));
