@@ -37,18 +37,9 @@ namespace talvenor
 namespace
 {
 
-// The window's design size, and the parts of the layout that the load step works from.
-constexpr double kDesignWidth = 11880, kDesignHeight = 8595;
+// The parts of the layout that the load step works from.
 constexpr double kPictureSize = 8000, kScaleHeight = 200;
 constexpr double kLabel10Width = 615, kLabel11Width = 615, kHScrollWidth = 6375;
-
-QFont arial(double points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 // Rounds to the nearest whole number, halves to the even neighbour, then halves the
 // result, truncating toward zero.
@@ -114,29 +105,22 @@ void Form1::build()
     resize(px(kDesignWidth), px(kDesignHeight));
     page_ = scrollingPage(*this);
 
-    auto button = [this](const char *name, const char *text, double left, double top,
-                         double width) {
-        auto *b = new QPushButton(QString::fromUtf8(text), page_);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setFont(arial(12));
-        b->setAutoDefault(false);
-        place(b, left, top, width, 495);
-        return b;
+    auto command = [this](const char *name, const char *text, double left, double top,
+                          double width) {
+        return button(page_, QString::fromUtf8(name), QString::fromUtf8(text), arial(12), left, top,
+                      width, 495);
     };
-    Command1 = button("Command1", "RESET", 120, 120, 1215);
-    Command2 = button("Command2", "RUN", 1320, 120, 1215);
-    Command3 = button("Command3", "QUIT", 2520, 120, 1215);
-    Command4 = button("Command4", "GAUSS >>", 840, 7800, 1815);
+    Command1 = command("Command1", "RESET", 120, 120, 1215);
+    Command2 = command("Command2", "RUN", 1320, 120, 1215);
+    Command3 = command("Command3", "QUIT", 2520, 120, 1215);
+    Command4 = command("Command4", "GAUSS >>", 840, 7800, 1815);
 
-    auto label = [](QWidget *parent, const QString &name, const char *text, double left, double top,
-                    double width, double height, double points) {
-        auto *l = new QLabel(QString::fromUtf8(text), parent);
-        l->setObjectName(name);
-        l->setFont(arial(points));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The labels' texts wrap at their width.
+    auto caption = [](QWidget *parent, const QString &name, const char *text, double left,
+                      double top, double width, double height, double points) {
+        QLabel *l =
+            label(parent, name, QString::fromUtf8(text), arial(points), left, top, width, height);
         l->setWordWrap(true);
-        l->setAutoFillBackground(true);
-        place(l, left, top, width, height);
         return l;
     };
 
@@ -169,31 +153,31 @@ void Form1::build()
     for (int column = 0; column < 3; ++column) {
         for (int r = 0; r < 3; ++r) {
             const int i = 3 * column + r;
-            auto *l = label(Frame1, QStringLiteral("Label19(%1)").arg(i), labelTexts[column],
-                            labelLefts[column], labelTops[r], 330, 285, 12);
+            auto *l = caption(Frame1, QStringLiteral("Label19(%1)").arg(i), labelTexts[column],
+                              labelLefts[column], labelTops[r], 330, 285, 12);
             l->setWordWrap(false);
             l->adjustSize(); // sized to its text
             Label19[i] = l;
         }
     }
 
-    Label8 = label(page_, QStringLiteral("Label8"),
-                   "Deux plans sécants forment une droite. On détermine la position de cette "
-                   "droite par rapport au troisième plan.",
-                   120, 3000, 3495, 1095, 9.75);
-    Label9 = label(page_, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
+    Label8 = caption(page_, QStringLiteral("Label8"),
+                     "Deux plans sécants forment une droite. On détermine la position de cette "
+                     "droite par rapport au troisième plan.",
+                     120, 3000, 3495, 1095, 9.75);
+    Label9 = caption(page_, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
     Label9->hide();
-    Label4 = label(page_, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
+    Label4 = caption(page_, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
     Label4->hide();
-    Label5 = label(page_, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
-    Label6 = label(page_, QStringLiteral("Label6"), "", 960, 5280, 615, 375, 12);
-    Label7 = label(page_, QStringLiteral("Label7"), "", 1800, 5280, 615, 375, 12);
-    Label15 = label(page_, QStringLiteral("Label15"), "Vecteur directeur de la droite", 120, 5880,
-                    3495, 255, 12);
+    Label5 = caption(page_, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
+    Label6 = caption(page_, QStringLiteral("Label6"), "", 960, 5280, 615, 375, 12);
+    Label7 = caption(page_, QStringLiteral("Label7"), "", 1800, 5280, 615, 375, 12);
+    Label15 = caption(page_, QStringLiteral("Label15"), "Vecteur directeur de la droite", 120, 5880,
+                      3495, 255, 12);
     Label15->hide();
-    Label16 = label(page_, QStringLiteral("Label16"), "", 120, 6360, 615, 375, 12);
-    Label17 = label(page_, QStringLiteral("Label17"), "", 960, 6360, 615, 375, 12);
-    Label18 = label(page_, QStringLiteral("Label18"), "", 1800, 6360, 615, 375, 12);
+    Label16 = caption(page_, QStringLiteral("Label16"), "", 120, 6360, 615, 375, 12);
+    Label17 = caption(page_, QStringLiteral("Label17"), "", 960, 6360, 615, 375, 12);
+    Label18 = caption(page_, QStringLiteral("Label18"), "", 1800, 6360, 615, 375, 12);
 
     Picture1 = new Picture(page_);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -204,7 +188,7 @@ void Form1::build()
     const int inside = Picture1->frameWidth();
     auto letter = [&](const char *name, const char *text, double left, double top, double width,
                       double height) {
-        auto *l = label(Picture1, QString::fromUtf8(name), text, left, top, width, height, 9.75);
+        auto *l = caption(Picture1, QString::fromUtf8(name), text, left, top, width, height, 9.75);
         l->move(l->pos() + QPoint(inside, inside));
         QPalette palette = l->palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -218,8 +202,8 @@ void Form1::build()
     Label14 = letter("Label14", "Z", 4080, 120, 255, 255);
 
     Label10 =
-        label(page_, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
-    Label11 = label(page_, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
+        caption(page_, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
+    Label11 = caption(page_, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
 
     HScroll1 = new ScaleBar(Qt::Horizontal, page_);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));

@@ -1,7 +1,10 @@
 #include "app/window.h"
 
+#include "app/twips.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -51,6 +54,47 @@ int roomRight(const QLabel &label, int laidOutWidth)
 }
 
 } // namespace
+
+QFont arial(double points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QFont sansSerif(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                    double left, double top, double width, double height)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFont(font);
+    b->setAutoDefault(false);
+    place(b, left, top, width, height);
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+              double left, double top, double width, double height)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAutoFillBackground(true);
+    place(l, left, top, width, height);
+    return l;
+}
 
 void FrameFit::setFrame(QWidget &window, QSize frame, QMargins guess)
 {

@@ -1,7 +1,9 @@
 #pragma once
-// Window placement and label fitting shared by the program's two windows.
+// What the program's two windows share: their design size, the builders of their buttons,
+// labels and fonts, their placement on the screen and the fitting of a label to its number.
 
 #include <QEvent>
+#include <QFont>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -9,9 +11,31 @@
 #include <algorithm>
 
 class QLabel;
+class QPushButton;
 
 namespace talvenor
 {
+
+// The inside of either window as laid out, in twips.
+inline constexpr double kDesignWidth = 11880, kDesignHeight = 8595;
+
+// The main window's font: bold Arial of the given size in points.
+QFont arial(double points);
+
+// The echelon window's font: bold MS Sans Serif where it is installed; elsewhere a sans serif
+// of Arial's widths, as in the main window, rather than the system's default sans serif, which
+// is wider and leaves less of a long number visible in its cell.
+QFont sansSerif(double points);
+
+// A push button of the given name, text and font, placed in twips on its parent. It never
+// becomes the default button of the window.
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                    double left, double top, double width, double height);
+
+// A label of the given name, text and font, placed in twips on its parent, its text at the
+// top left, its background filled.
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+              double left, double top, double width, double height);
 
 // Centres a top-level window on the free area of its screen; a window larger than that area
 // keeps its top-left corner (and so its title bar) on the screen.
