@@ -12,10 +12,10 @@
 #include <string>
 
 // The texts of the twelve boxes.
-inline QStringList boxesOf(const char *system)
+inline QStringList boxesOf(const QString &system)
 {
     QStringList boxes;
-    const QStringList rows = QString::fromUtf8(system).split(QLatin1Char('/'));
+    const QStringList rows = system.split(QLatin1Char('/'));
     for (const QString &row : rows) {
         QStringList numbers =
             row.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -27,6 +27,11 @@ inline QStringList boxesOf(const char *system)
     while (boxes.size() < 12)
         boxes << QString();
     return boxes;
+}
+
+inline QStringList boxesOf(const char *system)
+{
+    return boxesOf(QString::fromUtf8(system));
 }
 
 // The twelve boxes read as the windows read them.
