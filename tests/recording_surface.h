@@ -2,7 +2,6 @@
 // Tests read exactly what was drawn, and in which order, from the drawing log: every call
 // since the last clear, with the pen in force at the time.
 
-#include "app/picture.h"
 #include "drawing/drawing_log.h"
 
 #include <cmath>
@@ -46,17 +45,4 @@ inline bool finiteOp(const DrawOp &op)
     if (const auto *circle = op.as<DrawOp::Circle>())
         return finite({circle->u, circle->v, circle->radius});
     return true;
-}
-
-// The pixel of the picture under a user point (rounded to the nearest pixel centre).
-inline QPoint pixelOf(talvenor::Picture &picture, double u, double v)
-{
-    const QPointF p = picture.toPixel(u, v);
-    return {int(std::lround(p.x())), int(std::lround(p.y()))};
-}
-
-// The colour of that pixel, or of one a few pixels away from it.
-inline QRgb colourAt(talvenor::Picture &picture, double u, double v, QPoint offset = {})
-{
-    return picture.image().pixel(pixelOf(picture, u, v) + offset) | 0xff000000;
 }
