@@ -1,5 +1,6 @@
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
+#include "drawing/pens.h"
 
 #include "recording_alerts.h"
 #include "recording_surface.h"
@@ -34,6 +35,12 @@ private slots:
     void zeroNormalMessage();
     void nonFiniteDrawsNothing_data();
     void nonFiniteDrawsNothing();
+    void pens_data();
+    void pens();
+    void zeroLengthDot_data();
+    void zeroLengthDot();
+    void circleReach_data();
+    void circleReach();
 };
 
 void TestDrawing::axesOperations()
@@ -273,6 +280,89 @@ void TestDrawing::nonFiniteDrawsNothing()
     for (const DrawOp &op : s.ops())
         QVERIFY(finiteOp(op));
     QVERIFY(alerts.alerts.empty());
+}
+
+// The pens of the picture and of the vector figure: the same style, width and ends; only
+// what the width is measured in differs.
+void TestDrawing::pens_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("penStyle");
+    QTest::addColumn<int>("drawnWidth");
+    QTest::addColumn<int>("cap");
+    QTest::newRow("solid, 2 pixels")
+        << int(LineStyle::Solid) << 2 << int(Qt::SolidLine) << 2 << int(Qt::SquareCap);
+    QTest::newRow("dotted, 2 pixels asked")
+        << int(LineStyle::Dotted) << 2 << int(Qt::DotLine) << 1 << int(Qt::FlatCap);
+}
+
+void TestDrawing::pens()
+{
+    QFETCH(int, style);
+    QFETCH(int, width);
+    QFETCH(int, penStyle);
+    QFETCH(int, drawnWidth);
+    QFETCH(int, cap);
+    for (PenUnits units : {PenUnits::DevicePixels, PenUnits::FigurePixels}) {
+        const QPen pen = linePen(LineStyle(style), width, colours::blue, units);
+        QCOMPARE(int(pen.style()), penStyle);
+        QCOMPARE(pen.width(), drawnWidth);
+        QCOMPARE(int(pen.capStyle()), cap);
+        QCOMPARE(pen.color().rgba(), colours::blue);
+        QCOMPARE(pen.isCosmetic(), units == PenUnits::DevicePixels);
+    }
+    const QPen outline = circlePen(width, colours::magenta, PenUnits::FigurePixels);
+    QCOMPARE(outline.width(), width);
+    QCOMPARE(outline.color().rgba(), colours::magenta);
+    QVERIFY(!outline.isCosmetic());
+    QVERIFY(circlePen(width, colours::magenta).isCosmetic());
+}
+
+// A line of zero length is a square as wide as its pen, from the corner of its pixel.
+void TestDrawing::zeroLengthDot_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRectF>("dot");
+    QTest::newRow("solid, 1") << int(LineStyle::Solid) << 1 << QRectF(3, 4, 1, 1);
+    QTest::newRow("solid, 2") << int(LineStyle::Solid) << 2 << QRectF(3, 4, 2, 2);
+    QTest::newRow("dotted, 2 asked") << int(LineStyle::Dotted) << 2 << QRectF(3, 4, 1, 1);
+}
+
+void TestDrawing::zeroLengthDot()
+{
+    QFETCH(int, style);
+    QFETCH(int, width);
+    QFETCH(QRectF, dot);
+    QCOMPARE(talvenor::zeroLengthDot(QPointF(3, 4), LineStyle(style), width), dot);
+}
+
+// How far off a circle may stand, on a figure of 100 x 100 pixels: 800 pixels of radius, and
+// its centre no further than 800 plus its radius.
+void TestDrawing::circleReach_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("inside") << 50.0 << 50.0 << 3.0 << true;
+    QTest::newRow("largest radius") << 50.0 << 50.0 << 800.0 << true;
+    QTest::newRow("radius too large") << 50.0 << 50.0 << 800.5 << false;
+    QTest::newRow("centre at the limit") << -810.0 << 0.0 << 10.0 << true;
+    QTest::newRow("centre beyond") << 0.0 << 810.5 << 10.0 << false;
+    QTest::newRow("infinite centre") << inf << 0.0 << 1.0 << false;
+    QTest::newRow("radius not a number") << 0.0 << 0.0 << std::nan("") << false;
+}
+
+void TestDrawing::circleReach()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, radius);
+    QFETCH(bool, drawn);
+    QCOMPARE(circleInReach(x, y, radius, QSize(100, 100)), drawn);
 }
 
 QTEST_MAIN(TestDrawing)

@@ -11,6 +11,7 @@
 #include "app/picture.h"
 #include "app/scale_bar.h"
 #include "app/window.h"
+#include "drawing/drawing_log.h"
 #include "drawing/export.h"
 #include "drawing/tee_surface.h"
 #include "geometry/kernel.h"
