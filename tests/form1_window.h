@@ -6,6 +6,7 @@
 #include "app/twips.h"
 
 #include "modal.h"
+#include "picture_pixels.h"
 #include "recording_surface.h"
 #include "system_notation.h"
 

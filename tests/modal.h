@@ -1,8 +1,11 @@
 #pragma once
 // Test helpers for modal message boxes: ModalCloser closes every real box as soon as it
-// opens and keeps what it said; RecordingAlerts stands in for the boxes altogether.
+// opens and keeps what it said; RecordingAlerts (recording_alerts.h) stands in for the boxes
+// altogether.
 
 #include "app/message_boxes.h"
+
+#include "recording_alerts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,20 +47,6 @@ private:
     }
 
     QTimer timer_;
-};
-
-class RecordingAlerts : public talvenor::Alerts
-{
-public:
-    struct Alert {
-        QString title, text;
-        talvenor::AlertIcon icon;
-    };
-    void alert(const QString &title, const QString &text, talvenor::AlertIcon icon) override
-    {
-        alerts.push_back({title, text, icon});
-    }
-    std::vector<Alert> alerts;
 };
 
 // The top-level windows still shown; a window test leaves none behind.

@@ -1,36 +1,48 @@
 #pragma once
 // Tests read exactly what was drawn, and in which order, from the drawing log: every call
-// since the last clear, with the pen in force at the time. For a line, (a, b)-(c, d) are its
-// ends; for a point or a circle, (a, b) is its centre.
+// since the last clear, with the pen in force at the time.
 
-#include "app/picture.h"
-#include "drawing/figure.h"
+#include "drawing/drawing_log.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 using RecordingSurface = talvenor::DrawingLog;
 using DrawOp = talvenor::DrawingOp;
 
+// A recorded operation of one kind, with the pen in force when it was made.
+template <typename Kind> struct Drawn : Kind {
+    talvenor::LineStyle style = talvenor::LineStyle::Solid;
+    int width = 1;
+};
+
 // The recorded operations of one kind, in order.
-inline std::vector<DrawOp> opsOf(const RecordingSurface &surface, DrawOp::Kind kind)
+template <typename Kind> std::vector<Drawn<Kind>> opsOf(const RecordingSurface &surface)
 {
-    std::vector<DrawOp> found;
+    std::vector<Drawn<Kind>> found;
     for (const DrawOp &op : surface.ops())
-        if (op.kind == kind)
-            found.push_back(op);
+        if (const Kind *drawn = op.as<Kind>())
+            found.push_back({*drawn, op.style, op.width});
     return found;
 }
 
-// The pixel of the picture under a user point (rounded to the nearest pixel centre).
-inline QPoint pixelOf(talvenor::Picture &picture, double u, double v)
+// Whether every coordinate and radius of an operation is finite.
+inline bool finiteOp(const DrawOp &op)
 {
-    const QPointF p = picture.toPixel(u, v);
-    return {int(std::lround(p.x())), int(std::lround(p.y()))};
-}
-
-// The colour of that pixel, or of one a few pixels away from it.
-inline QRgb colourAt(talvenor::Picture &picture, double u, double v, QPoint offset = {})
-{
-    return picture.image().pixel(pixelOf(picture, u, v) + offset) | 0xff000000;
+    const auto finite = [](std::initializer_list<double> values) {
+        for (double value : values)
+            if (!std::isfinite(value))
+                return false;
+        return true;
+    };
+    if (const auto *scale = op.as<DrawOp::Scale>())
+        return finite({scale->left, scale->top, scale->right, scale->bottom});
+    if (const auto *line = op.as<DrawOp::Line>())
+        return finite({line->u1, line->v1, line->u2, line->v2});
+    if (const auto *point = op.as<DrawOp::Point>())
+        return finite({point->u, point->v});
+    if (const auto *circle = op.as<DrawOp::Circle>())
+        return finite({circle->u, circle->v, circle->radius});
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The compact notation of a system in the tests: the four numbers of each plane, rows
-// separated by "/", a "_" for a box left empty: "1 1 1 6 / 1 -1 1 2 / 2 1 -1 1". Rows or
-// numbers left out are empty boxes.
+// separated by a "/" standing between blanks (so that "1/3" is one number), a "_" for a box
+// left empty: "1 1 1 6 / 1 -1 1 2 / 2 1 -1 1". Rows or numbers left out are empty boxes.
 
 #include "numbers/lire.h"
 
@@ -12,10 +12,11 @@
 #include <string>
 
 // The texts of the twelve boxes.
-inline QStringList boxesOf(const char *system)
+inline QStringList boxesOf(const QString &system)
 {
     QStringList boxes;
-    const QStringList rows = QString::fromUtf8(system).split(QLatin1Char('/'));
+    static const QRegularExpression separator(QStringLiteral("(?:^|\\s)/(?:\\s|$)"));
+    const QStringList rows = system.split(separator);
     for (const QString &row : rows) {
         QStringList numbers =
             row.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -27,6 +28,11 @@ inline QStringList boxesOf(const char *system)
     while (boxes.size() < 12)
         boxes << QString();
     return boxes;
+}
+
+inline QStringList boxesOf(const char *system)
+{
+    return boxesOf(QString::fromUtf8(system));
 }
 
 // The twelve boxes read as the windows read them.

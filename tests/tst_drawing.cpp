@@ -1,11 +1,10 @@
-#include "app/picture.h"
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
+#include "drawing/pens.h"
 
-#include "modal.h"
+#include "recording_alerts.h"
 #include "recording_surface.h"
 
-#include <QLabel>
 #include <QtTest>
 
 #include <cmath>
@@ -20,14 +19,6 @@ namespace
 
 const Plane kX0{1, 0, 0, 0}, kY0{0, 1, 0, 0}, kZ0{0, 0, 1, 0};
 
-// A picture the size of the real one, laid out so that its image exists.
-std::unique_ptr<Picture> makePicture()
-{
-    auto picture = std::make_unique<Picture>();
-    picture->resize(533, 533);
-    return picture;
-}
-
 } // namespace
 
 class TestDrawing : public QObject
@@ -36,20 +27,20 @@ class TestDrawing : public QObject
 
 private slots:
     void axesOperations();
-    void axesPixels_data();
-    void axesPixels();
     void blackTriangleOfTraces();
     void blueModeDropsAndShadow();
     void firstOctantSegment_data();
     void firstOctantSegment();
     void parallelToCoordinatePlaneIsOneDot();
     void zeroNormalMessage();
-    void zeroNormalRealBox();
     void nonFiniteDrawsNothing_data();
     void nonFiniteDrawsNothing();
-    void clippingInDoublePrecision();
-    void traceOnRealPicture();
-    void screenShowsImageAroundLetters();
+    void pens_data();
+    void pens();
+    void zeroLengthDot_data();
+    void zeroLengthDot();
+    void circleReach_data();
+    void circleReach();
 };
 
 void TestDrawing::axesOperations()
@@ -57,85 +48,44 @@ void TestDrawing::axesOperations()
     RecordingSurface s;
     drawAxes(s, 20);
     QCOMPARE(s.ops().size(), size_t(11));
-    QCOMPARE(s.ops()[0].kind, DrawOp::Clear);
-    QCOMPARE(s.ops()[0].colour, colours::white);
-    QCOMPARE(s.ops()[1].kind, DrawOp::Scale);
-    QCOMPARE(s.ops()[1].a, -20.0); // left
-    QCOMPARE(s.ops()[1].b, 20.0);  // top
-    QCOMPARE(s.ops()[1].c, 20.0);  // right
-    QCOMPARE(s.ops()[1].d, -20.0); // bottom
+    const auto *clear = s.ops()[0].as<DrawOp::Clear>();
+    QVERIFY(clear);
+    QCOMPARE(clear->colour, colours::white);
+    const auto *scale = s.ops()[1].as<DrawOp::Scale>();
+    QVERIFY(scale);
+    QCOMPARE(scale->left, -20.0);
+    QCOMPARE(scale->top, 20.0);
+    QCOMPARE(scale->right, 20.0);
+    QCOMPARE(scale->bottom, -20.0);
 
     // Solid positive half-axes, dotted negative ones, in red.
     const double ends[6][2] = {{20, 0}, {0, 20}, {-20, -20}, {-20, 0}, {0, -20}, {20, 20}};
     for (int k = 0; k < 6; ++k) {
         const DrawOp &op = s.ops()[2 + k];
-        QCOMPARE(op.kind, DrawOp::Line);
-        QCOMPARE(op.colour, colours::red);
+        const auto *line = op.as<DrawOp::Line>();
+        QVERIFY(line);
+        QCOMPARE(line->colour, colours::red);
         QCOMPARE(op.style, k < 3 ? LineStyle::Solid : LineStyle::Dotted);
         QCOMPARE(op.width, 1);
-        QCOMPARE(op.a, 0.0);
-        QCOMPARE(op.b, 0.0);
-        QCOMPARE(op.c, ends[k][0]);
-        QCOMPARE(op.d, ends[k][1]);
+        QCOMPARE(line->u1, 0.0);
+        QCOMPARE(line->v1, 0.0);
+        QCOMPARE(line->u2, ends[k][0]);
+        QCOMPARE(line->v2, ends[k][1]);
     }
     // Unit vectors of y, z and x in blue, solid, 2 pixels.
     const double units[3][2] = {{1, 0}, {0, 1}, {-0.5, -0.5}};
     for (int k = 0; k < 3; ++k) {
         const DrawOp &op = s.ops()[8 + k];
-        QCOMPARE(op.colour, colours::blue);
+        const auto *line = op.as<DrawOp::Line>();
+        QVERIFY(line);
+        QCOMPARE(line->colour, colours::blue);
         QCOMPARE(op.style, LineStyle::Solid);
         QCOMPARE(op.width, 2);
-        QCOMPARE(op.c, units[k][0]);
-        QCOMPARE(op.d, units[k][1]);
+        QCOMPARE(line->u2, units[k][0]);
+        QCOMPARE(line->v2, units[k][1]);
     }
     QCOMPARE(s.style(), LineStyle::Solid);
     QCOMPARE(s.width(), 1);
-}
-
-void TestDrawing::axesPixels_data()
-{
-    QTest::addColumn<int>("S");
-    QTest::newRow("S=5") << 5;
-    QTest::newRow("S=20") << 20;
-    QTest::newRow("S=55") << 55;
-}
-
-void TestDrawing::axesPixels()
-{
-    QFETCH(int, S);
-    auto picture = makePicture();
-    drawAxes(*picture, S);
-    const QImage &image = picture->image();
-    const int n = image.width();
-    QCOMPARE(image.height(), n);
-
-    // The origin is the centre pixel, under the blue unit vectors.
-    QCOMPARE(pixelOf(*picture, 0, 0), QPoint(n / 2, n / 2));
-    QCOMPARE(colourAt(*picture, 0, 0), colours::blue);
-    // The unit vector of y runs one user unit to the right, then the red axis goes on.
-    const double unit = (n - 1) / (2.0 * S);
-    QCOMPARE(colourAt(*picture, 0.5, 0), unit >= 2 ? colours::blue : colours::red);
-    QCOMPARE(colourAt(*picture, 0.75 * S, 0), colours::red);
-    // The positive half-axes reach the edges inside the image: y at the last column, z at
-    // the first row, x at the lower-left corner.
-    QCOMPARE(image.pixel(n - 1, n / 2) | 0xff000000, colours::red);
-    QCOMPARE(image.pixel(n / 2, 0) | 0xff000000, colours::red);
-    QCOMPARE(image.pixel(0, n - 1) | 0xff000000, colours::red);
-
-    // The negative half-axes are dotted: red and white alternate along them.
-    int red = 0, white = 0;
-    for (int x = 0; x < n / 2 - 4; ++x) {
-        const QRgb c = image.pixel(x, n / 2) | 0xff000000;
-        red += c == colours::red;
-        white += c == colours::white;
-    }
-    QVERIFY(red > n / 8);
-    QVERIFY(white > n / 8);
-    QCOMPARE(red + white, n / 2 - 4);
-
-    // Off the axes the picture stays white.
-    QCOMPARE(colourAt(*picture, S / 2.0, S / 4.0), colours::white);
-    QCOMPARE(colourAt(*picture, -S / 2.0, S / 4.0), colours::white);
 }
 
 // x + y + z = 3: a row of black dots on each trace, and the thick triangle with corners at
@@ -147,14 +97,14 @@ void TestDrawing::blackTriangleOfTraces()
     traces(Tracer{s, alerts, false}, Plane{1, 1, 1, 3});
     QVERIFY(alerts.alerts.empty());
 
-    const auto points = opsOf(s, DrawOp::Point);
+    const auto points = opsOf<DrawOp::Point>(s);
     QCOMPARE(points.size(), size_t(3 * 201)); // every third of 601 samples, three traces
-    for (const DrawOp &p : points)
+    for (const auto &p : points)
         QCOMPARE(p.colour, colours::black);
 
-    const auto lines = opsOf(s, DrawOp::Line);
+    const auto lines = opsOf<DrawOp::Line>(s);
     QCOMPARE(lines.size(), size_t(3));
-    for (const DrawOp &l : lines) {
+    for (const auto &l : lines) {
         QCOMPARE(l.colour, colours::black);
         QCOMPARE(l.width, 2);
         QCOMPARE(l.style, LineStyle::Solid);
@@ -162,17 +112,17 @@ void TestDrawing::blackTriangleOfTraces()
     // The trace in x = 0 runs from (0, 3, 0) along (0, 1, -1)/sqrt 2; its last sample in the
     // first octant, in sampling order, is i = -25, close to (0, 0, 3) and short of it.
     const double t = -25.0 / 6 / std::sqrt(2.0);
-    QVERIFY(std::abs(lines[0].a - (3 + t)) < 1e-5);
-    QVERIFY(std::abs(lines[0].b - (-t)) < 1e-5);
-    QCOMPARE(lines[0].c, 3.0);
-    QCOMPARE(lines[0].d, 0.0);
+    QVERIFY(std::abs(lines[0].u1 - (3 + t)) < 1e-5);
+    QVERIFY(std::abs(lines[0].v1 - (-t)) < 1e-5);
+    QCOMPARE(lines[0].u2, 3.0);
+    QCOMPARE(lines[0].v2, 0.0);
     // Every corner of the triangle is within a sixth of a unit of a side's end.
     const double corners[3][2] = {{-1.5, -1.5}, {3, 0}, {0, 3}};
     for (const auto &corner : corners) {
         int near = 0;
-        for (const DrawOp &l : lines) {
-            near += std::hypot(l.a - corner[0], l.b - corner[1]) < 0.2;
-            near += std::hypot(l.c - corner[0], l.d - corner[1]) < 0.2;
+        for (const auto &l : lines) {
+            near += std::hypot(l.u1 - corner[0], l.v1 - corner[1]) < 0.2;
+            near += std::hypot(l.u2 - corner[0], l.v2 - corner[1]) < 0.2;
         }
         QCOMPARE(near, 2);
     }
@@ -187,12 +137,12 @@ void TestDrawing::blueModeDropsAndShadow()
     RecordingAlerts alerts;
     // x + y + z = 3 and x - y = 0 meet in the line through (1.5, 1.5, 0) along (1, 1, -2).
     droite(Tracer{s, alerts, true}, Plane{1, 1, 1, 3}, Plane{1, -1, 0, 0});
-    const auto points = opsOf(s, DrawOp::Point);
+    const auto points = opsOf<DrawOp::Point>(s);
     QCOMPARE(points.size(), size_t(601));
-    for (const DrawOp &p : points)
+    for (const auto &p : points)
         QCOMPARE(p.colour, colours::blue);
 
-    const auto lines = opsOf(s, DrawOp::Line);
+    const auto lines = opsOf<DrawOp::Line>(s);
     QCOMPARE(lines.size(), size_t(4));
     QCOMPARE(lines[0].width, 2);
     QCOMPARE(lines[0].style, LineStyle::Solid);
@@ -202,20 +152,20 @@ void TestDrawing::blueModeDropsAndShadow()
         QCOMPARE(lines[k].colour, colours::blue);
     }
     // The segment runs from near (0, 0, 3) to near (1.5, 1.5, 0) (z = 0 is at i = 0).
-    const DrawOp &seg = lines[0];
-    QVERIFY(std::hypot(seg.a - 0, seg.b - 3) < 0.2);
-    QCOMPARE(seg.c, 1.5 - 0.75);
-    QCOMPARE(seg.d, -0.75);
+    const auto &seg = lines[0];
+    QVERIFY(std::hypot(seg.u1 - 0, seg.v1 - 3) < 0.2);
+    QCOMPARE(seg.u2, 1.5 - 0.75);
+    QCOMPARE(seg.v2, -0.75);
     // Drops go straight down to the feet; the shadow joins the feet, last to first.
-    QCOMPARE(lines[1].a, seg.a);
-    QCOMPARE(lines[1].c, seg.a);
-    QCOMPARE(lines[2].a, seg.c);
-    QCOMPARE(lines[2].b, seg.d);
-    QCOMPARE(lines[2].d, -0.75); // the foot of (1.5, 1.5, 0) is itself
-    QCOMPARE(lines[3].a, lines[2].c);
-    QCOMPARE(lines[3].b, lines[2].d);
-    QCOMPARE(lines[3].c, lines[1].c);
-    QCOMPARE(lines[3].d, lines[1].d);
+    QCOMPARE(lines[1].u1, seg.u1);
+    QCOMPARE(lines[1].u2, seg.u1);
+    QCOMPARE(lines[2].u1, seg.u2);
+    QCOMPARE(lines[2].v1, seg.v2);
+    QCOMPARE(lines[2].v2, -0.75); // the foot of (1.5, 1.5, 0) is itself
+    QCOMPARE(lines[3].u1, lines[2].u2);
+    QCOMPARE(lines[3].v1, lines[2].v2);
+    QCOMPARE(lines[3].u2, lines[1].u2);
+    QCOMPARE(lines[3].v2, lines[1].v2);
     QCOMPARE(s.width(), 1);
     QCOMPARE(s.style(), LineStyle::Solid);
 }
@@ -251,12 +201,12 @@ void TestDrawing::firstOctantSegment()
     RecordingSurface s;
     RecordingAlerts alerts;
     droite(Tracer{s, alerts, true}, p, q);
-    const auto lines = opsOf(s, DrawOp::Line);
+    const auto lines = opsOf<DrawOp::Line>(s);
     QCOMPARE(lines.size(), size_t(4));
-    QCOMPARE(lines[0].a + 0.0, u1);
-    QCOMPARE(lines[0].b + 0.0, v1);
-    QCOMPARE(lines[0].c + 0.0, u2);
-    QCOMPARE(lines[0].d + 0.0, v2);
+    QCOMPARE(lines[0].u1 + 0.0, u1);
+    QCOMPARE(lines[0].v1 + 0.0, v1);
+    QCOMPARE(lines[0].u2 + 0.0, u2);
+    QCOMPARE(lines[0].v2 + 0.0, v2);
 }
 
 // 2x = 4 meets x = 0 nowhere: the degenerate line is the point (2, 0, 0), drawn at (-1, -1)
@@ -266,27 +216,27 @@ void TestDrawing::parallelToCoordinatePlaneIsOneDot()
     RecordingSurface s;
     RecordingAlerts alerts;
     droite(Tracer{s, alerts, false}, Plane{2, 0, 0, 4}, kX0);
-    const auto points = opsOf(s, DrawOp::Point);
+    const auto points = opsOf<DrawOp::Point>(s);
     QCOMPARE(points.size(), size_t(201));
-    for (const DrawOp &p : points) {
-        QCOMPARE(p.a, -1.0);
-        QCOMPARE(p.b, -1.0);
+    for (const auto &p : points) {
+        QCOMPARE(p.u, -1.0);
+        QCOMPARE(p.v, -1.0);
     }
-    const auto lines = opsOf(s, DrawOp::Line);
+    const auto lines = opsOf<DrawOp::Line>(s);
     QCOMPARE(lines.size(), size_t(1));
-    QCOMPARE(lines[0].a, -1.0);
-    QCOMPARE(lines[0].c, -1.0);
-    QCOMPARE(lines[0].b, -1.0);
-    QCOMPARE(lines[0].d, -1.0);
+    QCOMPARE(lines[0].u1, -1.0);
+    QCOMPARE(lines[0].u2, -1.0);
+    QCOMPARE(lines[0].v1, -1.0);
+    QCOMPARE(lines[0].v2, -1.0);
 
     // The other two traces are the lines x = 2 in y = 0 and in z = 0.
     RecordingSurface y0, z0;
     droite(Tracer{y0, alerts, false}, Plane{2, 0, 0, 4}, kY0);
     droite(Tracer{z0, alerts, false}, Plane{2, 0, 0, 4}, kZ0);
-    for (const DrawOp &p : opsOf(y0, DrawOp::Point))
-        QCOMPARE(p.a, -1.0); // y = 0, x = 2: u = -1 whatever z
-    for (const DrawOp &p : opsOf(z0, DrawOp::Point))
-        QCOMPARE(p.b, -1.0); // z = 0, x = 2: v = -1 whatever y
+    for (const auto &p : opsOf<DrawOp::Point>(y0))
+        QCOMPARE(p.u, -1.0); // y = 0, x = 2: u = -1 whatever z
+    for (const auto &p : opsOf<DrawOp::Point>(z0))
+        QCOMPARE(p.v, -1.0); // z = 0, x = 2: v = -1 whatever y
     QVERIFY(alerts.alerts.empty());
 }
 
@@ -304,21 +254,6 @@ void TestDrawing::zeroNormalMessage()
     QCOMPARE(alerts.alerts.size(), size_t(2));
     traces(tracer, Plane{});
     QCOMPARE(alerts.alerts.size(), size_t(5)); // once for each of the three traces
-    QVERIFY(s.ops().empty());
-}
-
-// The real message box: error icon, one OK button, the same texts.
-void TestDrawing::zeroNormalRealBox()
-{
-    RecordingSurface s;
-    MessageBoxAlerts alerts(nullptr);
-    ModalCloser closer;
-    droite(Tracer{s, alerts, false}, Plane{}, kX0);
-    QCOMPARE(closer.seen.size(), size_t(1));
-    QCOMPARE(closer.seen[0].title, QStringLiteral("Check Input !!"));
-    QCOMPARE(closer.seen[0].text, QStringLiteral("Too many coefficients are zero !!"));
-    QCOMPARE(closer.seen[0].icon, QMessageBox::Critical);
-    QCOMPARE(closer.seen[0].buttons, 1);
     QVERIFY(s.ops().empty());
 }
 
@@ -341,83 +276,93 @@ void TestDrawing::nonFiniteDrawsNothing()
     RecordingSurface s;
     RecordingAlerts alerts;
     droite(Tracer{s, alerts, true}, p, q);
-    QVERIFY(opsOf(s, DrawOp::Point).empty());
-    for (const DrawOp &op : s.ops()) {
-        QVERIFY(std::isfinite(op.a) && std::isfinite(op.b));
-        QVERIFY(std::isfinite(op.c) && std::isfinite(op.d));
-    }
+    QVERIFY(opsOf<DrawOp::Point>(s).empty());
+    for (const DrawOp &op : s.ops())
+        QVERIFY(finiteOp(op));
     QVERIFY(alerts.alerts.empty());
 }
 
-// A line with ends far outside the surface is clipped before it reaches the painter and
-// still crosses the picture; a non-finite end draws nothing.
-void TestDrawing::clippingInDoublePrecision()
+// The pens of the picture and of the vector figure: the same style, width and ends; only
+// what the width is measured in differs.
+void TestDrawing::pens_data()
 {
-    auto picture = makePicture();
-    picture->clear(colours::white);
-    picture->setScale(-10, 10, 10, -10);
-    picture->line(-1e300, 5, 1e300, 5, colours::black);
-    picture->line(3, -1e308, 3, 1e308, colours::blue);
-    picture->line(std::nan(""), 0, 0, 0, colours::red);
-    picture->line(-2, -2, std::numeric_limits<double>::infinity(), 0, colours::red);
-    picture->point(1e300, 0, colours::red);
-    QCOMPARE(colourAt(*picture, -9.9, 5), colours::black);
-    QCOMPARE(colourAt(*picture, 9.9, 5), colours::black);
-    QCOMPARE(colourAt(*picture, 3, -9.9), colours::blue);
-    QCOMPARE(colourAt(*picture, 3, 9.9), colours::blue);
-    QCOMPARE(colourAt(*picture, -2, -2), colours::white);
-    QCOMPARE(colourAt(*picture, 0, 0), colours::white);
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("penStyle");
+    QTest::addColumn<int>("drawnWidth");
+    QTest::addColumn<int>("cap");
+    QTest::newRow("solid, 2 pixels")
+        << int(LineStyle::Solid) << 2 << int(Qt::SolidLine) << 2 << int(Qt::SquareCap);
+    QTest::newRow("dotted, 2 pixels asked")
+        << int(LineStyle::Dotted) << 2 << int(Qt::DotLine) << 1 << int(Qt::FlatCap);
 }
 
-// One trace on the real picture: x + y + z = 3 in z = 0 runs from (3, 0, 0) to (0, 3, 0),
-// drawn from (-1.5, -1.5) toward (3, 0); the thick segment ends at the sample i = -25, at
-// (3 - t, t) in space with t = 25/6/sqrt 2. Its middle is black.
-void TestDrawing::traceOnRealPicture()
+void TestDrawing::pens()
 {
-    auto picture = makePicture();
-    RecordingAlerts alerts;
-    drawAxes(*picture, 5);
-    droite(Tracer{*picture, alerts, false}, Plane{1, 1, 1, 3}, kZ0);
-    const double t = 25.0 / 6 / std::sqrt(2.0);
-    const double endU = t - (3 - t) / 2, endV = -(3 - t) / 2;
-    QCOMPARE(colourAt(*picture, (endU - 1.5) / 2, (endV - 1.5) / 2), colours::black);
-    QCOMPARE(colourAt(*picture, endU, endV), colours::black);
-    QCOMPARE(colourAt(*picture, 1, 1), colours::white);
-    QCOMPARE(picture->penWidth(), 1);
-}
-
-// Opaque letters inside the picture cut its paint region into several rectangles; the
-// screen must still show every pixel of the image around them.
-void TestDrawing::screenShowsImageAroundLetters()
-{
-    auto picture = makePicture();
-    picture->setFrameStyle(QFrame::Box | QFrame::Plain);
-    picture->setLineWidth(2);
-    for (const QRect &place : {QRect(30, 400, 17, 25), QRect(480, 250, 17, 17)}) {
-        auto *letter = new QLabel(QStringLiteral("X"), picture.get());
-        letter->setAutoFillBackground(true);
-        letter->setGeometry(place);
+    QFETCH(int, style);
+    QFETCH(int, width);
+    QFETCH(int, penStyle);
+    QFETCH(int, drawnWidth);
+    QFETCH(int, cap);
+    for (PenUnits units : {PenUnits::DevicePixels, PenUnits::FigurePixels}) {
+        const QPen pen = linePen(LineStyle(style), width, colours::blue, units);
+        QCOMPARE(int(pen.style()), penStyle);
+        QCOMPARE(pen.width(), drawnWidth);
+        QCOMPARE(int(pen.capStyle()), cap);
+        QCOMPARE(pen.color().rgba(), colours::blue);
+        QCOMPARE(pen.isCosmetic(), units == PenUnits::DevicePixels);
     }
-    RecordingAlerts alerts;
-    drawAxes(*picture, 5);
-    droite(Tracer{*picture, alerts, true}, Plane{1, 1, 1, 3}, kZ0);
-    picture->show();
-    QVERIFY(QTest::qWaitForWindowExposed(picture.get()));
+    const QPen outline = circlePen(width, colours::magenta, PenUnits::FigurePixels);
+    QCOMPARE(outline.width(), width);
+    QCOMPARE(outline.color().rgba(), colours::magenta);
+    QVERIFY(!outline.isCosmetic());
+    QVERIFY(circlePen(width, colours::magenta).isCosmetic());
+}
 
-    const QImage screen = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage &image = picture->image();
-    const QRect inner = picture->contentsRect();
-    QCOMPARE(image.size(), inner.size());
-    int compared = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QPoint at = inner.topLeft() + QPoint(x, y);
-            if (picture->childAt(at))
-                continue;
-            QCOMPARE(screen.pixel(at) | 0xff000000, image.pixel(x, y) | 0xff000000);
-            ++compared;
-        }
-    QVERIFY(compared > image.width() * image.height() * 9 / 10);
+// A line of zero length is a square as wide as its pen, from the corner of its pixel.
+void TestDrawing::zeroLengthDot_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRectF>("dot");
+    QTest::newRow("solid, 1") << int(LineStyle::Solid) << 1 << QRectF(3, 4, 1, 1);
+    QTest::newRow("solid, 2") << int(LineStyle::Solid) << 2 << QRectF(3, 4, 2, 2);
+    QTest::newRow("dotted, 2 asked") << int(LineStyle::Dotted) << 2 << QRectF(3, 4, 1, 1);
+}
+
+void TestDrawing::zeroLengthDot()
+{
+    QFETCH(int, style);
+    QFETCH(int, width);
+    QFETCH(QRectF, dot);
+    QCOMPARE(talvenor::zeroLengthDot(QPointF(3, 4), LineStyle(style), width), dot);
+}
+
+// How far off a circle may stand, on a figure of 100 x 100 pixels: 800 pixels of radius, and
+// its centre no further than 800 plus its radius.
+void TestDrawing::circleReach_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("inside") << 50.0 << 50.0 << 3.0 << true;
+    QTest::newRow("largest radius") << 50.0 << 50.0 << 800.0 << true;
+    QTest::newRow("radius too large") << 50.0 << 50.0 << 800.5 << false;
+    QTest::newRow("centre at the limit") << -810.0 << 0.0 << 10.0 << true;
+    QTest::newRow("centre beyond") << 0.0 << 810.5 << 10.0 << false;
+    QTest::newRow("infinite centre") << inf << 0.0 << 1.0 << false;
+    QTest::newRow("radius not a number") << 0.0 << 0.0 << std::nan("") << false;
+}
+
+void TestDrawing::circleReach()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, radius);
+    QFETCH(bool, drawn);
+    QCOMPARE(circleInReach(x, y, radius, QSize(100, 100)), drawn);
 }
 
 QTEST_MAIN(TestDrawing)

@@ -1,5 +1,7 @@
 #include "numbers/exact.h"
 
+#include "system_notation.h"
+
 #include <QtTest>
 
 #include <string>
@@ -107,24 +109,20 @@ void TestExact::system_data()
                                            "rang de la matrice augmentée = %2");
     QTest::newRow("all zero") << QStringList{} << rank.arg(0).arg(0);
     QTest::newRow("one plane, inconsistent")
-        << QStringList{"1", "1", "1", "1", "2", "2", "2", "2", "3", "3", "3", "4"}
-        << rank.arg(1).arg(2);
-    QTest::newRow("a line") << QStringList{"1", "1", "0", "1", "0", "1",
-                                           "1", "1", "1", "2", "1", "2"}
-                            << rank.arg(2).arg(2);
+        << boxesOf("1 1 1 1 / 2 2 2 2 / 3 3 3 4") << rank.arg(1).arg(2);
+    QTest::newRow("a line") << boxesOf("1 1 0 1 / 0 1 1 1 / 1 2 1 2") << rank.arg(2).arg(2);
     QTest::newRow("single solution, decimals")
-        << QStringList{"2", "0", "0", "-7", "0", "0.3", "0", "0.1", "0", "0", "10", "1"}
+        << boxesOf("2 0 0 -7 / 0 0.3 0 0.1 / 0 0 10 1")
         << rank.arg(3).arg(3) + QStringLiteral("\nx = -7/2\ny = 1/3\nz = 1/10");
     // In single precision 1e-50 is 0: the first column is empty.
     QTest::newRow("tiny reads as 0")
-        << QStringList{"1e-50", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"}
-        << rank.arg(2).arg(3);
+        << boxesOf("1e-50 0 0 1 / 0 1 0 2 / 0 0 1 3") << rank.arg(2).arg(3);
     QTest::newRow("second member beyond the float")
-        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "1e39"}
+        << boxesOf("1 0 0 1 / 0 1 0 2 / 0 0 1 1e39")
         << QString::fromUtf8("rang de la matrice = 3\n"
                              "rang de la matrice augmentée : incalculable");
     QTest::newRow("coefficient beyond the float")
-        << QStringList{"1e39", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"}
+        << boxesOf("1e39 0 0 1 / 0 1 0 2 / 0 0 1 3")
         << QString::fromUtf8("rang de la matrice : incalculable\n"
                              "rang de la matrice augmentée : incalculable");
 }

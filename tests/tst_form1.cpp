@@ -5,6 +5,7 @@
 #include "form1_window.h"
 #include "modal.h"
 #include "recording_surface.h"
+#include "system_notation.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -560,48 +561,41 @@ void TestForm1::runs_data()
         "La droite formée par P1 et P3 (droite bleue) est parallèle à P2 ou appartient à P2");
     const QString all = fromUtf8("Les plans sont // ou confondus");
 
-    QTest::newRow("two secant planes") << QStringList{"1", "1", "1", "3", "1", "-1", "0", "0"}
-                                       << sec << none << false << 0 << "Command1";
-    QTest::newRow("two parallel planes") << QStringList{"1", "1", "1", "1", "2", "2", "2", "5"}
-                                         << par << none << false << 0 << "Command1";
+    QTest::newRow("two secant planes")
+        << boxesOf("1 1 1 3 / 1 -1 0 0") << sec << none << false << 0 << "Command1";
+    QTest::newRow("two parallel planes")
+        << boxesOf("1 1 1 1 / 2 2 2 5") << par << none << false << 0 << "Command1";
     QTest::newRow("parallel decimals")
-        << QStringList{"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "5"} << par << none << false
-        << 0 << "Command1";
+        << boxesOf("0.1 0.2 0.3 1 / 0.3 0.6 0.9 5") << par << none << false << 0 << "Command1";
     // d3 alone does not make a third plane.
     QTest::newRow("third row without normal")
-        << QStringList{"1", "1", "1", "3", "1", "-1", "0", "0", "", "", "", "7"} << sec << none
-        << false << 0 << "Command1";
+        << boxesOf("1 1 1 3 / 1 -1 0 0 / _ _ _ 7") << sec << none << false << 0 << "Command1";
     QTest::newRow("all boxes empty") << QStringList{} << par << none << false << 7 << "Command1";
     QTest::newRow("x=1, y=2, z=3")
         << kPiercing << pierce << QStringList{"1.0", "2.0", "3.0", "1", "0", "0"} << true << 0
         << "Text1(0)";
     QTest::newRow("x=1, x=2, z=3")
-        << QStringList{"1", "0", "0", "1", "1", "0", "0", "2", "0", "0", "1", "3"} << inP1 << none
-        << false << 0 << "Text1(0)";
+        << boxesOf("1 0 0 1 / 1 0 0 2 / 0 0 1 3") << inP1 << none << false << 0 << "Text1(0)";
     QTest::newRow("exchange: x=1, y=2, 2y=7")
-        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"} << inP2 << none
-        << false << 0 << "Text1(0)";
+        << boxesOf("1 0 0 1 / 0 1 0 2 / 0 2 0 7") << inP2 << none << false << 0 << "Text1(0)";
     QTest::newRow("three identical planes")
-        << QStringList{"1", "2", "3", "4", "1", "2", "3", "4", "1", "2", "3", "4"} << all << none
-        << false << 0 << "Command1";
+        << boxesOf("1 2 3 4 / 1 2 3 4 / 1 2 3 4") << all << none << false << 0 << "Command1";
     // w = (1, 0*(-1) - 1*0, 1): its second component is minus zero, written 0.
     QTest::newRow("minus zero in the direction")
-        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "-1", "0", "1", "3"} << pierce
+        << boxesOf("1 0 0 1 / 0 1 0 2 / -1 0 1 3") << pierce
         << QStringList{"1.0", "2.0", "4.0", "1", "0", "1"} << true << 0 << "Text1(0)";
-    QTest::newRow("thirds") << QStringList{"3", "0", "0", "1", "0", "3",
-                                           "0", "2", "0", "0", "1", "1"}
-                            << pierce << QStringList{"0.3", "0.7", "1.0", "3", "0", "0"} << true
-                            << 0 << "Text1(0)";
+    QTest::newRow("thirds") << boxesOf("3 0 0 1 / 0 3 0 2 / 0 0 1 1") << pierce
+                            << QStringList{"0.3", "0.7", "1.0", "3", "0", "0"} << true << 0
+                            << "Text1(0)";
     // Typed as 1,5 (the comma key types a full stop) and with blanks and junk: lire reads
     // the leading number. x + y + z = 6, x - y + z = 2, 2x + y - z = 1 meet at (1, 2, 3).
     QTest::newRow("blanks and junk")
         << QStringList{" 1", "1 ", "1abc", "6", "1", "- 1", "1", "2", "2", "1", "-1", "1x"}
         << pierce << QStringList{"1.0", "2.0", "3.0", "0", "3", "3"} << true << 0 << "Text1(0)";
     // The same case with a point at 0.25 and a direction of 16 digits: 0.25 rounds to even.
-    QTest::newRow("rounding") << QStringList{"4", "0", "0", "1", "0",   "3",
-                                             "0", "1", "0", "0", "0.1", "0.3"}
-                              << pierce << QStringList{"0.2", "0.3", "3.0", "0.3", "0", "0"} << true
-                              << 0 << "Text1(0)";
+    QTest::newRow("rounding") << boxesOf("4 0 0 1 / 0 3 0 1 / 0 0 0.1 0.3") << pierce
+                              << QStringList{"0.2", "0.3", "3.0", "0.3", "0", "0"} << true << 0
+                              << "Text1(0)";
 }
 
 void TestForm1::runs()
@@ -637,16 +631,13 @@ void TestForm1::cannotBeComputed_data()
 {
     QTest::addColumn<QStringList>("boxes");
     const QString digits(1 << 20, QLatin1Char('7'));
-    QTest::newRow("1e999 in d1") << QStringList{"1", "0", "0", "1e999", "0", "1",
-                                                "0", "2", "0", "0",     "1", "3"};
-    QTest::newRow("1e999 in a1") << QStringList{"1e999", "0", "0", "1", "0", "1",
-                                                "0",     "2", "0", "0", "1", "3"};
-    QTest::newRow("-1e999, two planes") << QStringList{"-1e999", "1", "1", "3", "1", "-1"};
+    QTest::newRow("1e999 in d1") << boxesOf("1 0 0 1e999 / 0 1 0 2 / 0 0 1 3");
+    QTest::newRow("1e999 in a1") << boxesOf("1e999 0 0 1 / 0 1 0 2 / 0 0 1 3");
+    QTest::newRow("-1e999, two planes") << boxesOf("-1e999 1 1 3 / 1 -1");
     QTest::newRow("a megabyte of digits")
         << QStringList{digits, "1", "1", "3", "1", "-1", "0", "0", "2", "1", "-1", digits};
     QTest::newRow("1e300 everywhere") << QStringList(12, QStringLiteral("1e300"));
-    QTest::newRow("tiny") << QStringList{"1e-300", "0", "0", "1", "0",      "1e-300",
-                                         "0",      "2", "0", "0", "1e-300", "3"};
+    QTest::newRow("tiny") << boxesOf("1e-300 0 0 1 / 0 1e-300 0 2 / 0 0 1e-300 3");
 }
 
 void TestForm1::cannotBeComputed()
@@ -656,11 +647,8 @@ void TestForm1::cannotBeComputed()
     w.run(boxes);
     QVERIFY(!w.label(9)->text().isEmpty());
     QVERIFY(!w.form.drawingLog().ops().empty());
-    for (const DrawOp &op : w.form.drawingLog().ops()) {
-        QVERIFY(std::isfinite(op.a) && std::isfinite(op.b));
-        QVERIFY(std::isfinite(op.c) && std::isfinite(op.d));
-        QVERIFY(std::isfinite(op.radius));
-    }
+    for (const DrawOp &op : w.form.drawingLog().ops())
+        QVERIFY(finiteOp(op));
     for (int i : {5, 6, 7, 16, 17, 18}) {
         const QString text = w.label(i)->text().toLower();
         QVERIFY2(!text.contains("inf") && !text.contains("nan"), qPrintable(text));
@@ -688,7 +676,7 @@ void TestForm1::piercingPicture()
     QVERIFY(w.form.bleu());
     // The mark, filled red; its centre is where the dotted construction starts.
     QCOMPARE(colourAt(*w.picture(), 1.5, 2.5, {1, 0}), colours::red);
-    const auto circles = opsOf(w.form.drawingLog(), DrawOp::Circle);
+    const auto circles = opsOf<DrawOp::Circle>(w.form.drawingLog());
     QCOMPARE(circles.size(), size_t(1));
     QCOMPARE(circles[0].radius, scale / 100.0);
     int magenta = 0;

@@ -6,6 +6,7 @@
 
 #include "form1_window.h"
 #include "modal.h"
+#include "recording_surface.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -389,11 +390,8 @@ void TestForm1Exercises::fractionsInTheBoxes()
     const auto &expected = decimals.form.drawingLog().ops();
     QCOMPARE(drawn.size(), expected.size());
     QVERIFY(drawn.size() > 10);
-    for (std::size_t k = 0; k < drawn.size(); ++k) {
-        const DrawingOp &a = drawn[k], &b = expected[k];
-        QVERIFY(a.kind == b.kind && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
-                a.colour == b.colour && a.style == b.style && a.width == b.width);
-    }
+    for (std::size_t k = 0; k < drawn.size(); ++k)
+        QVERIFY2(drawn[k] == expected[k], qPrintable(QString::number(k)));
     QVERIFY2(fractions.label(9)->toolTip().contains(QLatin1String("(1/2, 1/4, -11/4)")),
              qPrintable(fractions.label(9)->toolTip()));
 }
@@ -408,8 +406,7 @@ void TestForm1Exercises::zeroDivisorInABox()
     for (int i : {5, 6, 7})
         QCOMPARE(w.label(i)->text(), QString());
     for (const DrawingOp &op : w.form.drawingLog().ops())
-        QVERIFY(std::isfinite(op.a) && std::isfinite(op.b) && std::isfinite(op.c) &&
-                std::isfinite(op.d));
+        QVERIFY(finiteOp(op));
 }
 
 // The minus sign U+2212 typed is refused by the key filter as before; pasted, it reads as a

@@ -28,9 +28,9 @@ namespace
 const QColor kPaper(255, 255, 192);
 
 // x + y + z = 6, x - y + z = 2, 2x + y - z = 1: a single solution, all three stages.
-const QStringList kSingle = {"1", "1", "1", "6", "1", "-1", "1", "2", "2", "1", "-1", "1"};
+const QStringList kSingle = boxesOf("1 1 1 6 / 1 -1 1 2 / 2 1 -1 1");
 // x + y + z = 1, 2x + 2y + 2z = 2, third row empty: it stops at stage 2.
-const QStringList kStopsAtStage2 = {"1", "1", "1", "1", "2", "2", "2", "2", "", "", "", ""};
+const QStringList kStopsAtStage2 = boxesOf("1 1 1 1 / 2 2 2 2 / _ _ _ _");
 
 QLabel *cell(QWidget *form2, int i)
 {

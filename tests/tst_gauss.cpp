@@ -8,6 +8,8 @@
 #include "numbers/lire.h"
 #include "numbers/single.h"
 
+#include "system_notation.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -39,18 +41,7 @@ Boxes readBoxes(const QStringList &texts)
     return boxes;
 }
 
-// "a1 b1 c1 d1 / a2 ... / ... d3": the twelve texts of a system or of a stage. "_" stands for
-// an empty text (an empty box, or a cell that cannot be computed); "/" only eases reading.
-QStringList cellTexts(const QString &rows)
-{
-    QStringList texts;
-    for (const QString &word : rows.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (word != QLatin1String("/"))
-            texts << (word == QLatin1String("_") ? QString() : word);
-    return texts;
-}
-
-// One stage in the same form, each cell written by formatSingle.
+// One stage in the system notation (system_notation.h), each cell written by formatSingle.
 QString stageText(const Cells &cells)
 {
     QStringList words;
@@ -186,7 +177,7 @@ void TestGauss::elimination_data()
 
     const auto row = [](const char *name, const char *system, const QStringList &stages,
                         const QString &verdict) {
-        QTest::newRow(name) << cellTexts(QString::fromLatin1(system)) << stages << verdict;
+        QTest::newRow(name) << boxesOf(system) << stages << verdict;
     };
 
     row("single solution", "1 1 1 6 / 1 -1 1 2 / 2 1 -1 1",
@@ -263,7 +254,7 @@ void TestGauss::elimination_data()
     // Beyond the size carried exactly, a decimal counts as its float: 0.9f is not 3 * 0.3f.
     {
         const QString zeros(1100, QLatin1Char('0'));
-        QStringList boxes = cellTexts(QStringLiteral("1 1 1 0.3 / 3 3 3 0.9 / _ _ _ _"));
+        QStringList boxes = boxesOf("1 1 1 0.3 / 3 3 3 0.9 / _ _ _ _");
         boxes[3] = QStringLiteral("0.3") + zeros + QStringLiteral("1");
         boxes[7] = QStringLiteral("0.9") + zeros + QStringLiteral("3");
         QTest::newRow("decimals too long to carry exactly")

@@ -1,6 +1,7 @@
 #include "app/exercises.h"
 
 #include "app/window.h"
+#include "drawing/export.h"
 
 #include <QAction>
 #include <QDir>

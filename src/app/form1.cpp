@@ -22,20 +22,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
-#include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -45,18 +38,9 @@ namespace talvenor
 namespace
 {
 
-// The window's design size, and the parts of the layout that the load step works from.
-constexpr double kDesignWidth = 11880, kDesignHeight = 8595;
+// The parts of the layout that the load step works from.
 constexpr double kPictureSize = 8000, kScaleHeight = 200;
 constexpr double kLabel10Width = 615, kLabel11Width = 615, kHScrollWidth = 6375;
-
-QFont arial(double points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 // Rounds to the nearest whole number, halves to the even neighbour, then halves the
 // result, truncating toward zero.
@@ -65,92 +49,7 @@ long long halfOfRounded(double value)
     return static_cast<long long>(std::nearbyint(value)) / 2;
 }
 
-// A box's text as printed: as typed, cut short when it is very long, and "0" when empty,
-// since an empty box reads as 0.
-QString printedBox(const QString &text)
-{
-    constexpr int kLongest = 40;
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return QStringLiteral("0");
-    if (trimmed.size() > kLongest)
-        return trimmed.left(kLongest) + QChar(0x2026);
-    return trimmed;
-}
-
 } // namespace
-
-ScaleBar::ScaleBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
-{
-    // The handle follows the drag (a bar without tracking repaints itself whole at every
-    // step), but the value is reported only when the drag ends.
-    connect(this, &QAbstractSlider::valueChanged, this, &ScaleBar::report);
-    connect(this, &QAbstractSlider::sliderReleased, this, &ScaleBar::report);
-    // The style draws a pressed handle a little outside its rectangle: pressing and
-    // releasing it repaints the whole bar.
-    connect(this, &QAbstractSlider::sliderPressed, this, qOverload<>(&QWidget::update));
-    connect(this, &QAbstractSlider::sliderReleased, this, qOverload<>(&QWidget::update));
-    reported_ = value();
-}
-
-void ScaleBar::report()
-{
-    if (!isSliderDown() && !pressing_ && value() != reported_) {
-        reported_ = value();
-        emit changed(reported_);
-    }
-}
-
-void ScaleBar::mousePressEvent(QMouseEvent *event)
-{
-    // A click that moves the handle to the pointer and starts a drag sets the value before
-    // the drag begins: what a press sets is reported only once the press is handled, and
-    // not at all if it began a drag.
-    pressing_ = true;
-    QScrollBar::mousePressEvent(event);
-    pressing_ = false;
-    report();
-}
-
-void ScaleBar::hideEvent(QHideEvent *event)
-{
-    // Hiding the bar in the middle of a drag (the window minimised) ends the drag, which
-    // reports where it ended; the bar would otherwise wait for a release that never comes.
-    QScrollBar::hideEvent(event);
-    if (isSliderDown())
-        setSliderDown(false);
-}
-
-void ScaleBar::sliderChange(SliderChange change)
-{
-    // At either end of the range a style may draw an arrow as disabled, so reaching or
-    // leaving an end repaints the whole bar. Only Fusion, Qt's own style, is known to draw
-    // nothing that depends on the value outside the handle; any other style gets the whole
-    // bar repainted.
-    if (change != SliderValueChange || atEnd() || paintedAtEnd_ || paintedHandle_.isEmpty() ||
-        style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        QScrollBar::sliderChange(change);
-        return;
-    }
-    // The style draws the handle's edges a pixel or so outside its rectangle, so the
-    // repainted band is a little wider, and as high as the bar.
-    const QRect band = paintedHandle_.united(handleRect());
-    update(QRect(band.left() - 4, 0, band.width() + 8, height()));
-}
-
-void ScaleBar::paintEvent(QPaintEvent *event)
-{
-    QScrollBar::paintEvent(event);
-    paintedHandle_ = handleRect();
-    paintedAtEnd_ = atEnd();
-}
-
-QRect ScaleBar::handleRect() const
-{
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-}
 
 Form1Layout form1Layout(double screenWidth, double screenHeight)
 {
@@ -208,29 +107,22 @@ void Form1::build()
     resize(px(kDesignWidth), px(kDesignHeight));
     page_ = scrollingPage(*this);
 
-    auto button = [this](const char *name, const char *text, double left, double top,
-                         double width) {
-        auto *b = new QPushButton(QString::fromUtf8(text), page_);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setFont(arial(12));
-        b->setAutoDefault(false);
-        place(b, left, top, width, 495);
-        return b;
+    auto command = [this](const char *name, const char *text, double left, double top,
+                          double width) {
+        return button(page_, QString::fromUtf8(name), QString::fromUtf8(text), arial(12), left, top,
+                      width, 495);
     };
-    Command1 = button("Command1", "RESET", 120, 120, 1215);
-    Command2 = button("Command2", "RUN", 1320, 120, 1215);
-    Command3 = button("Command3", "QUIT", 2520, 120, 1215);
-    Command4 = button("Command4", "GAUSS >>", 840, 7800, 1815);
+    Command1 = command("Command1", "RESET", 120, 120, 1215);
+    Command2 = command("Command2", "RUN", 1320, 120, 1215);
+    Command3 = command("Command3", "QUIT", 2520, 120, 1215);
+    Command4 = command("Command4", "GAUSS >>", 840, 7800, 1815);
 
-    auto label = [](QWidget *parent, const QString &name, const char *text, double left, double top,
-                    double width, double height, double points) {
-        auto *l = new QLabel(QString::fromUtf8(text), parent);
-        l->setObjectName(name);
-        l->setFont(arial(points));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The labels' texts wrap at their width.
+    auto caption = [](QWidget *parent, const QString &name, const char *text, double left,
+                      double top, double width, double height, double points) {
+        QLabel *l =
+            label(parent, name, QString::fromUtf8(text), arial(points), left, top, width, height);
         l->setWordWrap(true);
-        l->setAutoFillBackground(true);
-        place(l, left, top, width, height);
         return l;
     };
 
@@ -263,31 +155,31 @@ void Form1::build()
     for (int column = 0; column < 3; ++column) {
         for (int r = 0; r < 3; ++r) {
             const int i = 3 * column + r;
-            auto *l = label(Frame1, QStringLiteral("Label19(%1)").arg(i), labelTexts[column],
-                            labelLefts[column], labelTops[r], 330, 285, 12);
+            auto *l = caption(Frame1, QStringLiteral("Label19(%1)").arg(i), labelTexts[column],
+                              labelLefts[column], labelTops[r], 330, 285, 12);
             l->setWordWrap(false);
             l->adjustSize(); // sized to its text
             Label19[i] = l;
         }
     }
 
-    Label8 = label(page_, QStringLiteral("Label8"),
-                   "Deux plans sécants forment une droite. On détermine la position de cette "
-                   "droite par rapport au troisième plan.",
-                   120, 3000, 3495, 1095, 9.75);
-    Label9 = label(page_, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
+    Label8 = caption(page_, QStringLiteral("Label8"),
+                     "Deux plans sécants forment une droite. On détermine la position de cette "
+                     "droite par rapport au troisième plan.",
+                     120, 3000, 3495, 1095, 9.75);
+    Label9 = caption(page_, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
     Label9->hide();
-    Label4 = label(page_, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
+    Label4 = caption(page_, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
     Label4->hide();
-    Label5 = label(page_, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
-    Label6 = label(page_, QStringLiteral("Label6"), "", 960, 5280, 615, 375, 12);
-    Label7 = label(page_, QStringLiteral("Label7"), "", 1800, 5280, 615, 375, 12);
-    Label15 = label(page_, QStringLiteral("Label15"), "Vecteur directeur de la droite", 120, 5880,
-                    3495, 255, 12);
+    Label5 = caption(page_, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
+    Label6 = caption(page_, QStringLiteral("Label6"), "", 960, 5280, 615, 375, 12);
+    Label7 = caption(page_, QStringLiteral("Label7"), "", 1800, 5280, 615, 375, 12);
+    Label15 = caption(page_, QStringLiteral("Label15"), "Vecteur directeur de la droite", 120, 5880,
+                      3495, 255, 12);
     Label15->hide();
-    Label16 = label(page_, QStringLiteral("Label16"), "", 120, 6360, 615, 375, 12);
-    Label17 = label(page_, QStringLiteral("Label17"), "", 960, 6360, 615, 375, 12);
-    Label18 = label(page_, QStringLiteral("Label18"), "", 1800, 6360, 615, 375, 12);
+    Label16 = caption(page_, QStringLiteral("Label16"), "", 120, 6360, 615, 375, 12);
+    Label17 = caption(page_, QStringLiteral("Label17"), "", 960, 6360, 615, 375, 12);
+    Label18 = caption(page_, QStringLiteral("Label18"), "", 1800, 6360, 615, 375, 12);
 
     Picture1 = new Picture(page_);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -298,7 +190,7 @@ void Form1::build()
     const int inside = Picture1->frameWidth();
     auto letter = [&](const char *name, const char *text, double left, double top, double width,
                       double height) {
-        auto *l = label(Picture1, QString::fromUtf8(name), text, left, top, width, height, 9.75);
+        auto *l = caption(Picture1, QString::fromUtf8(name), text, left, top, width, height, 9.75);
         l->move(l->pos() + QPoint(inside, inside));
         QPalette palette = l->palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -312,8 +204,8 @@ void Form1::build()
     Label14 = letter("Label14", "Z", 4080, 120, 255, 255);
 
     Label10 =
-        label(page_, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
-    Label11 = label(page_, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
+        caption(page_, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
+    Label11 = caption(page_, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
 
     HScroll1 = new ScaleBar(Qt::Horizontal, page_);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -641,94 +533,23 @@ std::vector<FigureLabel> Form1::figureLabels() const
     return labels;
 }
 
-QImage Form1::figureImage()
+Figure Form1::figure()
 {
-    QImage image = Picture1->image().copy();
-    QPainter painter(&image);
-    paintFigureLabels(painter, figureLabels());
-    return image;
-}
-
-QByteArray Form1::figureSvgData()
-{
-    return figureSvg(log_, Picture1->image().size(), figureLabels(), windowTitle(), description_);
+    return {Picture1->image(), log_, figureLabels(), windowTitle(), description_};
 }
 
 void Form1::copyFigure()
 {
-    auto *data = new QMimeData;
-    data->setImageData(figureImage());
-    data->setData(QStringLiteral("image/svg+xml"), figureSvgData());
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(figureMimeData(figure()));
 }
 
-namespace
+bool Form1::saveFigure(const QString &path)
 {
-
-// The kinds of file the figure is saved as, told by the ending of the name.
-enum class FigureKind { Png, Jpeg, Svg, Unknown };
-
-FigureKind kindOfName(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return FigureKind::Png;
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return FigureKind::Jpeg;
-    if (suffix == QLatin1String("svg"))
-        return FigureKind::Svg;
-    return FigureKind::Unknown;
-}
-
-} // namespace
-
-bool Form1::saveFigure(const QString &asked)
-{
-    // A name that asks for none of the kinds offered is written as PNG, under its name
-    // with the ending added.
-    FigureKind kind = kindOfName(asked);
-    QString path = asked;
-    if (kind == FigureKind::Unknown) {
-        kind = FigureKind::Png;
-        path += QStringLiteral(".png");
-    }
-    // Written beside the file and put in its place only when complete: a failure leaves
-    // any file already there as it was.
-    QSaveFile file(path);
-    errno = 0;
-    bool written = file.open(QIODevice::WriteOnly);
-    int error = errno;
-    if (written) {
-        switch (kind) {
-        case FigureKind::Svg: {
-            const QByteArray data = figureSvgData();
-            written = !data.isEmpty() && file.write(data) == data.size();
-            break;
-        }
-        case FigureKind::Jpeg:
-            // A line drawing: little compression, so that the dots and lines stay sharp.
-            written = figureImage().convertToFormat(QImage::Format_RGB32).save(&file, "JPEG", 95);
-            break;
-        default:
-            written = figureImage().save(&file, "PNG");
-            break;
-        }
-        if (written) {
-            errno = 0;
-            written = file.commit();
-        } else {
-            file.cancelWriting();
-        }
-        error = errno;
-    }
-    if (!written) {
-        formAlerts_->alert(
-            QStringLiteral("Enregistrer l'image"),
-            QStringLiteral("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
-                .arg(QDir::toNativeSeparators(path), writeFailure(error, file.error())),
-            AlertIcon::Error);
-    }
-    return written;
+    const SavedFigure saved = talvenor::saveFigure(figure(), path);
+    if (!saved.written)
+        formAlerts_->alert(QStringLiteral("Enregistrer l'image"), saveFailureText(saved),
+                           AlertIcon::Error);
+    return saved.written;
 }
 
 void Form1::saveFigureAs()
@@ -763,139 +584,17 @@ void Form1::saveFigureAs()
     saveFigure(path);
 }
 
-QString printedEquation(const QStringList &boxes)
-{
-    const QChar minus(0x2212);
-    // The sign and the digits of a box as typed; an empty box reads 0.
-    struct Term {
-        double value;
-        bool negative;
-        QString digits;
-    };
-    const auto term = [&boxes](int k) {
-        const QString typed = k < boxes.size() ? boxes[k] : QString();
-        const double value = lire(typed.toStdString());
-        QString digits = printedBox(typed);
-        bool negative = false;
-        if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
-            negative = digits.front() == QLatin1Char('-');
-            digits = digits.mid(1).trimmed();
-        }
-        return Term{value, negative && value != 0, value == 0 ? QStringLiteral("0") : digits};
-    };
-
-    QString left;
-    const char *const unknowns[3] = {"x", "y", "z"};
-    for (int k = 0; k < 3; ++k) {
-        const Term t = term(k);
-        if (t.value == 0)
-            continue; // a zero term is not written
-        const QString coefficient =
-            t.value == 1 || t.value == -1 ? QString() : t.digits; // x, not 1x
-        if (left.isEmpty())
-            left = t.negative ? QString(minus) : QString();
-        else
-            left += t.negative ? QStringLiteral(" %1 ").arg(minus) : QStringLiteral(" + ");
-        left += coefficient + QLatin1String(unknowns[k]);
-    }
-    if (left.isEmpty())
-        left = QStringLiteral("0");
-    const Term d = term(3);
-    return left + QStringLiteral(" = ") + (d.negative ? QString(minus) : QString()) + d.digits;
-}
-
 bool Form1::printFigure(QPrinter &printer)
 {
-    const QSize size = Picture1->image().size();
-    const std::vector<FigureLabel> labels = figureLabels();
-    const QString title = QStringLiteral("TALVENOR — Plans de l'espace");
-
+    PrintedText text;
+    for (int i = 0; i < 12; ++i)
+        text.boxes[i] = Text1[i]->text();
+    text.scale = echelle_;
+    text.run = run_ ? &*run_ : nullptr;
     // The document's title, for the PDF's metadata and the printer's queue.
-    printer.setDocName(title);
-    // Margins of at least 15 mm all round: wider ones chosen in the dialog stay.
-    const QMarginsF asked = printer.pageLayout().margins(QPageLayout::Millimeter);
-    constexpr double kLeast = 15;
-    printer.setPageMargins(QMarginsF(std::max(asked.left(), kLeast), std::max(asked.top(), kLeast),
-                                     std::max(asked.right(), kLeast),
-                                     std::max(asked.bottom(), kLeast)),
-                           QPageLayout::Millimeter);
-
-    // The texts around the figure, sized in figure pixels: 12 points at 96 to the inch, the
-    // heading 16 points.
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    QFont heading(QStringLiteral("Arial"));
-    heading.setPixelSize(21);
-    heading.setBold(true);
-    const QFontMetricsF metrics(font);
-    const QFontMetricsF headingMetrics(heading);
-    const QString scaleText = QStringLiteral("Échelle : %1").arg(echelle_);
-    QStringList equations;
-    for (int r = 0; r < 3; ++r) {
-        bool empty = true;
-        QStringList boxes;
-        for (int k = 0; k < 4; ++k) {
-            boxes << Text1[4 * r + k]->text();
-            empty = empty && boxes.back().trimmed().isEmpty();
-        }
-        if (empty)
-            continue; // a row left empty is no plane
-        equations << metrics.elidedText(
-            QStringLiteral("P%1 :  %2").arg(QString::number(r + 1), printedEquation(boxes)),
-            Qt::ElideRight, size.width());
-    }
-    const QString verdictText = run_ ? QString::fromUtf8(outcomeText(run_->outcome)) : QString();
-    const double gap = metrics.lineSpacing();
-    const double headingHeight = headingMetrics.lineSpacing() + gap;
-    const QRectF verdictBox =
-        verdictText.isEmpty()
-            ? QRectF()
-            : metrics.boundingRect(QRectF(0, 0, size.width(), 1e6),
-                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, verdictText);
-    // Under the figure: its scale, a gap, the equations, a gap and the verdict.
-    const double textHeight = metrics.lineSpacing() + gap +
-                              equations.size() * metrics.lineSpacing() +
-                              (verdictText.isEmpty() ? 0 : gap + verdictBox.height());
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // True scale when the page allows it, else as large as fits; the painter's origin is the
-    // corner of the page's margins.
-    const double pageWidth = printer.width(), pageHeight = printer.height();
-    const double scale = std::min({static_cast<double>(printer.resolution()) / kFigurePixelsPerInch,
-                                   pageWidth / size.width(),
-                                   pageHeight / (headingHeight + size.height() + textHeight)});
-    painter.scale(scale, scale);
-    painter.translate(std::max(0.0, (pageWidth / scale - size.width()) / 2), 0);
-
-    painter.setPen(Qt::black);
-    painter.setFont(heading);
-    painter.drawText(QRectF(0, 0, size.width(), headingMetrics.lineSpacing()),
-                     Qt::AlignHCenter | Qt::AlignTop, title);
-    painter.translate(0, headingHeight);
-
-    painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
-    paintFigure(painter, log_, size, labels);
-    painter.setClipping(false);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(-0.5, -0.5, size.width() + 1, size.height() + 1));
-
-    painter.setFont(font);
-    double y = size.height() + 4;
-    painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
-                     Qt::AlignRight | Qt::AlignTop, scaleText);
-    y += metrics.lineSpacing() + gap;
-    for (const QString &equation : equations) {
-        painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
-                         Qt::AlignLeft | Qt::AlignTop, equation);
-        y += metrics.lineSpacing();
-    }
-    if (!verdictText.isEmpty())
-        painter.drawText(QRectF(0, y + gap, size.width(), verdictBox.height() + gap),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, verdictText);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    printer.setDocName(printedTitle());
+    return talvenor::printFigure(printer, figure(), text) &&
+           printer.printerState() != QPrinter::Error;
 }
 
 void Form1::printWithDialog()

@@ -9,11 +9,13 @@
 #include "analysis/description.h"
 #include "app/message_boxes.h"
 #include "app/picture.h"
+#include "app/scale_bar.h"
 #include "app/window.h"
-#include "drawing/figure.h"
+#include "drawing/drawing_log.h"
+#include "drawing/export.h"
+#include "drawing/tee_surface.h"
 #include "geometry/kernel.h"
 
-#include <QScrollBar>
 #include <QWidget>
 
 #include <array>
@@ -33,40 +35,6 @@ namespace talvenor
 class Exercises;
 class Form2;
 
-// The scale bar. A modal message box ends any auto-repeat of its arrows or track, so that
-// holding the mouse on it never piles up runs behind the box. A step repaints the band of
-// the bar that the handle left and entered, not the whole bar: each step comes with a new
-// figure, and the bar should add as little as it can to that repaint.
-class ScaleBar : public QScrollBar
-{
-    Q_OBJECT
-
-public:
-    ScaleBar(Qt::Orientation orientation, QWidget *parent);
-    void stopRepeat() { setRepeatAction(QAbstractSlider::SliderNoAction); }
-
-signals:
-    // Once for each arrow, track click or key, and once when a drag of the handle ends on a
-    // new value; never in the middle of a drag.
-    void changed(int value);
-
-protected:
-    void sliderChange(SliderChange change) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
-private:
-    void report();
-    QRect handleRect() const;
-    bool atEnd() const { return value() == minimum() || value() == maximum(); }
-
-    int reported_ = 0; // the value changed last reported
-    bool pressing_ = false;
-    QRect paintedHandle_;
-    bool paintedAtEnd_ = true;
-};
-
 // Where the load step puts the window and the scale row, all in twips.
 struct Form1Layout {
     long long width = 0, height = 0; // the window
@@ -78,12 +46,6 @@ struct Form1Layout {
 // The load step for a screen of the given size in twips. Differences are rounded to the
 // nearest whole twip (halves to even) and then halved, truncating toward zero.
 Form1Layout form1Layout(double screenWidth, double screenHeight);
-
-// A plane's equation as a teacher writes it, from the four boxes a, b, c, d as typed:
-// "x − y + z = 2". A coefficient 1 is left out and −1 is written "−"; zero terms are left
-// out, and a left side with none left is "0"; numbers are written as typed, with the minus
-// sign U+2212 and spaces around the operators.
-QString printedEquation(const QStringList &boxes);
 
 class Form1 : public QWidget
 {
@@ -125,24 +87,17 @@ public:
 
     // The figure leaves the program through the picture's context menu: "Copier l'image"
     // (also Ctrl+C on the picture), "Enregistrer l'image…" and "Imprimer…". The dialogs
-    // only choose a path or a printer; what follows is done here.
+    // only choose a path or a printer; the files and the page are made in drawing/export.
 
-    // The picture as it shows, with its axis letters.
-    QImage figureImage();
-    // The same run as an SVG vector drawing, replayed from the log of its drawing.
-    QByteArray figureSvgData();
+    // What the exports are made from: the picture as it shows, its log and its letters.
+    Figure figure();
     // Puts the picture on the clipboard, as an image and as an SVG drawing.
     void copyFigure();
-    // Writes the figure in the kind its name asks for: a PNG image (.png), a JPEG image
-    // (.jpg, .jpeg) or an SVG drawing (.svg); a name with any other ending, or none, is
-    // written as PNG with ".png" added to it. The file is replaced only once it is written
-    // in full; a failure is told in a message box, its cause in French, and the program goes
-    // on. Returns whether it worked.
+    // Saves the figure (talvenor::saveFigure); a failure is told in a message box, its cause
+    // in French, and the program goes on. Returns whether it worked.
     bool saveFigure(const QString &path);
-    // Prints the figure as vectors at its size on screen (96 pixels to the inch), smaller
-    // only when the page is too small, inside margins of at least 15 mm, under a heading
-    // that is also the document's title, with its scale, the equations (printedEquation)
-    // and the verdict under it. Returns false when the printer cannot start.
+    // Prints the figure with the boxes as typed, the scale and the verdict of the run shown
+    // (talvenor::printFigure). Returns false when the printer cannot start.
     bool printFigure(QPrinter &printer);
     // What has been drawn since the last clear.
     const DrawingLog &drawingLog() const { return log_; }

@@ -18,26 +18,12 @@ namespace talvenor
 namespace
 {
 
-// The window's design size (inside the frame), in twips.
-constexpr double kDesignWidth = 11880, kDesignHeight = 8595;
+// Sizes of the layout, in twips.
 constexpr double kCommand1Width = 1815, kCommand2Width = 3975, kButtonHeight = 495;
 constexpr double kCellWidth = 855, kCellHeight = 375;
 
 const QColor kPaper(255, 255, 192);
 const QColor kYellow(255, 255, 0);
-
-// MS Sans Serif where it is installed; elsewhere a sans serif of Arial's widths, as in the main
-// window, rather than the system's default sans serif, which is wider and leaves less of a
-// long number visible in its cell.
-QFont sansSerif(double points)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 // A cell's text; the tooltip repeats it. The cell shows it whole, wider or in a smaller font
 // when the number is long.
@@ -84,36 +70,29 @@ void Form2::build()
     // The two buttons are yellow in any style: the palette gives the colour the style paints
     // the button face with, and the filled background shows it where the style leaves the
     // face to the widget.
-    auto button = [this](const char *name, const char *text, double left, double top,
-                         double width) {
-        auto *b = new QPushButton(QString::fromUtf8(text), page_);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setFont(sansSerif(13.5));
-        b->setAutoDefault(false);
+    auto command = [this](const char *name, const char *text, double left, double top,
+                          double width) {
+        QPushButton *b = button(page_, QString::fromUtf8(name), QString::fromUtf8(text),
+                                sansSerif(13.5), left, top, width, kButtonHeight);
         QPalette yellow = b->palette();
         yellow.setColor(QPalette::Button, kYellow);
         yellow.setColor(QPalette::Window, kYellow);
         yellow.setColor(QPalette::ButtonText, Qt::black);
         b->setPalette(yellow);
         b->setAutoFillBackground(true);
-        place(b, left, top, width, kButtonHeight);
         return b;
     };
-    Command2 = button("Command2", "SYSTEME ECHELONNE", 7440, 720, kCommand2Width);
-    Command1 = button("Command1", "<   BACK", 8640, 1320, kCommand1Width);
+    Command2 = command("Command2", "SYSTEME ECHELONNE", 7440, 720, kCommand2Width);
+    Command1 = command("Command1", "<   BACK", 8640, 1320, kCommand1Width);
 
-    auto label = [this](const QString &name, double left, double top, double width, double height) {
-        auto *l = new QLabel(page_);
-        l->setObjectName(name);
-        l->setFont(sansSerif(12));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The cells and the verdict: black on the window's paper.
+    auto cell = [this](const QString &name, double left, double top, double width, double height) {
+        QLabel *l = label(page_, name, QString(), sansSerif(12), left, top, width, height);
         l->setFrameShape(QFrame::NoFrame);
         QPalette palette = l->palette();
         palette.setColor(QPalette::Window, kPaper);
         palette.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(palette);
-        l->setAutoFillBackground(true);
-        place(l, left, top, width, height);
         return l;
     };
 
@@ -123,8 +102,8 @@ void Form2::build()
         for (int r = 0; r < 3; ++r) {
             for (int k = 0; k < 4; ++k) {
                 const int i = 12 * s + 4 * r + k;
-                Label1[i] = label(QStringLiteral("Label1(%1)").arg(i), 480 + 1080 * k,
-                                  240 + 2040 * s + 600 * r, kCellWidth, kCellHeight);
+                Label1[i] = cell(QStringLiteral("Label1(%1)").arg(i), 480 + 1080 * k,
+                                 240 + 2040 * s + 600 * r, kCellWidth, kCellHeight);
                 // Read row by row by a screen reader; the cell's value is its description
                 // (its tooltip).
                 static const char *const columns[4] = {"coefficient de x", "coefficient de y",
@@ -135,7 +114,7 @@ void Form2::build()
             }
         }
     }
-    Label2 = label(QStringLiteral("Label2"), 960, 6240, 3255, 495);
+    Label2 = cell(QStringLiteral("Label2"), 960, 6240, 3255, 495);
     Label2->setAccessibleName(QStringLiteral("Verdict"));
 
     setTabOrder(Command2, Command1);

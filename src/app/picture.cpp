@@ -99,14 +99,12 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
     if (!clipSegment(x1, y1, x2, y2, -kClipMargin, image_.width() - 1 + kClipMargin,
                      image_.height() - 1 + kClipMargin))
         return;
-    const int width = style_ == LineStyle::Dotted ? 1 : width_;
     // Ends on pixel centres, so that lines and points agree.
     const QPoint p(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
     const QPoint q(static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
     QPainter &painter = this->painter();
     if (p == q) {
-        // A line of zero length shows as a dot as wide as the pen.
-        painter.fillRect(QRect(p, QSize(width, width)), QColor::fromRgb(colour));
+        painter.fillRect(zeroLengthDot(p, style_, width_).toRect(), QColor::fromRgb(colour));
     } else {
         painter.setPen(linePen(style_, width_, colour));
         painter.drawLine(p, q);
@@ -153,15 +151,11 @@ void Picture::circle(double u, double v, double radius, QRgb colour)
     fitImage();
     const QPointF c = toPixel(u, v);
     const double r = scale_.across(radius, image_.width());
-    const double limit = 4.0 * (image_.width() + image_.height());
-    if (!(std::isfinite(c.x()) && std::isfinite(c.y()) && std::isfinite(r)) || r > limit ||
-        std::abs(c.x()) > limit + r || std::abs(c.y()) > limit + r)
+    if (!circleInReach(c.x(), c.y(), r, image_.size()))
         return;
-    QPen pen(QColor::fromRgb(colour), width_, Qt::SolidLine);
-    pen.setCosmetic(true);
     QPainter &painter = this->painter();
-    painter.setPen(pen);
-    painter.setBrush(QColor::fromRgb(colours::red));
+    painter.setPen(circlePen(width_, colour));
+    painter.setBrush(QColor::fromRgb(kCircleFill));
     painter.drawEllipse(QPointF(std::round(c.x()), std::round(c.y())), r, r);
     painter.setBrush(Qt::NoBrush);
     changed();

@@ -1,7 +1,10 @@
 #include "app/window.h"
 
+#include "app/twips.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -52,6 +55,47 @@ int roomRight(const QLabel &label, int laidOutWidth)
 }
 
 } // namespace
+
+QFont arial(double points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QFont sansSerif(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                    double left, double top, double width, double height)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFont(font);
+    b->setAutoDefault(false);
+    place(b, left, top, width, height);
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+              double left, double top, double width, double height)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAutoFillBackground(true);
+    place(l, left, top, width, height);
+    return l;
+}
 
 void FrameFit::setFrame(QWidget &window, QSize frame, QMargins guess)
 {
@@ -162,46 +206,6 @@ void showWhole(QLabel &label)
     const int width = std::clamp(needed, laidOutWidth, room);
     if (label.width() != width)
         label.resize(width, label.height());
-}
-
-// Why a file could not be written, in French. The system's own text is English, so the
-// usual causes are named from the error number the failing call left, then from what Qt
-// says went wrong.
-QString writeFailure(int error, QFileDevice::FileError kind)
-{
-    switch (error) {
-    case ENOENT:
-        return QStringLiteral("dossier introuvable");
-    case ENOTDIR:
-        return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission refusée");
-    case ENOSPC:
-        return QStringLiteral("disque plein");
-    case EDQUOT:
-        return QStringLiteral("quota de disque dépassé");
-    case EROFS:
-        return QStringLiteral("support en lecture seule");
-    case EISDIR:
-        return QStringLiteral("c'est un dossier");
-    case ENAMETOOLONG:
-        return QStringLiteral("nom trop long");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie");
-    default:
-        break;
-    }
-    switch (kind) {
-    case QFileDevice::OpenError:
-        return QStringLiteral("ouverture impossible");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("permission refusée");
-    case QFileDevice::RenameError:
-        return QStringLiteral("le fichier n'a pas pu être mis en place");
-    default:
-        return QStringLiteral("erreur d'écriture");
-    }
 }
 
 } // namespace talvenor

@@ -1,8 +1,9 @@
 #pragma once
-// Window placement and label fitting shared by the program's two windows.
+// What the program's two windows share: their design size, the builders of their buttons,
+// labels and fonts, their placement on the screen and the fitting of a label to its number.
 
 #include <QEvent>
-#include <QFileDevice>
+#include <QFont>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -10,9 +11,31 @@
 #include <algorithm>
 
 class QLabel;
+class QPushButton;
 
 namespace talvenor
 {
+
+// The inside of either window as laid out, in twips.
+inline constexpr double kDesignWidth = 11880, kDesignHeight = 8595;
+
+// The main window's font: bold Arial of the given size in points.
+QFont arial(double points);
+
+// The echelon window's font: bold MS Sans Serif where it is installed; elsewhere a sans serif
+// of Arial's widths, as in the main window, rather than the system's default sans serif, which
+// is wider and leaves less of a long number visible in its cell.
+QFont sansSerif(double points);
+
+// A push button of the given name, text and font, placed in twips on its parent. It never
+// becomes the default button of the window.
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                    double left, double top, double width, double height);
+
+// A label of the given name, text and font, placed in twips on its parent, its text at the
+// top left, its background filled.
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+              double left, double top, double width, double height);
 
 // Centres a top-level window on the free area of its screen; a window larger than that area
 // keeps its top-left corner (and so its title bar) on the screen.
@@ -73,9 +96,5 @@ void fitPage(QWidget &page);
 // small enough. The laid-out width and font are those the label had the first time it was
 // fitted; call this after each change of its text.
 void showWhole(QLabel &label);
-
-// Why a file could not be written, in French ("permission refusée", "disque plein"), from
-// the error number the failing call left, then from what Qt says went wrong.
-QString writeFailure(int error, QFileDevice::FileError kind);
 
 } // namespace talvenor

@@ -4,17 +4,43 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace talvenor
 {
 
-QPen linePen(LineStyle style, int width, QRgb colour)
+int lineWidth(LineStyle style, int width)
+{
+    return style == LineStyle::Dotted ? 1 : width;
+}
+
+QPen linePen(LineStyle style, int width, QRgb colour, PenUnits units)
 {
     const bool dotted = style == LineStyle::Dotted;
-    QPen pen(QColor::fromRgb(colour), dotted ? 1 : width, dotted ? Qt::DotLine : Qt::SolidLine,
+    QPen pen(QColor::fromRgb(colour), lineWidth(style, width), dotted ? Qt::DotLine : Qt::SolidLine,
              dotted ? Qt::FlatCap : Qt::SquareCap);
-    pen.setCosmetic(true);
+    pen.setCosmetic(units == PenUnits::DevicePixels);
     return pen;
+}
+
+QRectF zeroLengthDot(QPointF pixelCorner, LineStyle style, int width)
+{
+    const int side = lineWidth(style, width);
+    return {pixelCorner, QSizeF(side, side)};
+}
+
+QPen circlePen(int width, QRgb colour, PenUnits units)
+{
+    QPen pen(QColor::fromRgb(colour), width, Qt::SolidLine);
+    pen.setCosmetic(units == PenUnits::DevicePixels);
+    return pen;
+}
+
+bool circleInReach(long double x, long double y, long double radius, QSize size)
+{
+    const long double limit = 4.0L * (size.width() + size.height());
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(radius) && radius <= limit &&
+           std::abs(x) <= limit + radius && std::abs(y) <= limit + radius;
 }
 
 std::vector<QPoint> dottedLinePixels(QPoint p, QPoint q)

@@ -4,8 +4,8 @@
 
 #include "form1_window.h"
 #include "modal.h"
+#include "system_notation.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -25,12 +25,6 @@ using namespace talvenor;
 
 namespace
 {
-
-QString accessible(QObject *object, QAccessible::Text text)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
-    return face ? face->text(text) : QStringLiteral("<none>");
-}
 
 // Colours and elements of an SVG drawing, each element taking the fill and stroke in force
 // from the groups around it.
@@ -83,7 +77,9 @@ SvgContent readSvg(const QByteArray &data)
 
 } // namespace
 
-class TestExtras : public QObject
+// The figure leaving the program: the SVG drawing, the saved files, the clipboard, the
+// context menu, the printed page and the dialogs' language.
+class TestExport : public QObject
 {
     Q_OBJECT
 
@@ -108,18 +104,10 @@ private slots:
     void printedEquations_data();
     void printedEquations();
     void dialogsInFrench();
-    void runTooltips_data();
-    void runTooltips();
-    void systemTooltips_data();
-    void systemTooltips();
-    void accessibleNames_data();
-    void accessibleNames();
-    void pictureDescription_data();
-    void pictureDescription();
 };
 
 // x = 1, y = 2, z = 3: the SVG is a vector drawing of the run, not a picture of it.
-void TestExtras::svgOfPiercingRun()
+void TestExport::svgOfPiercingRun()
 {
     Window w;
     w.run(kPiercing);
@@ -143,21 +131,20 @@ void TestExtras::svgOfPiercingRun()
 
 // Values near or beyond the double range: the drawing stays a well-formed SVG with finite
 // coordinates.
-void TestExtras::svgOfUncomputableRun_data()
+void TestExport::svgOfUncomputableRun_data()
 {
     QTest::addColumn<QStringList>("boxes");
     QTest::newRow("1e300 everywhere") << QStringList(12, QStringLiteral("1e300"));
-    QTest::newRow("1e999 in d1") << QStringList{"1", "0", "0", "1e999", "0", "1",
-                                                "0", "2", "0", "0",     "1", "3"};
-    QTest::newRow("1e300 in a1, two planes") << QStringList{"1e300", "1", "1", "3", "1", "-1"};
+    QTest::newRow("1e999 in d1") << boxesOf("1 0 0 1e999 / 0 1 0 2 / 0 0 1 3");
+    QTest::newRow("1e300 in a1, two planes") << boxesOf("1e300 1 1 3 / 1 -1");
 }
 
-void TestExtras::svgOfUncomputableRun()
+void TestExport::svgOfUncomputableRun()
 {
     QFETCH(QStringList, boxes);
     Window w;
     w.run(boxes);
-    const QByteArray data = w.form.figureSvgData();
+    const QByteArray data = figureSvgData(w.form.figure());
     QVERIFY(readSvg(data).wellFormed);
     const QString text = QString::fromUtf8(data).toLower();
     QVERIFY(!text.contains(QLatin1String("nan")));
@@ -168,7 +155,7 @@ void TestExtras::svgOfUncomputableRun()
 // right) are drawn in the SVG as the picture's very pixels. The drawing's rectangles filled
 // in the axes' red are painted smoothed at 100 %, as a viewer does: a dot off the pixel grid
 // would show as pale halves, and a dot missing (a dashed stroke) as white.
-void TestExtras::svgDotsOnPixels()
+void TestExport::svgDotsOnPixels()
 {
     Window w;
     w.click("Command1");
@@ -178,7 +165,7 @@ void TestExtras::svgDotsOnPixels()
     {
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
-        QXmlStreamReader xml(w.form.figureSvgData());
+        QXmlStreamReader xml(figureSvgData(w.form.figure()));
         std::vector<bool> red{false};
         while (!xml.atEnd()) {
             xml.readNext();
@@ -221,7 +208,7 @@ void TestExtras::svgDotsOnPixels()
     QVERIFY2(dots > 100, qPrintable(QString::number(dots))); // the regions hold the dots
 }
 
-void TestExtras::pngIsThePicture()
+void TestExport::pngIsThePicture()
 {
     Window w;
     w.run(kPiercing);
@@ -232,11 +219,11 @@ void TestExtras::pngIsThePicture()
     QCOMPARE(saved.size(), w.picture()->image().size());
     QCOMPARE(middleOf(saved), middleOf(w.picture()->image()));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             w.form.figureImage().convertToFormat(QImage::Format_RGB32));
+             figureImage(w.form.figure()).convertToFormat(QImage::Format_RGB32));
 }
 
 // The kind written is the one the name asks for; a name asking for none is given ".png".
-void TestExtras::savedKind_data()
+void TestExport::savedKind_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("written");
@@ -256,7 +243,7 @@ void TestExtras::savedKind_data()
                                << "figure.png" << png;
 }
 
-void TestExtras::savedKind()
+void TestExport::savedKind()
 {
     QFETCH(QString, name);
     QFETCH(QString, written);
@@ -276,7 +263,7 @@ void TestExtras::savedKind()
 }
 
 // "Copier l'image", and Ctrl+C on the picture; Ctrl+C in a box still copies its text.
-void TestExtras::copyImage_data()
+void TestExport::copyImage_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("image");
@@ -285,7 +272,7 @@ void TestExtras::copyImage_data()
     QTest::newRow("Ctrl+C in a box") << "box" << false;
 }
 
-void TestExtras::copyImage()
+void TestExport::copyImage()
 {
     QFETCH(QString, how);
     QFETCH(bool, image);
@@ -317,14 +304,14 @@ void TestExtras::copyImage()
 
 // A right click, or the menu key while the picture has focus, opens the three items. The
 // platform turns either into a context menu event, which is what the picture receives.
-void TestExtras::contextMenu_data()
+void TestExport::contextMenu_data()
 {
     QTest::addColumn<int>("reason");
     QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
     QTest::newRow("menu key") << int(QContextMenuEvent::Keyboard);
 }
 
-void TestExtras::contextMenu()
+void TestExport::contextMenu()
 {
     QFETCH(int, reason);
     Window w;
@@ -350,7 +337,7 @@ void TestExtras::contextMenu()
 
 // A path that cannot be written (its folder is a plain file, or does not exist; either
 // fails for root too): the message says so, and the figure and the program carry on.
-void TestExtras::failedSave_data()
+void TestExport::failedSave_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("reason");
@@ -361,7 +348,7 @@ void TestExtras::failedSave_data()
                                     << "(dossier introuvable)";
 }
 
-void TestExtras::failedSave()
+void TestExport::failedSave()
 {
     QFETCH(QString, where);
     QFETCH(QString, reason);
@@ -394,7 +381,7 @@ void TestExtras::failedSave()
 
 // Printing to a PDF file: the same figure, the equations and the verdict; a printer that
 // cannot start says so.
-void TestExtras::print_data()
+void TestExport::print_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("works");
@@ -402,7 +389,7 @@ void TestExtras::print_data()
     QTest::newRow("no such folder") << "missing/figure.pdf" << false;
 }
 
-void TestExtras::print()
+void TestExport::print()
 {
     QFETCH(QString, where);
     QFETCH(bool, works);
@@ -420,21 +407,21 @@ void TestExtras::print()
 }
 
 // The equations on the printed page, as a teacher writes them from the boxes as typed.
-void TestExtras::printedEquations_data()
+void TestExport::printedEquations_data()
 {
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("ones") << QStringList{"1", "-1", "1", "2"} << "x − y + z = 2";
-    QTest::newRow("first negative") << QStringList{"-2", "3", "-1", "-4"} << "−2x + 3y − z = −4";
-    QTest::newRow("zero terms") << QStringList{"0", "2", "0", "0"} << "2y = 0";
-    QTest::newRow("left side all zero") << QStringList{"0", "", "-0", "5"} << "0 = 5";
+    QTest::newRow("ones") << boxesOf("1 -1 1 2") << "x − y + z = 2";
+    QTest::newRow("first negative") << boxesOf("-2 3 -1 -4") << "−2x + 3y − z = −4";
+    QTest::newRow("zero terms") << boxesOf("0 2 0 0") << "2y = 0";
+    QTest::newRow("left side all zero") << boxesOf("0 _ -0 5") << "0 = 5";
     QTest::newRow("numbers as typed")
         << QStringList{" 1.50", "+1", "1.0", "1e3"} << "1.50x + y + z = 1e3";
     QTest::newRow("minus one typed long")
         << QStringList{"-1.00", "0", "- 2.5", " "} << "−x − 2.5z = 0";
 }
 
-void TestExtras::printedEquations()
+void TestExport::printedEquations()
 {
     QFETCH(QStringList, boxes);
     QFETCH(QString, printed);
@@ -442,7 +429,7 @@ void TestExtras::printedEquations()
 }
 
 // Qt's own buttons speak French once the program's translations are installed.
-void TestExtras::dialogsInFrench()
+void TestExport::dialogsInFrench()
 {
     QVERIFY(installQtFrench(*QCoreApplication::instance()));
     QMessageBox box(QMessageBox::Question, QStringLiteral("Enregistrer l'image"),
@@ -453,208 +440,5 @@ void TestExtras::dialogsInFrench()
              QStringLiteral("Annuler"));
 }
 
-// The why of each verdict, exact, one quantity per line.
-void TestExtras::runTooltips_data()
-{
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("tooltip");
-
-    auto row = [](const char *name, const QStringList &boxes, const char *tooltip) {
-        QTest::newRow(name) << boxes << QString::fromUtf8(tooltip);
-    };
-    row("thirds", {"3", "0", "0", "1", "0", "3", "0", "2", "0", "0", "1", "1"},
-        "n1 × n2 = (0, 0, 9)\n"
-        "n1 × n3 = (0, -3, 0)\n"
-        "n2 × n3 = (3, 0, 0)\n"
-        "det(n1, n2, n3) = 9\n"
-        "point de percée = (1/3, 2/3, 1)");
-    row("decimals", {"2", "0", "0", "-7", "0", "0.1", "0", "0.05", "0", "0", "10", "1"},
-        "n1 × n2 = (0, 0, 1/5)\n"
-        "n1 × n3 = (0, -20, 0)\n"
-        "n2 × n3 = (1, 0, 0)\n"
-        "det(n1, n2, n3) = 2\n"
-        "point de percée = (-7/2, 1/2, 1/10)");
-    row("parallel decimals", {"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "5"},
-        "n1 × n2 = (0, 0, 0)");
-    row("three parallel planes", {"1", "2", "3", "4", "2", "4", "6", "1", "1", "2", "3", "0"},
-        "n1 × n2 = (0, 0, 0)\n"
-        "n1 × n3 = (0, 0, 0)");
-    row("P2 parallel to P3", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"},
-        "n1 × n2 = (0, 0, 1)\n"
-        "n1 × n3 = (0, 0, 2)\n"
-        "n2 × n3 = (0, 0, 0)\n"
-        "det(n1, n2, n3) = 0");
-    row("1e999 in d1", {"1", "0", "0", "1e999", "0", "1", "0", "2", "0", "0", "1", "3"},
-        "n1 × n2 = (0, 0, 1)\n"
-        "n1 × n3 = (0, -1, 0)\n"
-        "n2 × n3 = (1, 0, 0)\n"
-        "det(n1, n2, n3) = 1\n"
-        "point de percée : incalculable");
-}
-
-void TestExtras::runTooltips()
-{
-    QFETCH(QStringList, boxes);
-    QFETCH(QString, tooltip);
-    Window w;
-    w.run(boxes);
-    QCOMPARE(w.label(9)->toolTip(), tooltip);
-    // A reset leaves no why behind.
-    w.click("Command1");
-    QCOMPARE(w.label(9)->toolTip(), QString());
-}
-
-// SYSTEME ECHELONNE: the ranks, and a single solution, on the verdict and, when no verdict
-// shows, on the window.
-void TestExtras::systemTooltips_data()
-{
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<bool>("verdict");
-    QTest::addColumn<QString>("tooltip");
-
-    auto row = [](const char *name, const QStringList &boxes, bool verdict, const char *tooltip) {
-        QTest::newRow(name) << boxes << verdict << QString::fromUtf8(tooltip);
-    };
-    row("single solution", {"3", "0", "0", "1", "0", "3", "0", "2", "0", "0", "1", "1"}, false,
-        "rang de la matrice = 3\n"
-        "rang de la matrice augmentée = 3\n"
-        "x = 1/3\n"
-        "y = 2/3\n"
-        "z = 1");
-    row("no solution", {"1", "1", "1", "1", "1", "1", "1", "2"}, true,
-        "rang de la matrice = 1\n"
-        "rang de la matrice augmentée = 2");
-    row("infinitely many", {"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "3"}, true,
-        "rang de la matrice = 1\n"
-        "rang de la matrice augmentée = 1");
-    row("beyond the float", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "1e39"}, false,
-        "rang de la matrice = 3\n"
-        "rang de la matrice augmentée : incalculable");
-}
-
-void TestExtras::systemTooltips()
-{
-    QFETCH(QStringList, boxes);
-    QFETCH(bool, verdict);
-    QFETCH(QString, tooltip);
-    Form2 form2([&](int i) { return i < boxes.size() ? boxes[i] : QString(); });
-    form2.show();
-    QTest::mouseClick(form2.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
-    auto *label2 = form2.findChild<QLabel *>(QStringLiteral("Label2"));
-    QCOMPARE(!label2->text().isEmpty(), verdict);
-    QCOMPARE(label2->toolTip(), tooltip);
-    QCOMPARE(form2.toolTip(), verdict ? QString() : tooltip);
-    // BACK empties the window, the why with it.
-    QTest::mouseClick(form2.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(label2->toolTip(), QString());
-    QCOMPARE(form2.toolTip(), QString());
-}
-
-void TestExtras::accessibleNames_data()
-{
-    QTest::addColumn<bool>("echelon");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
-
-    auto row = [](bool echelon, const char *control, const char *name) {
-        QTest::newRow(control) << echelon << QString::fromUtf8(control) << QString::fromUtf8(name);
-    };
-    row(false, "Text1(0)", "P1, coefficient de x");
-    row(false, "Text1(5)", "P2, coefficient de y");
-    row(false, "Text1(10)", "P3, coefficient de z");
-    row(false, "Text1(11)", "P3, second membre");
-    row(false, "Label9", "Verdict");
-    row(false, "Label5", "Point de percée, x");
-    row(false, "Label7", "Point de percée, z");
-    row(false, "Label16", "Vecteur directeur, x");
-    row(false, "Label18", "Vecteur directeur, z");
-    row(false, "Label11", "Échelle");
-    row(true, "Label1(0)", "Étape 1, ligne 1, coefficient de x");
-    row(true, "Label1(13)", "Étape 2, ligne 1, coefficient de y");
-    row(true, "Label1(35)", "Étape 3, ligne 3, second membre");
-    row(true, "Label2", "Verdict");
-}
-
-void TestExtras::accessibleNames()
-{
-    QFETCH(bool, echelon);
-    QFETCH(QString, control);
-    QFETCH(QString, name);
-    Window w;
-    w.run(kPiercing);
-    QWidget *window = &w.form;
-    if (echelon) {
-        w.click("Command4");
-        window = w.form.form2();
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
-                          Qt::LeftButton);
-    }
-    QWidget *widget = window->findChild<QWidget *>(control);
-    QVERIFY(widget);
-    QCOMPARE(accessible(widget, QAccessible::Name), name);
-    // The value shown stays readable: as the box's value, or as the label's description.
-    const QString shown = qobject_cast<QLabel *>(widget)
-                              ? qobject_cast<QLabel *>(widget)->text()
-                              : qobject_cast<QLineEdit *>(widget)->text();
-    const QString read = accessible(
-        widget, qobject_cast<QLabel *>(widget) ? QAccessible::Description : QAccessible::Value);
-    QVERIFY2(read.startsWith(shown), qPrintable(read));
-}
-
-// What a screen reader says of the picture after a run, or after a reset.
-void TestExtras::pictureDescription_data()
-{
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("description");
-
-    const QString view = QString::fromUtf8(
-        "Vue oblique de l'espace à l'échelle 20 : axe des y vers la droite, axe des z vers le "
-        "haut, axe des x vers le bas à gauche. ");
-    QTest::newRow("piercing point")
-        << kPiercing
-        << view + QString::fromUtf8(
-                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. "
-                      "La droite bleue est commune à P2 et P3, de vecteur directeur (1, 0, 0). "
-                      "Point de percée (1.0, 2.0, 3.0), marqué d'un disque rouge. Verdict : La "
-                      "droite formée par P2 et P3 (droite bleue), perce le plan P1");
-    QTest::newRow("two secant planes")
-        << QStringList{"1", "1", "1", "3", "1", "-1", "0", "0"}
-        << view + QString::fromUtf8(
-                      "Les plans P1 et P2 sont tracés en noir par leurs traces sur les plans "
-                      "des axes. Leur droite commune est tracée en noir. Verdict : Deux plans "
-                      "sécants: droite!");
-    QTest::newRow("exchange: x=1, y=2, 2y=7")
-        << QStringList{"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"}
-        << view + QString::fromUtf8(
-                      "Le plan P2 est tracé en noir par ses traces sur les plans des axes. La "
-                      "droite bleue est commune à P1 et P3, de vecteur directeur (0, 0, 2). "
-                      "Verdict : La droite formée par P1 et P3 (droite bleue) est parallèle à "
-                      "P2 ou appartient à P2");
-    QTest::newRow("no normal for P2")
-        << QStringList{"1", "1", "1", "3", "0", "0", "0", "0", "0", "0", "1", "3"}
-        << view + QString::fromUtf8(
-                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. La "
-                      "droite bleue, commune à P2 et P3, n'est pas tracée : les coefficients de "
-                      "x, y et z de P2 sont nuls. Verdict : La droite formée par P2 et P3 "
-                      "(droite bleue) est parallèle à P1 ou appartient à P1");
-    QTest::newRow("reset") << QStringList{} << view + QString::fromUtf8("Aucun plan n'est tracé.");
-}
-
-void TestExtras::pictureDescription()
-{
-    QFETCH(QStringList, boxes);
-    QFETCH(QString, description);
-    Window w;
-    if (boxes.isEmpty())
-        w.click("Command1");
-    else
-        w.run(boxes);
-    QCOMPARE(accessible(w.picture(), QAccessible::Description), description);
-    // The verdict's description is the verdict and its why.
-    if (!boxes.isEmpty())
-        QCOMPARE(accessible(w.label(9), QAccessible::Description),
-                 w.label(9)->text() + QLatin1Char('\n') + w.label(9)->toolTip());
-}
-
-QTEST_MAIN(TestExtras)
-#include "tst_extras.moc"
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

@@ -1,0 +1,250 @@
+#include "app/form1.h"
+#include "app/form2.h"
+
+#include "form1_window.h"
+#include "modal.h"
+#include "system_notation.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace talvenor;
+
+namespace
+{
+
+QString accessible(QObject *object, QAccessible::Text text)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(text) : QStringLiteral("<none>");
+}
+
+} // namespace
+
+// What the windows tell beyond what they show: the why of a verdict in its tooltip, and the
+// names and descriptions a screen reader reads.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // No window is left open by a test.
+    void cleanup() { QCOMPARE(visibleTopLevels(), QStringList()); }
+    void runTooltips_data();
+    void runTooltips();
+    void systemTooltips_data();
+    void systemTooltips();
+    void accessibleNames_data();
+    void accessibleNames();
+    void pictureDescription_data();
+    void pictureDescription();
+};
+
+// The why of each verdict, exact, one quantity per line.
+void TestAccessibility::runTooltips_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("tooltip");
+
+    auto row = [](const char *name, const QStringList &boxes, const char *tooltip) {
+        QTest::newRow(name) << boxes << QString::fromUtf8(tooltip);
+    };
+    row("thirds", {"3", "0", "0", "1", "0", "3", "0", "2", "0", "0", "1", "1"},
+        "n1 × n2 = (0, 0, 9)\n"
+        "n1 × n3 = (0, -3, 0)\n"
+        "n2 × n3 = (3, 0, 0)\n"
+        "det(n1, n2, n3) = 9\n"
+        "point de percée = (1/3, 2/3, 1)");
+    row("decimals", {"2", "0", "0", "-7", "0", "0.1", "0", "0.05", "0", "0", "10", "1"},
+        "n1 × n2 = (0, 0, 1/5)\n"
+        "n1 × n3 = (0, -20, 0)\n"
+        "n2 × n3 = (1, 0, 0)\n"
+        "det(n1, n2, n3) = 2\n"
+        "point de percée = (-7/2, 1/2, 1/10)");
+    row("parallel decimals", {"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "5"},
+        "n1 × n2 = (0, 0, 0)");
+    row("three parallel planes", {"1", "2", "3", "4", "2", "4", "6", "1", "1", "2", "3", "0"},
+        "n1 × n2 = (0, 0, 0)\n"
+        "n1 × n3 = (0, 0, 0)");
+    row("P2 parallel to P3", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"},
+        "n1 × n2 = (0, 0, 1)\n"
+        "n1 × n3 = (0, 0, 2)\n"
+        "n2 × n3 = (0, 0, 0)\n"
+        "det(n1, n2, n3) = 0");
+    row("1e999 in d1", {"1", "0", "0", "1e999", "0", "1", "0", "2", "0", "0", "1", "3"},
+        "n1 × n2 = (0, 0, 1)\n"
+        "n1 × n3 = (0, -1, 0)\n"
+        "n2 × n3 = (1, 0, 0)\n"
+        "det(n1, n2, n3) = 1\n"
+        "point de percée : incalculable");
+}
+
+void TestAccessibility::runTooltips()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, tooltip);
+    Window w;
+    w.run(boxes);
+    QCOMPARE(w.label(9)->toolTip(), tooltip);
+    // A reset leaves no why behind.
+    w.click("Command1");
+    QCOMPARE(w.label(9)->toolTip(), QString());
+}
+
+// SYSTEME ECHELONNE: the ranks, and a single solution, on the verdict and, when no verdict
+// shows, on the window.
+void TestAccessibility::systemTooltips_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("verdict");
+    QTest::addColumn<QString>("tooltip");
+
+    auto row = [](const char *name, const QStringList &boxes, bool verdict, const char *tooltip) {
+        QTest::newRow(name) << boxes << verdict << QString::fromUtf8(tooltip);
+    };
+    row("single solution", {"3", "0", "0", "1", "0", "3", "0", "2", "0", "0", "1", "1"}, false,
+        "rang de la matrice = 3\n"
+        "rang de la matrice augmentée = 3\n"
+        "x = 1/3\n"
+        "y = 2/3\n"
+        "z = 1");
+    row("no solution", {"1", "1", "1", "1", "1", "1", "1", "2"}, true,
+        "rang de la matrice = 1\n"
+        "rang de la matrice augmentée = 2");
+    row("infinitely many", {"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "3"}, true,
+        "rang de la matrice = 1\n"
+        "rang de la matrice augmentée = 1");
+    row("beyond the float", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "1e39"}, false,
+        "rang de la matrice = 3\n"
+        "rang de la matrice augmentée : incalculable");
+}
+
+void TestAccessibility::systemTooltips()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, verdict);
+    QFETCH(QString, tooltip);
+    Form2 form2([&](int i) { return i < boxes.size() ? boxes[i] : QString(); });
+    form2.show();
+    QTest::mouseClick(form2.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    auto *label2 = form2.findChild<QLabel *>(QStringLiteral("Label2"));
+    QCOMPARE(!label2->text().isEmpty(), verdict);
+    QCOMPARE(label2->toolTip(), tooltip);
+    QCOMPARE(form2.toolTip(), verdict ? QString() : tooltip);
+    // BACK empties the window, the why with it.
+    QTest::mouseClick(form2.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(label2->toolTip(), QString());
+    QCOMPARE(form2.toolTip(), QString());
+}
+
+void TestAccessibility::accessibleNames_data()
+{
+    QTest::addColumn<bool>("echelon");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    auto row = [](bool echelon, const char *control, const char *name) {
+        QTest::newRow(control) << echelon << QString::fromUtf8(control) << QString::fromUtf8(name);
+    };
+    row(false, "Text1(0)", "P1, coefficient de x");
+    row(false, "Text1(5)", "P2, coefficient de y");
+    row(false, "Text1(10)", "P3, coefficient de z");
+    row(false, "Text1(11)", "P3, second membre");
+    row(false, "Label9", "Verdict");
+    row(false, "Label5", "Point de percée, x");
+    row(false, "Label7", "Point de percée, z");
+    row(false, "Label16", "Vecteur directeur, x");
+    row(false, "Label18", "Vecteur directeur, z");
+    row(false, "Label11", "Échelle");
+    row(true, "Label1(0)", "Étape 1, ligne 1, coefficient de x");
+    row(true, "Label1(13)", "Étape 2, ligne 1, coefficient de y");
+    row(true, "Label1(35)", "Étape 3, ligne 3, second membre");
+    row(true, "Label2", "Verdict");
+}
+
+void TestAccessibility::accessibleNames()
+{
+    QFETCH(bool, echelon);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Window w;
+    w.run(kPiercing);
+    QWidget *window = &w.form;
+    if (echelon) {
+        w.click("Command4");
+        window = w.form.form2();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+    }
+    QWidget *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(accessible(widget, QAccessible::Name), name);
+    // The value shown stays readable: as the box's value, or as the label's description.
+    const QString shown = qobject_cast<QLabel *>(widget)
+                              ? qobject_cast<QLabel *>(widget)->text()
+                              : qobject_cast<QLineEdit *>(widget)->text();
+    const QString read = accessible(
+        widget, qobject_cast<QLabel *>(widget) ? QAccessible::Description : QAccessible::Value);
+    QVERIFY2(read.startsWith(shown), qPrintable(read));
+}
+
+// What a screen reader says of the picture after a run, or after a reset.
+void TestAccessibility::pictureDescription_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("description");
+
+    const QString view = QString::fromUtf8(
+        "Vue oblique de l'espace à l'échelle 20 : axe des y vers la droite, axe des z vers le "
+        "haut, axe des x vers le bas à gauche. ");
+    QTest::newRow("piercing point")
+        << kPiercing
+        << view + QString::fromUtf8(
+                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. "
+                      "La droite bleue est commune à P2 et P3, de vecteur directeur (1, 0, 0). "
+                      "Point de percée (1.0, 2.0, 3.0), marqué d'un disque rouge. Verdict : La "
+                      "droite formée par P2 et P3 (droite bleue), perce le plan P1");
+    QTest::newRow("two secant planes")
+        << boxesOf("1 1 1 3 / 1 -1 0 0")
+        << view + QString::fromUtf8(
+                      "Les plans P1 et P2 sont tracés en noir par leurs traces sur les plans "
+                      "des axes. Leur droite commune est tracée en noir. Verdict : Deux plans "
+                      "sécants: droite!");
+    QTest::newRow("exchange: x=1, y=2, 2y=7")
+        << boxesOf("1 0 0 1 / 0 1 0 2 / 0 2 0 7")
+        << view + QString::fromUtf8(
+                      "Le plan P2 est tracé en noir par ses traces sur les plans des axes. La "
+                      "droite bleue est commune à P1 et P3, de vecteur directeur (0, 0, 2). "
+                      "Verdict : La droite formée par P1 et P3 (droite bleue) est parallèle à "
+                      "P2 ou appartient à P2");
+    QTest::newRow("no normal for P2")
+        << boxesOf("1 1 1 3 / 0 0 0 0 / 0 0 1 3")
+        << view + QString::fromUtf8(
+                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. La "
+                      "droite bleue, commune à P2 et P3, n'est pas tracée : les coefficients de "
+                      "x, y et z de P2 sont nuls. Verdict : La droite formée par P2 et P3 "
+                      "(droite bleue) est parallèle à P1 ou appartient à P1");
+    QTest::newRow("reset") << QStringList{} << view + QString::fromUtf8("Aucun plan n'est tracé.");
+}
+
+void TestAccessibility::pictureDescription()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, description);
+    Window w;
+    if (boxes.isEmpty())
+        w.click("Command1");
+    else
+        w.run(boxes);
+    QCOMPARE(accessible(w.picture(), QAccessible::Description), description);
+    // The verdict's description is the verdict and its why.
+    if (!boxes.isEmpty())
+        QCOMPARE(accessible(w.label(9), QAccessible::Description),
+                 w.label(9)->text() + QLatin1Char('\n') + w.label(9)->toolTip());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
