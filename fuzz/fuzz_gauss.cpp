@@ -92,9 +92,10 @@ void checkElimination(const Cells &given, const Elimination &e, const Cells &aft
 }
 
 // A small integer: its float is exact, and the elimination of such cells mostly stays exact.
+// A fraction is not one, even when its numerator is.
 bool smallInteger(const Decimal &number)
 {
-    return number.exponent >= 0 &&
+    return !number.fraction && number.exponent >= 0 &&
            static_cast<std::int64_t>(number.digits.size()) + number.exponent <= 3;
 }
 
