@@ -563,16 +563,21 @@ void TestExtras::accessibleNames_data()
     row(false, "Text1(5)", "P2, coefficient de y");
     row(false, "Text1(10)", "P3, coefficient de z");
     row(false, "Text1(11)", "P3, second membre");
-    row(false, "Label9", "Verdict");
-    row(false, "Label5", "Point de percée, x");
-    row(false, "Label7", "Point de percée, z");
-    row(false, "Label16", "Vecteur directeur, x");
-    row(false, "Label18", "Vecteur directeur, z");
-    row(false, "Label11", "Échelle");
-    row(true, "Label1(0)", "Étape 1, ligne 1, coefficient de x");
-    row(true, "Label1(13)", "Étape 2, ligne 1, coefficient de y");
-    row(true, "Label1(35)", "Étape 3, ligne 3, second membre");
-    row(true, "Label2", "Verdict");
+    // A result label's name carries its value: a screen reader reads the name of a label
+    // instead of its text.
+    row(false, "Label9",
+        "La droite formée par P2 et P3 (droite bleue), perce le plan P1. Point de percée : x "
+        "= 1.0, y = 2.0, z = 3.0.");
+    row(false, "Label5", "x = 1.0");
+    row(false, "Label7", "z = 3.0");
+    row(false, "Label16", "x = 1");
+    row(false, "Label18", "z = 0");
+    row(false, "Label11", "Échelle 20");
+    // The first cell of a row names it; the others read as their numbers.
+    row(true, "Label1(0)", "Étape 1, ligne 1 : 1");
+    row(true, "Label1(13)", "0");
+    row(true, "Label1(35)", "3");
+    row(true, "Label2", ""); // a single solution: no verdict, nothing read
 }
 
 void TestExtras::accessibleNames()
