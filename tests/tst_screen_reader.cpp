@@ -60,8 +60,7 @@ private slots:
     void echelonRows();
     void announcedAfterRun_data();
     void announcedAfterRun();
-    void contextMenuKeys_data();
-    void contextMenuKeys();
+    void shiftF10OpensMenu();
 };
 
 void TestScreenReader::cleanup()
@@ -164,6 +163,9 @@ void TestScreenReader::echelonRows()
     };
     QCOMPARE(nameOf(cell(0)), QString::fromUtf8("Étape 1 non calculée"));
     QCOMPARE(nameOf(cell(4)), QString());
+    // An empty verdict is not announced when the window opens.
+    auto *verdict = form2->findChild<QLabel *>(QStringLiteral("Label2"));
+    QVERIFY(faceOf(verdict)->state().invisible); // hidden
 
     QTest::mouseClick(form2->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(nameOf(cell(4)), QString::fromUtf8("Étape 1, ligne 2 : 2"));
@@ -171,8 +173,8 @@ void TestScreenReader::echelonRows()
     QCOMPARE(nameOf(cell(16)), QString::fromUtf8("Étape 2, ligne 2 : 0"));
     QCOMPARE(nameOf(cell(24)), QString::fromUtf8("Étape 3 non calculée"));
     QCOMPARE(nameOf(cell(28)), QString());
-    QCOMPARE(nameOf(form2->findChild<QLabel *>(QStringLiteral("Label2"))),
-             QString::fromUtf8("Infinité de solutions"));
+    QCOMPARE(nameOf(verdict), QString::fromUtf8("Infinité de solutions"));
+    QVERIFY(!faceOf(verdict)->state().invisible);
 }
 
 // After RUN, a scale step and SYSTEME ECHELONNE the verdict is shown again to the screen
@@ -218,20 +220,9 @@ void TestScreenReader::announcedAfterRun()
     QCOMPARE(window->focusWidget()->objectName(), focus);
 }
 
-// Shift+F10 and the Menu key open the picture's context menu, as a right click does.
-void TestScreenReader::contextMenuKeys_data()
+// Shift+F10 opens the picture's context menu, as a right click does.
+void TestScreenReader::shiftF10OpensMenu()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-
-    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
-    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
-}
-
-void TestScreenReader::contextMenuKeys()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
     Window w;
     w.picture()->setFocus();
     // The menu runs its own event loop and is deleted when it closes: it is read, then
@@ -245,7 +236,7 @@ void TestScreenReader::contextMenuKeys()
                 entries << action->text();
         popup->close();
     });
-    QTest::keyClick(w.picture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(w.picture(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!entries.isEmpty());
     QCOMPARE(entries.first(), QStringLiteral("Copier l'image"));
     QCOMPARE(entries.size(), 3);

@@ -88,19 +88,18 @@ void setAnnouncementListener(std::function<void(QLabel *)> listening)
     listener() = std::move(listening);
 }
 
-void addContextMenuKeys(QWidget *widget)
+void addContextMenuKey(QWidget *widget)
 {
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
-        auto *shortcut = new QShortcut(keys, widget);
-        shortcut->setContext(Qt::WidgetShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, widget, [widget] {
-            // Where a right click in the middle of the widget would open it.
-            const QPoint at = widget->rect().center();
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
-            QCoreApplication::sendEvent(widget, &event);
-        });
-    }
+    // The Menu key needs nothing: the platform already sends a keyboard context menu event
+    // to the focus widget.
+    auto *shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), widget);
+    shortcut->setContext(Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, widget, [widget] {
+        // Where a right click in the middle of the widget would open it.
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget, &event);
+    });
 }
 
 } // namespace talvenor

@@ -27,7 +27,7 @@ void makeNotification(QLabel *label);
 void announce(QLabel *label);
 void setAnnouncementListener(std::function<void(QLabel *)> listener);
 
-// Shift+F10 and the Menu key open the widget's context menu, as a right click does.
-void addContextMenuKeys(QWidget *widget);
+// Shift+F10 opens the widget's context menu, as a right click and the Menu key do.
+void addContextMenuKey(QWidget *widget);
 
 } // namespace talvenor

@@ -343,7 +343,7 @@ void Form1::build()
     auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), Picture1);
     auto *print = new QAction(QString::fromUtf8("Imprimer…"), Picture1);
     Picture1->addActions({copy, save, print});
-    addContextMenuKeys(Picture1);
+    addContextMenuKey(Picture1);
     connect(copy, &QAction::triggered, this, &Form1::copyFigure);
     connect(save, &QAction::triggered, this, &Form1::saveFigureAs);
     connect(print, &QAction::triggered, this, &Form1::printWithDialog);

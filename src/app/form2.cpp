@@ -134,6 +134,7 @@ void Form2::build()
     // Read as its text, and spoken when SYSTEME ECHELONNE shows it.
     Label2 = label(QStringLiteral("Label2"), 960, 6240, 3255, 495);
     makeNotification(Label2);
+    Label2->hide(); // shown with a verdict: an empty notification would be announced
 
     setTabOrder(Command2, Command1);
     Command2->setFocus(); // where the window opens
@@ -189,6 +190,7 @@ void Form2::Gauss()
     // was.
     if (e.verdict != Verdict::None)
         Label2->setText(QString::fromUtf8(verdictText(e.verdict)));
+    Label2->setVisible(!Label2->text().isEmpty());
 
     // The why, computed exactly from the numbers as typed: on the verdict, and on the window
     // itself when no verdict shows, so that it can be found.
@@ -227,6 +229,7 @@ void Form2::Command1_Click()
         setCell(cell, QString());
     nameRows(0);
     Label2->clear();
+    Label2->hide();
     Label2->setToolTip(QString());
     Label2->setAccessibleDescription(QString());
     setToolTip(QString());
