@@ -597,13 +597,13 @@ void TestExtras::accessibleNames()
     QWidget *widget = window->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessible(widget, QAccessible::Name), name);
-    // The value shown stays readable: as the box's value, or as the label's description.
+    // The value shown stays readable: in the box's value, or in the label's name.
     const QString shown = qobject_cast<QLabel *>(widget)
                               ? qobject_cast<QLabel *>(widget)->text()
                               : qobject_cast<QLineEdit *>(widget)->text();
-    const QString read = accessible(
-        widget, qobject_cast<QLabel *>(widget) ? QAccessible::Description : QAccessible::Value);
-    QVERIFY2(read.startsWith(shown), qPrintable(read));
+    const QString read =
+        accessible(widget, qobject_cast<QLabel *>(widget) ? QAccessible::Name : QAccessible::Value);
+    QVERIFY2(read.contains(shown), qPrintable(read));
 }
 
 // What a screen reader says of the picture after a run, or after a reset.
@@ -655,10 +655,11 @@ void TestExtras::pictureDescription()
     else
         w.run(boxes);
     QCOMPARE(accessible(w.picture(), QAccessible::Description), description);
-    // The verdict's description is the verdict and its why.
-    if (!boxes.isEmpty())
-        QCOMPARE(accessible(w.label(9), QAccessible::Description),
-                 w.label(9)->text() + QLatin1Char('\n') + w.label(9)->toolTip());
+    // The verdict's description is its why (its name is the verdict).
+    if (!boxes.isEmpty()) {
+        QVERIFY(!w.label(9)->toolTip().isEmpty());
+        QCOMPARE(accessible(w.label(9), QAccessible::Description), w.label(9)->toolTip());
+    }
 }
 
 QTEST_MAIN(TestExtras)

@@ -629,11 +629,8 @@ void Form1::describe()
     }
     Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(echelle_));
     Label9->setAccessibleName(run_ ? fromUtf8(spokenResult(*run_)) : QString());
-    // The description carries the verdict and its why.
-    QString said = Label9->text();
-    if (!why.isEmpty())
-        said += QLatin1Char('\n') + why;
-    Label9->setAccessibleDescription(said);
+    // The why, spoken after the verdict when a run shows it.
+    Label9->setAccessibleDescription(why);
 }
 
 // ---- The figure outside the program ----

@@ -199,8 +199,7 @@ void Form2::Gauss()
         lines << QString::fromStdString(line);
     const QString why = lines.join(QLatin1Char('\n'));
     Label2->setToolTip(why);
-    Label2->setAccessibleDescription(
-        Label2->text().isEmpty() ? why : Label2->text() + QLatin1Char('\n') + why);
+    Label2->setAccessibleDescription(why); // spoken after the verdict
     setToolTip(Label2->text().isEmpty() ? why : QString());
     announce(Label2);
 }
