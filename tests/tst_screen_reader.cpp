@@ -61,6 +61,8 @@ private slots:
     void announcedAfterRun_data();
     void announcedAfterRun();
     void shiftF10OpensMenu();
+    void focusRing_data();
+    void focusRing();
 };
 
 void TestScreenReader::cleanup()
@@ -240,6 +242,64 @@ void TestScreenReader::shiftF10OpensMenu()
     QTRY_VERIFY(!entries.isEmpty());
     QCOMPARE(entries.first(), QStringLiteral("Copier l'image"));
     QCOMPARE(entries.size(), 3);
+}
+
+// A ring shows on the focused control, over its edges only: the figure is not touched.
+void TestScreenReader::focusRing_data()
+{
+    QTest::addColumn<bool>("echelon");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("elsewhere"); // where the focus goes next
+
+    QTest::newRow("Picture1") << false << QStringLiteral("Picture1") << QStringLiteral("Text1(0)");
+    QTest::newRow("HScroll1") << false << QStringLiteral("HScroll1") << QStringLiteral("Text1(0)");
+    QTest::newRow("SYSTEME ECHELONNE")
+        << true << QStringLiteral("Command2") << QStringLiteral("Command1");
+    QTest::newRow("BACK") << true << QStringLiteral("Command1") << QStringLiteral("Command2");
+}
+
+void TestScreenReader::focusRing()
+{
+    QFETCH(bool, echelon);
+    QFETCH(QString, control);
+    QFETCH(QString, elsewhere);
+    Window w;
+    w.run(kPiercing);
+    QWidget *window = &w.form;
+    if (echelon) {
+        w.click("Command4");
+        window = w.form.form2();
+    }
+    QWidget *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    auto shownRings = [&] {
+        QList<QWidget *> rings;
+        for (QWidget *ring : window->findChildren<QWidget *>(QStringLiteral("focusRing")))
+            if (ring->isVisible())
+                rings << ring;
+        return rings;
+    };
+    const QImage figure = w.picture()->image();
+    const QRect placed = widget->geometry();
+
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    QCOMPARE(shownRings().size(), 1);
+    QWidget *ring = shownRings().first();
+    QCOMPARE(ring->parentWidget(), widget->parentWidget());
+    QCOMPARE(ring->geometry(), placed);
+    QCOMPARE(widget->geometry(), placed); // the layout is unchanged
+    QCOMPARE(w.picture()->image(), figure);
+    // Drawn in its two outer pixels only.
+    const QImage drawn = ring->grab().toImage();
+    const QColor highlight = ring->palette().color(QPalette::Highlight);
+    QCOMPARE(drawn.pixelColor(0, drawn.height() / 2), highlight);
+    QCOMPARE(drawn.pixelColor(1, drawn.height() / 2), highlight);
+    QVERIFY(drawn.pixelColor(2, drawn.height() / 2) != highlight);
+
+    window->findChild<QWidget *>(elsewhere)->setFocus();
+    QTRY_VERIFY(!widget->hasFocus());
+    QVERIFY(!ring->isVisible());
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -6,7 +6,9 @@
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QShortcut>
 
 namespace talvenor
@@ -47,6 +49,69 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+};
+
+// The focus ring: a widget on top of its target, of the same geometry, transparent to the mouse,
+// that paints only the outer two pixels.
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(QWidget *target) : QWidget(target->parentWidget()), target_(target)
+    {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        setGeometry(target->geometry());
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == target_) {
+            switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                follow();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QColor ring = palette().color(QPalette::Highlight);
+        const QRect r = rect();
+        painter.fillRect(r.left(), r.top(), r.width(), kWidth, ring);
+        painter.fillRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth, ring);
+        painter.fillRect(r.left(), r.top(), kWidth, r.height(), ring);
+        painter.fillRect(r.right() - kWidth + 1, r.top(), kWidth, r.height(), ring);
+    }
+
+private:
+    void follow()
+    {
+        // Always where the target is, shown or not: it never stands over another control.
+        setGeometry(target_->geometry());
+        const bool shown = target_->hasFocus() && target_->isVisible();
+        if (shown)
+            raise();
+        setVisible(shown);
+    }
+
+    static constexpr int kWidth = 2;
+    QWidget *target_;
 };
 
 QAccessibleInterface *factory(const QString &, QObject *object)
@@ -100,6 +165,11 @@ void addContextMenuKey(QWidget *widget)
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
         QCoreApplication::sendEvent(widget, &event);
     });
+}
+
+void showFocusRing(QWidget *widget)
+{
+    new FocusRing(widget);
 }
 
 } // namespace talvenor

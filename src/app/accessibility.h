@@ -30,4 +30,9 @@ void setAnnouncementListener(std::function<void(QLabel *)> listener);
 // Shift+F10 opens the widget's context menu, as a right click and the Menu key do.
 void addContextMenuKey(QWidget *widget);
 
+// Marks the widget with a visible ring while it has the keyboard focus: two pixels along its
+// edges, drawn by a small transparent widget laid over it, so that neither the layout nor
+// anything the widget draws inside its edges changes (on Picture1 the ring covers its frame).
+void showFocusRing(QWidget *widget);
+
 } // namespace talvenor

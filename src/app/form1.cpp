@@ -330,6 +330,8 @@ void Form1::build()
     // The verdict is spoken when a run shows it (describe() names the result labels).
     makeNotification(Label9);
     HScroll1->setAccessibleName(QString::fromUtf8("Réglage de l'échelle"));
+    showFocusRing(Picture1); // on its frame, two pixels wide like the frame itself
+    showFocusRing(HScroll1);
     Picture1->setAccessibleName(QStringLiteral("Figure"));
     description_ = QString::fromUtf8("Rien n'est encore tracé.");
     Picture1->setAccessibleDescription(description_);

@@ -103,6 +103,8 @@ void Form2::build()
     };
     Command2 = button("Command2", "SYSTEME ECHELONNE", 7440, 720, kCommand2Width);
     Command1 = button("Command1", "<   BACK", 8640, 1320, kCommand1Width);
+    showFocusRing(Command2);
+    showFocusRing(Command1);
 
     auto label = [this](const QString &name, double left, double top, double width, double height) {
         auto *l = new QLabel(page_);
