@@ -153,16 +153,21 @@ void TestAccessibility::accessibleNames_data()
     row(false, "Text1(5)", "P2, coefficient de y");
     row(false, "Text1(10)", "P3, coefficient de z");
     row(false, "Text1(11)", "P3, second membre");
-    row(false, "Label9", "Verdict");
-    row(false, "Label5", "Point de percée, x");
-    row(false, "Label7", "Point de percée, z");
-    row(false, "Label16", "Vecteur directeur, x");
-    row(false, "Label18", "Vecteur directeur, z");
-    row(false, "Label11", "Échelle");
-    row(true, "Label1(0)", "Étape 1, ligne 1, coefficient de x");
-    row(true, "Label1(13)", "Étape 2, ligne 1, coefficient de y");
-    row(true, "Label1(35)", "Étape 3, ligne 3, second membre");
-    row(true, "Label2", "Verdict");
+    // A result label's name carries its value: a screen reader reads the name of a label
+    // instead of its text.
+    row(false, "Label9",
+        "La droite formée par P2 et P3 (droite bleue), perce le plan P1. Point de percée : x "
+        "= 1.0, y = 2.0, z = 3.0.");
+    row(false, "Label5", "x = 1.0");
+    row(false, "Label7", "z = 3.0");
+    row(false, "Label16", "x = 1");
+    row(false, "Label18", "z = 0");
+    row(false, "Label11", "Échelle 20");
+    // The first cell of a row names it; the others read as their numbers.
+    row(true, "Label1(0)", "Étape 1, ligne 1 : 1");
+    row(true, "Label1(13)", "0");
+    row(true, "Label1(35)", "3");
+    row(true, "Label2", ""); // a single solution: no verdict, nothing read
 }
 
 void TestAccessibility::accessibleNames()
@@ -182,13 +187,13 @@ void TestAccessibility::accessibleNames()
     QWidget *widget = window->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessible(widget, QAccessible::Name), name);
-    // The value shown stays readable: as the box's value, or as the label's description.
+    // The value shown stays readable: in the box's value, or in the label's name.
     const QString shown = qobject_cast<QLabel *>(widget)
                               ? qobject_cast<QLabel *>(widget)->text()
                               : qobject_cast<QLineEdit *>(widget)->text();
-    const QString read = accessible(
-        widget, qobject_cast<QLabel *>(widget) ? QAccessible::Description : QAccessible::Value);
-    QVERIFY2(read.startsWith(shown), qPrintable(read));
+    const QString read =
+        accessible(widget, qobject_cast<QLabel *>(widget) ? QAccessible::Name : QAccessible::Value);
+    QVERIFY2(read.contains(shown), qPrintable(read));
 }
 
 // What a screen reader says of the picture after a run, or after a reset.
@@ -240,10 +245,11 @@ void TestAccessibility::pictureDescription()
     else
         w.run(boxes);
     QCOMPARE(accessible(w.picture(), QAccessible::Description), description);
-    // The verdict's description is the verdict and its why.
-    if (!boxes.isEmpty())
-        QCOMPARE(accessible(w.label(9), QAccessible::Description),
-                 w.label(9)->text() + QLatin1Char('\n') + w.label(9)->toolTip());
+    // The verdict's description is its why (its name is the verdict).
+    if (!boxes.isEmpty()) {
+        QVERIFY(!w.label(9)->toolTip().isEmpty());
+        QCOMPARE(accessible(w.label(9), QAccessible::Description), w.label(9)->toolTip());
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

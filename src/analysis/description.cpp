@@ -51,6 +51,20 @@ ResultTexts resultTexts(const Analysis &analysis)
     return texts;
 }
 
+std::string spokenResult(const Analysis &analysis)
+{
+    const ResultTexts texts = resultTexts(analysis);
+    std::string said = texts.verdict;
+    if (analysis.pierces) {
+        const auto &p = texts.point;
+        if (p[0].empty() || p[1].empty() || p[2].empty())
+            said += ". Point de percée incalculable.";
+        else
+            said += fill(". Point de percée : x = %, y = %, z = %.", {p[0], p[1], p[2]});
+    }
+    return said;
+}
+
 std::string describeFigure(int scale, const Analysis *analysis)
 {
     std::vector<std::string> parts;

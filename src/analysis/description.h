@@ -17,6 +17,10 @@ struct ResultTexts {
 };
 ResultTexts resultTexts(const Analysis &analysis);
 
+// What a screen reader says as soon as a run is shown: the verdict, and the piercing point
+// where there is one, "Point de percée : x = 1.0, y = 2.0, z = 3.0". Short, to be heard whole.
+std::string spokenResult(const Analysis &analysis);
+
 // The description of the figure at the given scale; `analysis` is null when no plane has
 // been drawn (after RESET).
 std::string describeFigure(int scale, const Analysis *analysis);

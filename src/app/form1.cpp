@@ -2,6 +2,7 @@
 #include "app/window.h"
 
 #include "analysis/description.h"
+#include "app/accessibility.h"
 #include "app/exercises.h"
 #include "app/form2.h"
 #include "app/twips.h"
@@ -86,6 +87,7 @@ private:
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
+    installAccessibility();
     build();
     ownAlerts_ = std::make_unique<MessageBoxAlerts>(this);
     alerts_ = ownAlerts_.get();
@@ -217,20 +219,11 @@ void Form1::build()
     HScroll1->setInvertedControls(false); // the right arrow key moves the thumb right
     place(HScroll1, 5400, 8280, kHScrollWidth, kScaleHeight);
 
-    // What each result label holds, for a screen reader; its text goes to its description.
-    const std::pair<QLabel *, const char *> names[] = {
-        {Label9, "Verdict"},
-        {Label5, "Point de percée, x"},
-        {Label6, "Point de percée, y"},
-        {Label7, "Point de percée, z"},
-        {Label16, "Vecteur directeur, x"},
-        {Label17, "Vecteur directeur, y"},
-        {Label18, "Vecteur directeur, z"},
-        {Label11, "Échelle"},
-    };
-    for (const auto &[label, name] : names)
-        label->setAccessibleName(QString::fromUtf8(name));
+    // The verdict is spoken when a run shows it (describe() names the result labels).
+    makeNotification(Label9);
     HScroll1->setAccessibleName(QString::fromUtf8("Réglage de l'échelle"));
+    showFocusRing(Picture1); // on its frame, two pixels wide like the frame itself
+    showFocusRing(HScroll1);
     Picture1->setAccessibleName(QStringLiteral("Figure"));
     description_ = QString::fromUtf8("Rien n'est encore tracé.");
     Picture1->setAccessibleDescription(description_);
@@ -244,6 +237,7 @@ void Form1::build()
     auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), Picture1);
     auto *print = new QAction(QString::fromUtf8("Imprimer…"), Picture1);
     Picture1->addActions({copy, save, print});
+    addContextMenuKey(Picture1);
     connect(copy, &QAction::triggered, this, &Form1::copyFigure);
     connect(save, &QAction::triggered, this, &Form1::saveFigureAs);
     connect(print, &QAction::triggered, this, &Form1::printWithDialog);
@@ -495,6 +489,7 @@ void Form1::calcul(QWidget *focus)
     if (!focus)
         focus = run.kind == Case::LineAndPlane ? static_cast<QWidget *>(Text1[0]) : Command1;
     focus->setFocus();
+    announce(Label9); // spoken where the focus stays
 }
 
 // ---- The why of a verdict, and what a screen reader says ----
@@ -511,13 +506,23 @@ void Form1::describe()
     Label9->setToolTip(why);
     description_ = fromUtf8(describeFigure(echelle_, run_ ? &*run_ : nullptr));
     Picture1->setAccessibleDescription(description_);
-    for (QLabel *label : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
-        label->setAccessibleDescription(label->text());
-    // The name says "Verdict": the description carries the verdict and its why.
-    QString said = Label9->text();
-    if (!why.isEmpty())
-        said += QLatin1Char('\n') + why;
-    Label9->setAccessibleDescription(said);
+    // Each result label is read as what it is and its value, "x = 1.0"; one left empty has
+    // no name and is not read at all. The verdict label is read as its text and, after a
+    // run, says the point too.
+    const ResultTexts texts = run_ ? resultTexts(*run_) : ResultTexts{};
+    auto name = [](QLabel *label, const char *axis, const std::string &value) {
+        label->setAccessibleName(value.empty() ? QString()
+                                               : QString::fromUtf8(axis) + fromUtf8(value));
+    };
+    static const char *const axes[3] = {"x = ", "y = ", "z = "};
+    for (int k = 0; k < 3; ++k) {
+        name((std::array{Label5, Label6, Label7})[k], axes[k], texts.point[k]);
+        name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
+    }
+    Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(echelle_));
+    Label9->setAccessibleName(run_ ? fromUtf8(spokenResult(*run_)) : QString());
+    // The why, spoken after the verdict when a run shows it.
+    Label9->setAccessibleDescription(why);
 }
 
 // ---- The figure outside the program ----

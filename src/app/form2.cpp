@@ -1,4 +1,5 @@
 #include "app/form2.h"
+#include "app/accessibility.h"
 #include "app/window.h"
 
 #include "app/twips.h"
@@ -51,6 +52,7 @@ QString cellText(float value)
 Form2::Form2(std::function<QString(int)> boxText, QWidget *parent)
     : QWidget(parent), boxText_(std::move(boxText))
 {
+    installAccessibility();
     build();
 }
 
@@ -84,6 +86,8 @@ void Form2::build()
     };
     Command2 = command("Command2", "SYSTEME ECHELONNE", 7440, 720, kCommand2Width);
     Command1 = command("Command1", "<   BACK", 8640, 1320, kCommand1Width);
+    showFocusRing(Command2);
+    showFocusRing(Command1);
 
     // The cells and the verdict: black on the window's paper.
     auto cell = [this](const QString &name, double left, double top, double width, double height) {
@@ -104,18 +108,14 @@ void Form2::build()
                 const int i = 12 * s + 4 * r + k;
                 Label1[i] = cell(QStringLiteral("Label1(%1)").arg(i), 480 + 1080 * k,
                                  240 + 2040 * s + 600 * r, kCellWidth, kCellHeight);
-                // Read row by row by a screen reader; the cell's value is its description
-                // (its tooltip).
-                static const char *const columns[4] = {"coefficient de x", "coefficient de y",
-                                                       "coefficient de z", "second membre"};
-                Label1[i]->setAccessibleName(
-                    QString::fromUtf8("Étape %1, ligne %2, ").arg(s + 1).arg(r + 1) +
-                    QString::fromUtf8(columns[k]));
             }
         }
     }
+    nameRows(0);
+    // Read as its text, and spoken when SYSTEME ECHELONNE shows it.
     Label2 = cell(QStringLiteral("Label2"), 960, 6240, 3255, 495);
-    Label2->setAccessibleName(QStringLiteral("Verdict"));
+    makeNotification(Label2);
+    Label2->hide(); // shown with a verdict: an empty notification would be announced
 
     setTabOrder(Command2, Command1);
     Command2->setFocus(); // where the window opens
@@ -166,10 +166,12 @@ void Form2::Gauss()
     for (int s = 0; s < e.stages; ++s)
         for (int i = 0; i < 12; ++i)
             setCell(Label1[12 * s + i], cellText(e.stage[s][i]));
+    nameRows(e.stages, &e);
     // A single solution, or a first column of zeros, has no verdict and leaves Label2 as it
     // was.
     if (e.verdict != Verdict::None)
         Label2->setText(QString::fromUtf8(verdictText(e.verdict)));
+    Label2->setVisible(!Label2->text().isEmpty());
 
     // The why, computed exactly from the numbers as typed: on the verdict, and on the window
     // itself when no verdict shows, so that it can be found.
@@ -178,16 +180,36 @@ void Form2::Gauss()
         lines << QString::fromStdString(line);
     const QString why = lines.join(QLatin1Char('\n'));
     Label2->setToolTip(why);
-    Label2->setAccessibleDescription(
-        Label2->text().isEmpty() ? why : Label2->text() + QLatin1Char('\n') + why);
+    Label2->setAccessibleDescription(why); // spoken after the verdict
     setToolTip(Label2->text().isEmpty() ? why : QString());
+    announce(Label2);
+}
+
+void Form2::nameRows(int stages, const Elimination *e)
+{
+    // A screen reader reads the stages line by line: the first cell of a row is named by its
+    // stage and row with its number, and the other cells by their numbers, "Étape 2, ligne 2
+    // : 0 -2 -1 -3". A stage not computed says so once, on its first cell.
+    for (int s = 0; s < 3; ++s) {
+        for (int r = 0; r < 3; ++r) {
+            QString name;
+            if (s < stages)
+                name = QString::fromUtf8("Étape %1, ligne %2 : ").arg(s + 1).arg(r + 1) +
+                       cellText(e->stage[s][4 * r]);
+            else if (r == 0)
+                name = QString::fromUtf8("Étape %1 non calculée").arg(s + 1);
+            Label1[12 * s + 4 * r]->setAccessibleName(name);
+        }
+    }
 }
 
 void Form2::Command1_Click()
 {
     for (QLabel *cell : Label1)
         setCell(cell, QString());
+    nameRows(0);
     Label2->clear();
+    Label2->hide();
     Label2->setToolTip(QString());
     Label2->setAccessibleDescription(QString());
     setToolTip(QString());

@@ -50,6 +50,8 @@ protected:
 
 private:
     void build();
+    // The accessible names of the rows: `stages` of them computed by `e`, the others not.
+    void nameRows(int stages, const Elimination *e = nullptr);
 
     std::function<QString(int)> boxText_;
     Cells coef_{};

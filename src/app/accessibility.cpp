@@ -1,0 +1,175 @@
+#include "app/accessibility.h"
+
+#include "app/picture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+
+namespace talvenor
+{
+
+namespace
+{
+
+constexpr char kNotification[] = "talvenorNotification";
+
+std::function<void(QLabel *)> &listener()
+{
+    static std::function<void(QLabel *)> listening;
+    return listening;
+}
+
+// Picture1: a graphic, named and described by the widget's accessible name and description.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
+// A label that a screen reader speaks when it is shown.
+class NotificationAccessible : public QAccessibleWidget
+{
+public:
+    explicit NotificationAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const auto *label = static_cast<const QLabel *>(widget());
+            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The focus ring: a widget on top of its target, of the same geometry, transparent to the mouse,
+// that paints only the outer two pixels.
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(QWidget *target) : QWidget(target->parentWidget()), target_(target)
+    {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        setGeometry(target->geometry());
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == target_) {
+            switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                follow();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QColor ring = palette().color(QPalette::Highlight);
+        const QRect r = rect();
+        painter.fillRect(r.left(), r.top(), r.width(), kWidth, ring);
+        painter.fillRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth, ring);
+        painter.fillRect(r.left(), r.top(), kWidth, r.height(), ring);
+        painter.fillRect(r.right() - kWidth + 1, r.top(), kWidth, r.height(), ring);
+    }
+
+private:
+    void follow()
+    {
+        // Always where the target is, shown or not: it never stands over another control.
+        setGeometry(target_->geometry());
+        const bool shown = target_->hasFocus() && target_->isVisible();
+        if (shown)
+            raise();
+        setVisible(shown);
+    }
+
+    static constexpr int kWidth = 2;
+    QWidget *target_;
+};
+
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    if (auto *picture = qobject_cast<Picture *>(object))
+        return new PictureAccessible(picture);
+    if (auto *label = qobject_cast<QLabel *>(object))
+        if (label->property(kNotification).toBool())
+            return new NotificationAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}
+
+void makeNotification(QLabel *label)
+{
+    label->setProperty(kNotification, true);
+}
+
+void announce(QLabel *label)
+{
+    if (listener())
+        listener()(label);
+    QAccessibleEvent shown(label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void setAnnouncementListener(std::function<void(QLabel *)> listening)
+{
+    listener() = std::move(listening);
+}
+
+void addContextMenuKey(QWidget *widget)
+{
+    // The Menu key needs nothing: the platform already sends a keyboard context menu event
+    // to the focus widget.
+    auto *shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), widget);
+    shortcut->setContext(Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, widget, [widget] {
+        // Where a right click in the middle of the widget would open it.
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget, &event);
+    });
+}
+
+void showFocusRing(QWidget *widget)
+{
+    new FocusRing(widget);
+}
+
+} // namespace talvenor

@@ -1,0 +1,38 @@
+#pragma once
+// What a screen reader is told beyond the accessible names: the picture is exposed as a
+// graphic, and a label that announces a result is exposed as a notification that is shown
+// again after each run, so that the screen reader speaks it without the focus moving.
+//
+// The factory is installed by the windows' constructors, once the QApplication exists and
+// before any of their controls has an accessible interface.
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace talvenor
+{
+
+// Installs the program's accessibility factory; a second call does nothing.
+void installAccessibility();
+
+// Exposes the label as a notification: its name is its accessible name, or its text when it
+// has none.
+void makeNotification(QLabel *label);
+
+// Tells a screen reader that the notification has something new to say: an ObjectShow event.
+// Qt sends accessibility events only while a screen reader listens, so a test that wants to
+// see them listens here.
+void announce(QLabel *label);
+void setAnnouncementListener(std::function<void(QLabel *)> listener);
+
+// Shift+F10 opens the widget's context menu, as a right click and the Menu key do.
+void addContextMenuKey(QWidget *widget);
+
+// Marks the widget with a visible ring while it has the keyboard focus: two pixels along its
+// edges, drawn by a small transparent widget laid over it, so that neither the layout nor
+// anything the widget draws inside its edges changes (on Picture1 the ring covers its frame).
+void showFocusRing(QWidget *widget);
+
+} // namespace talvenor

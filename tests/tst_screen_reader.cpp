@@ -1,0 +1,306 @@
+// What a screen reader is given: the roles, names and descriptions of the picture, the result
+// labels and the echelon cells, the announcement after each run, and the context menu from the
+// keyboard. What the screen reader then says is heard with the real one, not here.
+#include "app/accessibility.h"
+#include "app/form1.h"
+#include "app/form2.h"
+
+#include "form1_window.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+using namespace talvenor;
+
+namespace
+{
+
+// x + y + z = 1, 2x + 2y + 2z = 2, third row empty: the echelon form stops at stage 2 with
+// infinitely many solutions.
+const QStringList kStopsAtStage2 = {"1", "1", "1", "1", "2", "2", "2", "2", "", "", "", ""};
+
+QAccessibleInterface *faceOf(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return face;
+}
+
+QString nameOf(QObject *object)
+{
+    return faceOf(object)->text(QAccessible::Name);
+}
+
+// The labels announced while a test listens.
+std::vector<QObject *> announced;
+
+bool shown(QObject *object)
+{
+    return std::find(announced.begin(), announced.end(), object) != announced.end();
+}
+
+} // namespace
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void roles_data();
+    void roles();
+    void resultNames_data();
+    void resultNames();
+    void echelonRows();
+    void announcedAfterRun_data();
+    void announcedAfterRun();
+    void shiftF10OpensMenu();
+    void focusRing_data();
+    void focusRing();
+};
+
+void TestScreenReader::cleanup()
+{
+    setAnnouncementListener(nullptr);
+    announced.clear();
+}
+
+void TestScreenReader::roles_data()
+{
+    QTest::addColumn<bool>("echelon");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("Picture1") << false << QStringLiteral("Picture1") << int(QAccessible::Graphic);
+    QTest::newRow("Label9") << false << QStringLiteral("Label9") << int(QAccessible::Notification);
+    QTest::newRow("Label5") << false << QStringLiteral("Label5") << int(QAccessible::StaticText);
+    QTest::newRow("Label2") << true << QStringLiteral("Label2") << int(QAccessible::Notification);
+    QTest::newRow("Label1(0)") << true << QStringLiteral("Label1(0)")
+                               << int(QAccessible::StaticText);
+}
+
+void TestScreenReader::roles()
+{
+    QFETCH(bool, echelon);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    Window w;
+    w.run(kPiercing);
+    QWidget *window = &w.form;
+    if (echelon) {
+        w.click("Command4");
+        window = w.form.form2();
+    }
+    QWidget *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(int(faceOf(widget)->role()), role);
+    if (control == QLatin1String("Picture1")) {
+        // Named "Figure" and described by the run: what is heard on Tab.
+        QCOMPARE(nameOf(widget), QStringLiteral("Figure"));
+        const QString description = faceOf(widget)->text(QAccessible::Description);
+        QVERIFY2(description.contains(QString::fromUtf8("Point de percée (1.0, 2.0, 3.0)")),
+                 qPrintable(description));
+    }
+}
+
+// Each result label reads as its meaning and value; an empty one is not read at all.
+void TestScreenReader::resultNames_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    const QString piercing =
+        QString::fromUtf8("La droite formée par P2 et P3 (droite bleue), perce le plan P1");
+    QTest::newRow("verdict and point")
+        << kPiercing << QStringLiteral("Label9")
+        << piercing + QString::fromUtf8(". Point de percée : x = 1.0, y = "
+                                        "2.0, z = 3.0.");
+    QTest::newRow("point, x") << kPiercing << QStringLiteral("Label5") << QStringLiteral("x = 1.0");
+    QTest::newRow("point, z") << kPiercing << QStringLiteral("Label7") << QStringLiteral("z = 3.0");
+    QTest::newRow("direction, x") << kPiercing << QStringLiteral("Label16")
+                                  << QStringLiteral("x = 1");
+    QTest::newRow("direction, y") << kPiercing << QStringLiteral("Label17")
+                                  << QStringLiteral("y = 0");
+    QTest::newRow("scale") << kPiercing << QStringLiteral("Label11")
+                           << QString::fromUtf8("Échelle 20");
+    // Two secant planes: a verdict alone, with no point.
+    const QStringList secant = {"1", "1", "1", "3", "1", "-1", "0", "0"};
+    QTest::newRow("verdict alone")
+        << secant << QStringLiteral("Label9") << QString::fromUtf8("Deux plans sécants: droite!");
+    QTest::newRow("no point") << secant << QStringLiteral("Label5") << QString();
+    QTest::newRow("no direction") << secant << QStringLiteral("Label18") << QString();
+    QTest::newRow("after reset") << QStringList{} << QStringLiteral("Label6") << QString();
+}
+
+void TestScreenReader::resultNames()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Window w;
+    w.run(kPiercing);
+    if (boxes.isEmpty())
+        w.click("Command1");
+    else
+        w.run(boxes);
+    QCOMPARE(nameOf(w.get(control)), name);
+}
+
+// The stages read row by row with their numbers; a stage not computed says so.
+void TestScreenReader::echelonRows()
+{
+    Window w;
+    w.type(kStopsAtStage2);
+    w.click("Command4");
+    Form2 *form2 = w.form.form2();
+    auto cell = [&](int i) {
+        return w.form.form2()->findChild<QLabel *>(QStringLiteral("Label1(%1)").arg(i));
+    };
+    QCOMPARE(nameOf(cell(0)), QString::fromUtf8("Étape 1 non calculée"));
+    QCOMPARE(nameOf(cell(4)), QString());
+    // An empty verdict is not announced when the window opens.
+    auto *verdict = form2->findChild<QLabel *>(QStringLiteral("Label2"));
+    QVERIFY(faceOf(verdict)->state().invisible); // hidden
+
+    QTest::mouseClick(form2->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    QCOMPARE(nameOf(cell(4)), QString::fromUtf8("Étape 1, ligne 2 : 2"));
+    QCOMPARE(nameOf(cell(5)), QStringLiteral("2")); // the other cells read as their numbers
+    QCOMPARE(nameOf(cell(16)), QString::fromUtf8("Étape 2, ligne 2 : 0"));
+    QCOMPARE(nameOf(cell(24)), QString::fromUtf8("Étape 3 non calculée"));
+    QCOMPARE(nameOf(cell(28)), QString());
+    QCOMPARE(nameOf(verdict), QString::fromUtf8("Infinité de solutions"));
+    QVERIFY(!faceOf(verdict)->state().invisible);
+}
+
+// After RUN, a scale step and SYSTEME ECHELONNE the verdict is shown again to the screen
+// reader, and the focus goes where the program puts it.
+void TestScreenReader::announcedAfterRun_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("RUN") << QStringLiteral("RUN") << QStringLiteral("Text1(0)");
+    QTest::newRow("scale step") << QStringLiteral("scale") << QStringLiteral("Command1");
+    QTest::newRow("SYSTEME ECHELONNE") << QStringLiteral("echelon") << QStringLiteral("Command1");
+}
+
+void TestScreenReader::announcedAfterRun()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, focus);
+    Window w;
+    w.type(kPiercing);
+    QWidget *window = &w.form;
+    QObject *verdict = w.label(9);
+    if (action == QLatin1String("echelon")) {
+        w.click("Command4");
+        window = w.form.form2();
+        verdict = window->findChild<QLabel *>(QStringLiteral("Label2"));
+        w.type(kStopsAtStage2);
+    }
+    setAnnouncementListener([](QLabel *label) { announced.push_back(label); });
+    QVERIFY(!shown(verdict));
+    if (action == QLatin1String("RUN")) {
+        w.click("Command2");
+    } else if (action == QLatin1String("scale")) {
+        w.bar()->setFocus();
+        QTest::keyClick(w.bar(), Qt::Key_Right);
+    } else {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+    }
+    QVERIFY(shown(verdict));
+    // The focus the window gives (the echelon window need not be active offscreen).
+    QVERIFY(window->focusWidget());
+    QCOMPARE(window->focusWidget()->objectName(), focus);
+}
+
+// Shift+F10 opens the picture's context menu, as a right click does.
+void TestScreenReader::shiftF10OpensMenu()
+{
+    Window w;
+    w.picture()->setFocus();
+    // The menu runs its own event loop and is deleted when it closes: it is read, then
+    // closed, from within that loop.
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget *popup = QApplication::activePopupWidget();
+        if (auto *menu = qobject_cast<QMenu *>(popup))
+            for (QAction *action : menu->actions())
+                entries << action->text();
+        popup->close();
+    });
+    QTest::keyClick(w.picture(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(!entries.isEmpty());
+    QCOMPARE(entries.first(), QStringLiteral("Copier l'image"));
+    QCOMPARE(entries.size(), 3);
+}
+
+// A ring shows on the focused control, over its edges only: the figure is not touched.
+void TestScreenReader::focusRing_data()
+{
+    QTest::addColumn<bool>("echelon");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("elsewhere"); // where the focus goes next
+
+    QTest::newRow("Picture1") << false << QStringLiteral("Picture1") << QStringLiteral("Text1(0)");
+    QTest::newRow("HScroll1") << false << QStringLiteral("HScroll1") << QStringLiteral("Text1(0)");
+    QTest::newRow("SYSTEME ECHELONNE")
+        << true << QStringLiteral("Command2") << QStringLiteral("Command1");
+    QTest::newRow("BACK") << true << QStringLiteral("Command1") << QStringLiteral("Command2");
+}
+
+void TestScreenReader::focusRing()
+{
+    QFETCH(bool, echelon);
+    QFETCH(QString, control);
+    QFETCH(QString, elsewhere);
+    Window w;
+    w.run(kPiercing);
+    QWidget *window = &w.form;
+    if (echelon) {
+        w.click("Command4");
+        window = w.form.form2();
+    }
+    QWidget *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    auto shownRings = [&] {
+        QList<QWidget *> rings;
+        for (QWidget *ring : window->findChildren<QWidget *>(QStringLiteral("focusRing")))
+            if (ring->isVisible())
+                rings << ring;
+        return rings;
+    };
+    const QImage figure = w.picture()->image();
+    const QRect placed = widget->geometry();
+
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    QCOMPARE(shownRings().size(), 1);
+    QWidget *ring = shownRings().first();
+    QCOMPARE(ring->parentWidget(), widget->parentWidget());
+    QCOMPARE(ring->geometry(), placed);
+    QCOMPARE(widget->geometry(), placed); // the layout is unchanged
+    QCOMPARE(w.picture()->image(), figure);
+    // Drawn in its two outer pixels only.
+    const QImage drawn = ring->grab().toImage();
+    const QColor highlight = ring->palette().color(QPalette::Highlight);
+    QCOMPARE(drawn.pixelColor(0, drawn.height() / 2), highlight);
+    QCOMPARE(drawn.pixelColor(1, drawn.height() / 2), highlight);
+    QVERIFY(drawn.pixelColor(2, drawn.height() / 2) != highlight);
+
+    window->findChild<QWidget *>(elsewhere)->setFocus();
+    QTRY_VERIFY(!widget->hasFocus());
+    QVERIFY(!ring->isVisible());
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screen_reader.moc"
