@@ -3,6 +3,7 @@
 // its message boxes recorded instead of shown; controls are found by their names.
 
 #include "app/form1.h"
+#include "app/form2.h"
 #include "app/twips.h"
 
 #include "modal.h"
@@ -54,6 +55,15 @@ struct Window {
     void click(const char *name)
     {
         QTest::mouseClick(get(QString::fromUtf8(name)), Qt::LeftButton);
+    }
+
+    // The window a test looks at: this one, or the echelon window opened by GAUSS >>.
+    QWidget *shown(bool echelon)
+    {
+        if (!echelon)
+            return &form;
+        click("Command4");
+        return form.form2();
     }
     QString focus() const
     {

@@ -177,13 +177,10 @@ void TestAccessibility::accessibleNames()
     QFETCH(QString, name);
     Window w;
     w.run(kPiercing);
-    QWidget *window = &w.form;
-    if (echelon) {
-        w.click("Command4");
-        window = w.form.form2();
+    QWidget *window = w.shown(echelon);
+    if (echelon)
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
                           Qt::LeftButton);
-    }
     QWidget *widget = window->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessible(widget, QAccessible::Name), name);

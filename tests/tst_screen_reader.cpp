@@ -92,11 +92,7 @@ void TestScreenReader::roles()
     QFETCH(int, role);
     Window w;
     w.run(kPiercing);
-    QWidget *window = &w.form;
-    if (echelon) {
-        w.click("Command4");
-        window = w.form.form2();
-    }
+    QWidget *window = w.shown(echelon);
     QWidget *widget = window->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(int(faceOf(widget)->role()), role);
@@ -265,11 +261,7 @@ void TestScreenReader::focusRing()
     QFETCH(QString, elsewhere);
     Window w;
     w.run(kPiercing);
-    QWidget *window = &w.form;
-    if (echelon) {
-        w.click("Command4");
-        window = w.form.form2();
-    }
+    QWidget *window = w.shown(echelon);
     QWidget *widget = window->findChild<QWidget *>(control);
     QVERIFY(widget);
     auto shownRings = [&] {
