@@ -62,11 +62,6 @@ public:
     // The title of the exercise in the boxes; empty when there is none.
     QString title() const { return QString::fromStdString(exercise_.title); }
 
-    QAction *openAction() const { return open_; }
-    QAction *saveAction() const { return save_; }
-    QAction *undoAction() const { return undoReset_; }
-    QMenu *examplesMenu() const { return examples_; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -37,19 +37,6 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font,
               double left, double top, double width, double height);
 
-// Centres a top-level window on the free area of its screen; a window larger than that area
-// keeps its top-left corner (and so its title bar) on the screen.
-inline void centreOnScreen(QWidget &window)
-{
-    const QScreen *screen = window.screen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(available.center());
-    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-}
-
 // The size and place of a top-level window, by its frame: a window laid out w x h is w x h
 // with its title bar and borders, and it is centred by its frame on the free area of its
 // screen. The margins of the frame are known only once a window manager has framed the
