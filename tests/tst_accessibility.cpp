@@ -65,11 +65,14 @@ void TestAccessibility::runTooltips_data()
         "det(n1, n2, n3) = 2\n"
         "point de percée = (-7/2, 1/2, 1/10)");
     row("parallel decimals", {"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "5"},
+        "P1 et P2 sont strictement parallèles\n"
         "n1 × n2 = (0, 0, 0)");
     row("three parallel planes", {"1", "2", "3", "4", "2", "4", "6", "1", "1", "2", "3", "0"},
+        "P1, P2 et P3 sont strictement parallèles\n"
         "n1 × n2 = (0, 0, 0)\n"
         "n1 × n3 = (0, 0, 0)");
     row("P2 parallel to P3", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"},
+        "la droite est strictement parallèle à P2\n"
         "n1 × n2 = (0, 0, 1)\n"
         "n1 × n3 = (0, 0, 2)\n"
         "n2 × n3 = (0, 0, 0)\n"

@@ -40,6 +40,8 @@ private slots:
     void verdicts();
     void why_data();
     void why();
+    void whichCase_data();
+    void whichCase();
     void description_data();
     void description();
 };
@@ -110,7 +112,8 @@ void TestAnalysis::why_data()
                                                  "n2 × n3 = (3, 0, 0)\ndet(n1, n2, n3) = 9\n"
                                                  "point de percée = (1/3, 2/3, 1)");
     QTest::newRow("parallel decimals")
-        << "0.1 0.2 0.3 1 / 0.3 0.6 0.9 5" << QString::fromUtf8("n1 × n2 = (0, 0, 0)");
+        << "0.1 0.2 0.3 1 / 0.3 0.6 0.9 5"
+        << QString::fromUtf8("P1 et P2 sont strictement parallèles\nn1 × n2 = (0, 0, 0)");
     QTest::newRow("1e999 in d1") << "1 0 0 1e999 / 0 1 0 2 / 0 0 1 3"
                                  << QString::fromUtf8("n1 × n2 = (0, 0, 1)\nn1 × n3 = (0, -1, 0)\n"
                                                       "n2 × n3 = (1, 0, 0)\ndet(n1, n2, n3) = 1\n"
@@ -123,6 +126,53 @@ void TestAnalysis::why()
     QFETCH(QString, why);
     const TypedBoxes typed = typedOf(system.toUtf8().constData());
     QCOMPARE(joined(explainVerdict(typed, analyse(planesOf(typed)))), why);
+}
+
+// A verdict that merges two cases is settled, exactly, by the first lines of its why.
+void TestAnalysis::whichCase_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("settled");
+    auto row = [](const char *name, const char *system, const char *settled) {
+        QTest::newRow(name) << QString::fromUtf8(system) << QString::fromUtf8(settled);
+    };
+    row("two planes, coincident", "1 1 1 1 / 2 2 2 2", "P1 et P2 sont confondus");
+    row("two planes, parallel", "1 1 1 1 / 2 2 2 5", "P1 et P2 sont strictement parallèles");
+    row("two planes, decimals", "0.1 0.2 0.3 1 / 0.3 0.6 0.9 3", "P1 et P2 sont confondus");
+    row("empty boxes", "", "P1 n'est pas un plan : 0 = 0\nP2 n'est pas un plan : 0 = 0");
+    row("three coincident", "1 1 1 1 / 2 2 2 2 / 3 3 3 3", "P1, P2 et P3 sont confondus");
+    row("three parallel", "1 1 1 1 / 1 1 1 2 / 1 1 1 3",
+        "P1, P2 et P3 sont strictement parallèles");
+    row("P1 and P3 coincident", "1 1 1 1 / 1 1 1 2 / 2 2 2 2",
+        "P1 et P3 sont confondus, P2 leur est strictement parallèle");
+    row("P2 and P3 coincident", "1 1 1 1 / 1 1 1 2 / 2 2 2 4",
+        "P2 et P3 sont confondus, P1 leur est strictement parallèle");
+    row("a row without normal", "1 1 1 1 / 0 0 0 5 / 2 2 2 2",
+        "P2 n'est pas un plan : 0 = 5\nP1 et P3 sont confondus");
+    row("line in P1", "1 1 0 3 / 1 0 0 1 / 0 1 0 2", "la droite est contenue dans P1");
+    row("line parallel to P1", "1 1 0 4 / 1 0 0 1 / 0 1 0 2",
+        "la droite est strictement parallèle à P1");
+    row("line in P2, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 4", "la droite est contenue dans P2");
+    row("line parallel to P2, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 7",
+        "la droite est strictement parallèle à P2");
+    row("n1 parallel to n2", "1 0 0 1 / 1 0 0 2 / 0 0 1 3",
+        "la droite est strictement parallèle à P1");
+    row("P2 without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2", "P2 n'est pas un plan : 0 = 5");
+    row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
+        "la droite perce P1 (det ≠ 0), mais |det| ne dépasse pas 0,0000001 : le point n'est "
+        "pas marqué");
+    row("a box beyond the double", "1 1 1 1e999 / 2 2 2 5", "position des plans : incalculable");
+}
+
+void TestAnalysis::whichCase()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, settled);
+    const TypedBoxes typed = typedOf(system.toUtf8().constData());
+    const std::vector<std::string> why = explainVerdict(typed, analyse(planesOf(typed)));
+    const QStringList expected = settled.split(QLatin1Char('\n'));
+    QVERIFY(why.size() > static_cast<std::size_t>(expected.size()));
+    QCOMPARE(joined({why.begin(), why.begin() + expected.size()}), expected.join('\n'));
 }
 
 // What a screen reader says of the figure.

@@ -68,7 +68,9 @@ std::array<Plane, 3> planesOf(const TypedBoxes &typed);
 
 Analysis analyse(const std::array<Plane, 3> &planes);
 
-// The exact why of the verdict: one line per quantity the run looked at.
+// The exact why of the verdict: for a verdict that leaves two cases open, which one it is
+// ("P1 et P2 sont confondus", "la droite est contenue dans P1"), then one line per quantity
+// the run looked at.
 std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis &analysis);
 
 } // namespace talvenor

@@ -173,7 +173,128 @@ Reduced reduce(const System &s)
     return result;
 }
 
+std::string plane(int row)
+{
+    return "P" + std::to_string(row);
+}
+
+// The rows of the boxes (numbered from 1) as planes, for the exact relations.
+struct Planes {
+    System s;
+
+    bool known(int row) const
+    {
+        for (const Value &cell : s.cell[row - 1])
+            if (!cell)
+                return false;
+        return true;
+    }
+
+    bool zeroNormal(int row) const
+    {
+        const auto &p = s.cell[row - 1];
+        return sgn(*p[0]) == 0 && sgn(*p[1]) == 0 && sgn(*p[2]) == 0;
+    }
+
+    bool parallel(int i, int j) const
+    {
+        const Vector v = cross(s, i - 1, j - 1);
+        return sgn(*v.x) == 0 && sgn(*v.y) == 0 && sgn(*v.z) == 0;
+    }
+
+    // The same plane: the rows (a, b, c, d) are proportional, every 2 x 2 minor is 0.
+    bool coincident(int i, int j) const
+    {
+        const auto &p = s.cell[i - 1];
+        const auto &q = s.cell[j - 1];
+        for (int m = 0; m < 4; ++m)
+            for (int n = m + 1; n < 4; ++n)
+                if (*p[m] * *q[n] != *p[n] * *q[m])
+                    return false;
+        return true;
+    }
+
+    // "P2 n'est pas un plan : 0 = 5".
+    std::string notAPlane(int row) const
+    {
+        return plane(row) + " n'est pas un plan : 0 = " + fractionText(*s.cell[row - 1][3]);
+    }
+
+    std::string pair(int i, int j) const
+    {
+        const std::string both = plane(i) + " et " + plane(j);
+        if (!parallel(i, j))
+            return both + " sont sécants";
+        return both + (coincident(i, j) ? " sont confondus" : " sont strictement parallèles");
+    }
+};
+
 } // namespace
+
+std::vector<std::string> relationOfPlanes(const std::array<Decimal, 12> &typed,
+                                          const std::vector<int> &rows)
+{
+    const Planes p{System(typed, Reading::Double)};
+    for (int row : rows)
+        if (!p.known(row))
+            return {std::string("position des plans : ") + kCannot};
+    std::vector<std::string> lines;
+    std::vector<int> planes;
+    for (int row : rows) {
+        if (p.zeroNormal(row))
+            lines.push_back(p.notAPlane(row));
+        else
+            planes.push_back(row);
+    }
+    if (planes.size() == 2) {
+        lines.push_back(p.pair(planes[0], planes[1]));
+    } else if (planes.size() == 3) {
+        const int a = planes[0], b = planes[1], c = planes[2];
+        if (!p.parallel(a, b) || !p.parallel(a, c) || !p.parallel(b, c)) {
+            lines.push_back(p.pair(a, b));
+            lines.push_back(p.pair(a, c));
+            lines.push_back(p.pair(b, c));
+        } else {
+            // Parallel planes that coincide two by two coincide all three: at most one pair
+            // of three coincides when not all do.
+            const std::string all = plane(a) + ", " + plane(b) + " et " + plane(c);
+            const bool ab = p.coincident(a, b), ac = p.coincident(a, c), bc = p.coincident(b, c);
+            if (ab && ac)
+                lines.push_back(all + " sont confondus");
+            else if (!ab && !ac && !bc)
+                lines.push_back(all + " sont strictement parallèles");
+            else {
+                const int i = bc ? b : a, j = ab ? b : c, k = ab ? c : bc ? a : b;
+                lines.push_back(plane(i) + " et " + plane(j) + " sont confondus, " + plane(k) +
+                                " leur est strictement parallèle");
+            }
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> relationOfLine(const std::array<Decimal, 12> &typed, int i, int j, int k)
+{
+    const Planes p{System(typed, Reading::Double)};
+    if (!p.known(i) || !p.known(j) || !p.known(k))
+        return {std::string("position de la droite : ") + kCannot};
+    std::vector<std::string> lines;
+    for (int row : {i, j, k})
+        if (p.zeroNormal(row))
+            lines.push_back(p.notAPlane(row));
+    if (!lines.empty())
+        return lines;
+    if (p.parallel(i, j))
+        return {plane(i) + " et " + plane(j) + " n'ont pas de droite commune : ils sont " +
+                (p.coincident(i, j) ? "confondus" : "strictement parallèles")};
+    if (sgn(*determinant(p.s)) != 0)
+        return {"la droite perce " + plane(k) +
+                " (det ≠ 0), mais |det| ne dépasse pas 0,0000001 : le point n'est pas marqué"};
+    // The line lies in the plane when the three equations have a common line: the augmented
+    // matrix has the rank of the matrix, 2.
+    return {reduce(p.s).augmentedRank == 2 ? "la droite est contenue dans " + plane(k)
+                                           : "la droite est strictement parallèle à " + plane(k)};
+}
 
 std::string exactFraction(const Decimal &number, Reading reading)
 {

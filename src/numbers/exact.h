@@ -47,4 +47,16 @@ std::vector<std::string> explainRun(const std::array<Decimal, 12> &typed,
 // solution, x, y and z, one per line, read in single precision.
 std::vector<std::string> explainSystem(const std::array<Decimal, 12> &typed);
 
+// How planes lie whose normals the run found parallel, said exactly, one sentence per line:
+// "P1 et P2 sont confondus", "P1 et P2 sont strictement parallèles", "P1 et P3 sont
+// confondus, P2 leur est strictement parallèle". A row whose a, b and c are 0 is not a
+// plane and says so ("P2 n'est pas un plan : 0 = 5"). `rows` are numbered from 1.
+std::vector<std::string> relationOfPlanes(const std::array<Decimal, 12> &typed,
+                                          const std::vector<int> &rows);
+
+// How the line common to rows i and j lies against row k, when the run found no piercing
+// point, said exactly: "la droite est contenue dans P1" or "la droite est strictement
+// parallèle à P1" (read in double precision, rows numbered from 1).
+std::vector<std::string> relationOfLine(const std::array<Decimal, 12> &typed, int i, int j, int k);
+
 } // namespace talvenor
