@@ -98,6 +98,10 @@ void TestExercise::read_data()
     QTest::newRow("carriage returns and byte order mark")
         << QString::fromUtf8("\ufeff# Titre\r\nx = 1\r\ny = 2\r\n") << "1 0 0 1 / 0 1 0 2 / _ _ _ _"
         << "Titre" << QStringList{};
+    QTest::newRow("breaks inside comments read as blanks")
+        << QString::fromUtf8("# Titre\rsuite\nx = 1\n# note \f \ny = 2\n")
+        << "1 0 0 1 / 0 1 0 2 / _ _ _ _"
+        << "Titre suite" << QStringList{"note"};
     QTest::newRow("comment after an equation") << "x + y = 1  # une droite\nz = 2#horizontal\n"
                                                << "1 1 0 1 / 0 0 1 2 / _ _ _ _"
                                                << "" << QStringList{};

@@ -440,11 +440,11 @@ bool isBlankText(const std::string &text)
     return true;
 }
 
-// A comment as one line: its line breaks become blanks.
+// A comment as one line: its line and page breaks become blanks.
 std::string oneLine(std::string text)
 {
     for (char &c : text)
-        if (c == '\n' || c == '\r')
+        if (c == '\n' || c == '\r' || c == '\f')
             c = ' ';
     return text;
 }
@@ -491,7 +491,9 @@ ExerciseReading readExercise(std::string_view text)
         if (first == line.size())
             continue;
         if (line[first] == '#') {
-            std::string comment = line.substr(first + 1);
+            // A carriage return or a form feed inside the line reads as a blank, as it is
+            // written.
+            std::string comment = oneLine(line.substr(first + 1));
             while (!comment.empty() && isBlank(comment.front()))
                 comment.erase(comment.begin());
             while (!comment.empty() && isBlank(comment.back()))
