@@ -537,12 +537,12 @@ void Form1::describe()
 
 // ---- The figure outside the program ----
 
-std::vector<FigureLabel> Form1::figureLabels() const
+std::vector<FigureLabel> Form1::figureLabels(bool hidden) const
 {
     std::vector<FigureLabel> labels;
     const QPoint origin = Picture1->contentsRect().topLeft();
     for (QLabel *label : {Label12, Label13, Label14})
-        if (!label->isHidden())
+        if (hidden || !label->isHidden())
             labels.push_back(
                 {label->text(), QRectF(label->geometry().translated(-origin)), label->font()});
     return labels;
@@ -559,11 +559,20 @@ Projection Form1::projection()
 {
     Projection shown;
     shown.figure = figure();
+    shown.scale = echelle_;
+    if (log_.ops().empty()) {
+        // Nothing drawn yet: the axes at the bar's scale, with their letters, as RESET draws
+        // them.
+        DrawingLog axes;
+        drawAxes(axes, HScroll1->value());
+        shown.figure.log = axes;
+        shown.figure.labels = figureLabels(true);
+        shown.scale = HScroll1->value();
+    }
     std::array<QString, 12> boxes;
     for (int i = 0; i < 12; ++i)
         boxes[i] = Text1[i]->text();
     shown.equations = printedEquations(boxes);
-    shown.scale = echelle_;
     if (run_) {
         const ResultTexts texts = resultTexts(*run_);
         shown.verdict = fromUtf8(texts.verdict);

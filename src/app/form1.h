@@ -131,7 +131,8 @@ private:
     void describe();
     // Where the run draws: the picture and the log, together.
     Surface &drawing();
-    std::vector<FigureLabel> figureLabels() const;
+    // The axis letters shown over the picture, or all three, shown or not.
+    std::vector<FigureLabel> figureLabels(bool hidden = false) const;
     void saveFigureAs();
     void printWithDialog();
     // What the projector view shows of the last run or reset; showing it there when open.

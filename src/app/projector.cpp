@@ -61,8 +61,8 @@ public:
     {
         setObjectName(QStringLiteral("figure"));
         setAttribute(Qt::WA_OpaquePaintEvent);
+        makeGraphic(this); // before anything asks for its accessible interface
         setAccessibleName(QStringLiteral("Figure"));
-        makeGraphic(this);
     }
 
     void setFigure(const Figure *figure)
