@@ -31,15 +31,21 @@ namespace
 constexpr double kLetterGrowth = 2;
 
 // The letters of the picture on a figure `grow` times its size: each box at its place, grown
-// about its centre and kept inside the figure, its letter grown alike.
+// outward from its corner nearest the figure's centre (so that it covers no more of the axis
+// it names than in the picture) and kept inside the figure, its letter grown alike.
 std::vector<FigureLabel> largeLetters(const std::vector<FigureLabel> &labels, double grow,
                                       QSizeF bounds)
 {
     std::vector<FigureLabel> large;
+    const QPointF centre(bounds.width() / 2, bounds.height() / 2);
     for (const FigureLabel &label : labels) {
         const QRectF at(label.rect.topLeft() * grow, label.rect.size() * grow);
         const QSizeF size = at.size() * kLetterGrowth;
-        QRectF rect(at.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        QRectF rect(at.topLeft(), size);
+        if (at.center().x() < centre.x())
+            rect.moveRight(at.right());
+        if (at.center().y() < centre.y())
+            rect.moveBottom(at.bottom());
         rect.moveLeft(std::clamp(rect.left(), 0.0, std::max(0.0, bounds.width() - rect.width())));
         rect.moveTop(std::clamp(rect.top(), 0.0, std::max(0.0, bounds.height() - rect.height())));
         QFont font = label.font;
