@@ -169,6 +169,11 @@ void Projector::open(const Projection &projection)
 
 void Projector::setProjection(const Projection &projection)
 {
+    // A scale step changes the figure and the scale's text alone: the texts stay where they
+    // are laid out.
+    const bool sameTexts = projection.verdict == projection_.verdict &&
+                           projection.equations == projection_.equations &&
+                           projection.point == projection_.point && laidOut_;
     projection_ = projection;
     figure_->setFigure(&projection_.figure);
     figure_->setAccessibleDescription(projection_.figure.description);
@@ -176,7 +181,8 @@ void Projector::setProjection(const Projection &projection)
     verdict_->setAccessibleName(projection_.spoken);
     showText(point_, projection_.point);
     showText(scale_, QString::fromUtf8("Échelle : %1").arg(projection_.scale));
-    layOut();
+    if (!sameTexts)
+        layOut();
 }
 
 const QImage &Projector::figureImage()
@@ -203,6 +209,7 @@ void Projector::showText(QLabel *label, const QString &text)
 
 void Projector::layOut()
 {
+    laidOut_ = true;
     // Large type: some 40 pixels on a screen 1080 high, never under 18.
     const int pixels = std::max(18, height() / 27);
     if (verdict_->font().pixelSize() != pixels) {

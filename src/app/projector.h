@@ -79,6 +79,7 @@ private:
     QLabel *verdict_ = nullptr, *equations_ = nullptr, *point_ = nullptr, *scale_ = nullptr;
     QPointer<QAbstractSlider> bar_;
     QPointer<QWidget> returnFocus_;
+    bool laidOut_ = false;
 };
 
 } // namespace talvenor
