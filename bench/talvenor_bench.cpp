@@ -19,11 +19,19 @@
 //   drifts from one run of the benchmark to the next, so ratios are read from these pairs.
 // The window benchmarks count what each iteration repaints: paints (paint events) and
 // painted_px (the area of their regions, in pixels).
+// The projector view, full screen over the same window after the same RUN:
+// - projector open: F11's work (Form1::showProjector) until the view has painted its figure
+//   and the window system has it; closing it again is not timed;
+// - projector scale step: a Right or Left key in the view, in turn, which steps HScroll1,
+//   runs calcul and redraws the view, with every repaint it causes;
+// - projector figure: the run's log replayed into the view's image alone, thickened.
 //
-// Offscreen by default; QT_QPA_PLATFORM=xcb under xvfb-run measures a real X display.
+// Offscreen by default, on a screen of 1920 x 1080; QT_QPA_PLATFORM=xcb under xvfb-run
+// measures a real X display, of the size xvfb-run gives it.
 
 #include "app/form1.h"
 #include "app/picture.h"
+#include "app/projector.h"
 #include "app/twips.h"
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
@@ -34,15 +42,19 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -467,12 +479,162 @@ void BM_run_against_floor(benchmark::State &state)
 }
 BENCHMARK(BM_run_against_floor)->Unit(benchmark::kMicrosecond);
 
+// ---------------------------------------------------------------------------------------
+// The projector view
+
+// Counts the paints of one widget.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) : widget_(widget) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    // Processes events until the widget has painted once more and the window system has the
+    // result, or a second has gone by.
+    void waitForPaint(Window &w)
+    {
+        const std::int64_t before = paints;
+        QElapsedTimer timer;
+        timer.start();
+        while (paints == before && timer.elapsed() < 1000)
+            w.settle();
+        w.settle();
+    }
+    std::int64_t paints = 0;
+
+private:
+    QWidget *widget_;
+};
+
+// The main window after its RUN, with the projector view opened once (its window made) and
+// closed again.
+struct Projected : Window {
+    Projected()
+    {
+        form.showProjector();
+        settle();
+        view()->close();
+        settle();
+    }
+    Projector *view() { return form.projector(); }
+    QWidget *figure() { return view()->findChild<QWidget *>(QStringLiteral("figure")); }
+};
+
+void reportScreen(benchmark::State &state, Projected &w)
+{
+    state.counters["screen_w"] = w.view()->width();
+    state.counters["figure_px"] = w.view()->figureRect().width();
+    state.counters["width_factor"] = w.view()->widthFactor();
+}
+
+void BM_projector_open(benchmark::State &state)
+{
+    Projected w;
+    PaintWatch watch(w.figure());
+    PaintCounter counter;
+    std::int64_t closingPaints = 0, closingArea = 0;
+    for (auto _ : state) {
+        w.form.showProjector();
+        watch.waitForPaint(w);
+        state.PauseTiming();
+        const std::int64_t paints = counter.paints, area = counter.area;
+        w.view()->close();
+        w.settle();
+        closingPaints += counter.paints - paints;
+        closingArea += counter.area - area;
+        state.ResumeTiming();
+    }
+    // What opening paints: the window uncovered again on closing is left out.
+    counter.paints -= closingPaints;
+    counter.area -= closingArea;
+    reportPaints(state, counter);
+    w.form.showProjector();
+    watch.waitForPaint(w);
+    reportScreen(state, w);
+    w.view()->close();
+}
+BENCHMARK(BM_projector_open)->Unit(benchmark::kMicrosecond);
+
+// The first opening in a session, which also makes the view's window: a new main window
+// each time, after its RUN (not timed).
+void BM_projector_first_open(benchmark::State &state)
+{
+    QElapsedTimer timer;
+    std::int64_t showNs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>();
+        state.ResumeTiming();
+        timer.start();
+        w->form.showProjector();
+        showNs += timer.nsecsElapsed();
+        QWidget *figure = w->form.projector()->findChild<QWidget *>(QStringLiteral("figure"));
+        PaintWatch watch(figure);
+        watch.waitForPaint(*w);
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["show_us"] = static_cast<double>(showNs) / state.iterations() / 1000;
+}
+BENCHMARK(BM_projector_first_open)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+void BM_projector_scale_step(benchmark::State &state)
+{
+    Projected w;
+    w.form.showProjector();
+    PaintWatch watch(w.figure());
+    watch.waitForPaint(w);
+    bool right = true;
+    PaintCounter counter;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.view(), &key);
+        right = !right;
+        watch.waitForPaint(w);
+    }
+    reportPaints(state, counter);
+    reportScreen(state, w);
+    w.view()->close();
+}
+BENCHMARK(BM_projector_scale_step)->Unit(benchmark::kMicrosecond);
+
+void BM_projector_figure(benchmark::State &state)
+{
+    Projected w;
+    w.form.showProjector();
+    w.settle();
+    Projection projection = w.view()->projection();
+    for (auto _ : state) {
+        w.view()->setProjection(projection); // the figure to draw again
+        benchmark::DoNotOptimize(w.view()->figureImage().constBits());
+    }
+    reportScreen(state, w);
+    w.view()->close();
+}
+BENCHMARK(BM_projector_figure)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a screen of the size of a classroom projector's.
+    QTemporaryDir config;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString path = config.filePath(QStringLiteral("screen.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                           "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -19,6 +19,7 @@ struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QString parent; // the object name of the window it stands over
 };
 
 class ModalCloser : public QObject
@@ -39,7 +40,8 @@ private:
         if (!box || !box->isVisible())
             return;
         seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                        static_cast<int>(box->buttons().size())});
+                        static_cast<int>(box->buttons().size()),
+                        box->parentWidget() ? box->parentWidget()->objectName() : QString()});
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else

@@ -302,7 +302,7 @@ void TestExport::copyImage()
     }
 }
 
-// A right click, or the menu key while the picture has focus, opens the three items. The
+// A right click, or the menu key while the picture has focus, opens the four items. The
 // platform turns either into a context menu event, which is what the picture receives.
 void TestExport::contextMenu_data()
 {
@@ -329,9 +329,10 @@ void TestExport::contextMenu()
     const QPoint at(200, 200);
     QContextMenuEvent event(QContextMenuEvent::Reason(reason), at, w.picture()->mapToGlobal(at));
     QApplication::sendEvent(w.picture(), &event);
-    QTRY_COMPARE(items, QStringList({QStringLiteral("Copier l'image"),
-                                     QString::fromUtf8("Enregistrer l'image…"),
-                                     QString::fromUtf8("Imprimer…")}));
+    QTRY_COMPARE(
+        items,
+        QStringList({QStringLiteral("Copier l'image"), QString::fromUtf8("Enregistrer l'image…"),
+                     QString::fromUtf8("Imprimer…"), QStringLiteral("Vue projecteur")}));
     QVERIFY(w.alerts.alerts.empty());
 }
 

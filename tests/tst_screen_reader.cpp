@@ -237,7 +237,7 @@ void TestScreenReader::shiftF10OpensMenu()
     QTest::keyClick(w.picture(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!entries.isEmpty());
     QCOMPARE(entries.first(), QStringLiteral("Copier l'image"));
-    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.size(), 4);
 }
 
 // A ring shows on the focused control, over its edges only: the figure is not touched.

@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr char kNotification[] = "talvenorNotification";
+constexpr char kGraphic[] = "talvenorGraphic";
 
 std::function<void(QLabel *)> &listener()
 {
@@ -25,7 +26,8 @@ std::function<void(QLabel *)> &listener()
     return listening;
 }
 
-// Picture1: a graphic, named and described by the widget's accessible name and description.
+// Picture1 and the projector's figure: a graphic, named and described by the widget's
+// accessible name and description.
 class PictureAccessible : public QAccessibleWidget
 {
 public:
@@ -118,6 +120,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *picture = qobject_cast<Picture *>(object))
         return new PictureAccessible(picture);
+    if (object && object->isWidgetType() && object->property(kGraphic).toBool())
+        return new PictureAccessible(static_cast<QWidget *>(object));
     if (auto *label = qobject_cast<QLabel *>(object))
         if (label->property(kNotification).toBool())
             return new NotificationAccessible(label);
@@ -133,6 +137,11 @@ void installAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(factory);
+}
+
+void makeGraphic(QWidget *widget)
+{
+    widget->setProperty(kGraphic, true);
 }
 
 void makeNotification(QLabel *label)

@@ -17,6 +17,10 @@ namespace talvenor
 // Installs the program's accessibility factory; a second call does nothing.
 void installAccessibility();
 
+// Exposes the widget as a graphic, as Picture1 is: named and described by its accessible name
+// and description (the projector view's figure).
+void makeGraphic(QWidget *widget);
+
 // Exposes the label as a notification: its name is its accessible name, or its text when it
 // has none.
 void makeNotification(QLabel *label);

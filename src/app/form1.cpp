@@ -5,6 +5,7 @@
 #include "app/accessibility.h"
 #include "app/exercises.h"
 #include "app/form2.h"
+#include "app/projector.h"
 #include "app/twips.h"
 #include "drawing/oblique.h"
 #include "drawing/run.h"
@@ -236,11 +237,18 @@ void Form1::build()
     copy->setShortcutContext(Qt::WidgetShortcut);
     auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), Picture1);
     auto *print = new QAction(QString::fromUtf8("Imprimer…"), Picture1);
-    Picture1->addActions({copy, save, print});
+    // F11 opens the projector view from anywhere in the window, as a double click on the
+    // picture does.
+    auto *projector = new QAction(QStringLiteral("Vue projecteur"), Picture1);
+    projector->setShortcut(Qt::Key_F11);
+    projector->setShortcutContext(Qt::WindowShortcut);
+    Picture1->addActions({copy, save, print, projector});
     addContextMenuKey(Picture1);
     connect(copy, &QAction::triggered, this, &Form1::copyFigure);
     connect(save, &QAction::triggered, this, &Form1::saveFigureAs);
     connect(print, &QAction::triggered, this, &Form1::printWithDialog);
+    connect(projector, &QAction::triggered, this, &Form1::showProjector);
+    connect(Picture1, &Picture::doubleClicked, this, &Form1::showProjector);
 
     for (QLineEdit *box : Text1)
         box->setFocusPolicy(Qt::StrongFocus);
@@ -466,6 +474,7 @@ void Form1::repere()
     showResults({}, false);
     run_.reset();
     describe();
+    project();
     Text1[0]->setFocus();
 }
 
@@ -486,6 +495,7 @@ void Form1::calcul(QWidget *focus)
     run_ = run;
     typed_ = typed;
     describe();
+    project();
     if (!focus)
         focus = run.kind == Case::LineAndPlane ? static_cast<QWidget *>(Text1[0]) : Command1;
     focus->setFocus();
@@ -527,12 +537,12 @@ void Form1::describe()
 
 // ---- The figure outside the program ----
 
-std::vector<FigureLabel> Form1::figureLabels() const
+std::vector<FigureLabel> Form1::figureLabels(bool hidden) const
 {
     std::vector<FigureLabel> labels;
     const QPoint origin = Picture1->contentsRect().topLeft();
     for (QLabel *label : {Label12, Label13, Label14})
-        if (!label->isHidden())
+        if (hidden || !label->isHidden())
             labels.push_back(
                 {label->text(), QRectF(label->geometry().translated(-origin)), label->font()});
     return labels;
@@ -541,6 +551,53 @@ std::vector<FigureLabel> Form1::figureLabels() const
 Figure Form1::figure()
 {
     return {Picture1->image(), log_, figureLabels(), windowTitle(), description_};
+}
+
+// ---- The projector view ----
+
+Projection Form1::projection()
+{
+    Projection shown;
+    shown.figure = figure();
+    shown.scale = echelle_;
+    if (log_.ops().empty()) {
+        // Nothing drawn yet: the axes at the bar's scale, with their letters, as RESET draws
+        // them.
+        DrawingLog axes;
+        drawAxes(axes, HScroll1->value());
+        shown.figure.log = axes;
+        shown.figure.labels = figureLabels(true);
+        shown.scale = HScroll1->value();
+    }
+    std::array<QString, 12> boxes;
+    for (int i = 0; i < 12; ++i)
+        boxes[i] = Text1[i]->text();
+    shown.equations = printedEquations(boxes);
+    if (run_) {
+        const ResultTexts texts = resultTexts(*run_);
+        shown.verdict = fromUtf8(texts.verdict);
+        shown.spoken = fromUtf8(spokenResult(*run_));
+        if (run_->pierces)
+            shown.point = QString::fromUtf8("Point de percée :  x = %1   y = %2   z = %3")
+                              .arg(fromUtf8(texts.point[0]), fromUtf8(texts.point[1]),
+                                   fromUtf8(texts.point[2]));
+    }
+    return shown;
+}
+
+void Form1::showProjector()
+{
+    if (!projector_) {
+        projector_ = new Projector(this);
+        projector_->setScaleBar(HScroll1);
+    }
+    projector_->open(projection());
+}
+
+void Form1::project()
+{
+    if (projector_ && projector_->isVisible())
+        projector_->setProjection(projection());
 }
 
 void Form1::copyFigure()

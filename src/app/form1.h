@@ -34,6 +34,8 @@ namespace talvenor
 
 class Exercises;
 class Form2;
+class Projector;
+struct Projection;
 
 // Where the load step puts the window and the scale row, all in twips.
 struct Form1Layout {
@@ -102,6 +104,11 @@ public:
     // What has been drawn since the last clear.
     const DrawingLog &drawingLog() const { return log_; }
 
+    // The projector view (F11, a double click on the picture, "Vue projecteur" in its menu):
+    // the figure of the last run alone, full screen, with its texts (app/projector.h).
+    void showProjector();
+    Projector *projector() const { return projector_; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -124,9 +131,13 @@ private:
     void describe();
     // Where the run draws: the picture and the log, together.
     Surface &drawing();
-    std::vector<FigureLabel> figureLabels() const;
+    // The axis letters shown over the picture, or all three, shown or not.
+    std::vector<FigureLabel> figureLabels(bool hidden = false) const;
     void saveFigureAs();
     void printWithDialog();
+    // What the projector view shows of the last run or reset; showing it there when open.
+    Projection projection();
+    void project();
 
     std::array<QLineEdit *, 12> Text1{};
     std::array<QLabel *, 9> Label19{};
@@ -158,6 +169,7 @@ private:
     DrawingLog log_;
     TeeSurface tee_;
     QString saveDirectory_;
+    Projector *projector_ = nullptr; // made when first opened
 };
 
 } // namespace talvenor

@@ -3,6 +3,7 @@
 #include "drawing/clip.h"
 #include "drawing/pens.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -159,6 +160,14 @@ void Picture::circle(double u, double v, double radius, QRgb colour)
     painter.drawEllipse(QPointF(std::round(c.x()), std::round(c.y())), r, r);
     painter.setBrush(Qt::NoBrush);
     changed();
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    else
+        QFrame::mouseDoubleClickEvent(event);
 }
 
 void Picture::paintEvent(QPaintEvent *event)

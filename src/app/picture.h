@@ -47,7 +47,12 @@ public:
     LineStyle style() const { return style_; }
     int penWidth() const { return width_; }
 
+signals:
+    // A double click with the left button.
+    void doubleClicked();
+
 protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

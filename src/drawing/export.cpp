@@ -207,6 +207,23 @@ QString printedEquation(const QStringList &boxes)
     return left + QStringLiteral(" = ") + (d.negative ? QString(minus) : QString()) + d.digits;
 }
 
+QStringList printedEquations(const std::array<QString, 12> &boxes)
+{
+    QStringList equations;
+    for (int r = 0; r < 3; ++r) {
+        bool empty = true;
+        QStringList row;
+        for (int k = 0; k < 4; ++k) {
+            row << boxes[4 * r + k];
+            empty = empty && row.back().trimmed().isEmpty();
+        }
+        if (!empty)
+            equations
+                << QStringLiteral("P%1 :  %2").arg(QString::number(r + 1), printedEquation(row));
+    }
+    return equations;
+}
+
 QString printedTitle()
 {
     return QStringLiteral("TALVENOR — Plans de l'espace");
@@ -236,19 +253,8 @@ bool printFigure(QPagedPaintDevice &device, const Figure &figure, const PrintedT
     const QFontMetricsF headingMetrics(heading);
     const QString scaleText = QStringLiteral("Échelle : %1").arg(text.scale);
     QStringList equations;
-    for (int r = 0; r < 3; ++r) {
-        bool empty = true;
-        QStringList boxes;
-        for (int k = 0; k < 4; ++k) {
-            boxes << text.boxes[4 * r + k];
-            empty = empty && boxes.back().trimmed().isEmpty();
-        }
-        if (empty)
-            continue; // a row left empty is no plane
-        equations << metrics.elidedText(
-            QStringLiteral("P%1 :  %2").arg(QString::number(r + 1), printedEquation(boxes)),
-            Qt::ElideRight, size.width());
-    }
+    for (const QString &equation : printedEquations(text.boxes))
+        equations << metrics.elidedText(equation, Qt::ElideRight, size.width());
     const QString verdictText =
         text.run ? QString::fromUtf8(outcomeText(text.run->outcome)) : QString();
     const double gap = metrics.lineSpacing();

@@ -62,6 +62,11 @@ QString writeFailure(int error, QFileDevice::FileError kind);
 // sign U+2212 and spaces around the operators.
 QString printedEquation(const QStringList &boxes);
 
+// The equations of the rows as the printed page writes them, "P1 :  x − y + z = 2"
+// (printedEquation), from the twelve boxes as typed; a row left empty is no plane and is left
+// out.
+QStringList printedEquations(const std::array<QString, 12> &boxes);
+
 // The heading of the printed page, also the document's title.
 QString printedTitle();
 

@@ -22,10 +22,33 @@ bool finite(long double a, long double b)
 
 } // namespace
 
-PainterSurface::PainterSurface(QPainter &painter, QSize size)
-    : painter_(painter), size_(size.expandedTo(QSize(1, 1)))
+PainterSurface::PainterSurface(QPainter &painter, QSize size, double widthFactor)
+    : painter_(painter), size_(size.expandedTo(QSize(1, 1))),
+      factor_(std::isfinite(widthFactor) && widthFactor > 1 ? widthFactor : 1)
 {
 }
+
+namespace
+{
+
+// The rectangle grown by the factor about its centre.
+QRectF grown(const QRectF &rect, double factor)
+{
+    if (factor == 1)
+        return rect;
+    const QSizeF size = rect.size() * factor;
+    return {rect.center() - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+// A pen as wide as the factor asks.
+QPen widened(QPen pen, double factor)
+{
+    if (factor != 1)
+        pen.setWidthF(pen.widthF() * factor);
+    return pen;
+}
+
+} // namespace
 
 // The centre of pixel k lies at k + 0.5; the edges of the user range fall on the centres
 // of the first and the last pixel, as in the picture.
@@ -69,16 +92,17 @@ void PainterSurface::line(double u1, double v1, double u2, double v2, QRgb colou
     long double x1 = x(u1), y1 = y(v1), x2 = x(u2), y2 = y(v2);
     if (!(finite(x1, y1) && finite(x2, y2)))
         return;
-    if (!clipSegment(x1, y1, x2, y2, -width_, size_.width() + width_, size_.height() + width_))
+    const long double margin = width_ * factor_;
+    if (!clipSegment(x1, y1, x2, y2, -margin, size_.width() + margin, size_.height() + margin))
         return;
     const QPointF p(static_cast<double>(x1), static_cast<double>(y1));
     const QPointF q(static_cast<double>(x2), static_cast<double>(y2));
     if (std::abs(p.x() - q.x()) < 0.5 && std::abs(p.y() - q.y()) < 0.5) {
         fillWith(colour);
-        painter_.drawRect(zeroLengthDot(p - QPointF(0.5, 0.5), style_, width_));
+        painter_.drawRect(grown(zeroLengthDot(p - QPointF(0.5, 0.5), style_, width_), factor_));
         return;
     }
-    painter_.setPen(linePen(style_, width_, colour, PenUnits::FigurePixels));
+    painter_.setPen(widened(linePen(style_, width_, colour, PenUnits::FigurePixels), factor_));
     painter_.setBrush(Qt::NoBrush);
     filling_ = false;
     painter_.drawLine(p, q);
@@ -86,26 +110,32 @@ void PainterSurface::line(double u1, double v1, double u2, double v2, QRgb colou
 
 // A dotted line is drawn as the squares of the pixels that the picture lights for it. A
 // dashed stroke would start each dot on a pixel centre, and a viewer at 100 % would smear it
-// over two pixels at half strength; squares on whole pixels stay as sharp as on screen.
+// over two pixels at half strength; squares on whole pixels stay as sharp as on screen. With
+// a width factor the dots are laid out on a grid that many times coarser, each a square of
+// the factor's side centred on its place.
 void PainterSurface::dottedLine(double u1, double v1, double u2, double v2, QRgb colour)
 {
     const int width = size_.width(), height = size_.height();
-    long double x1 = scale_.x(u1, width), y1 = scale_.y(v1, height);
-    long double x2 = scale_.x(u2, width), y2 = scale_.y(v2, height);
+    const long double f = factor_;
+    long double x1 = scale_.x(u1, width) / f, y1 = scale_.y(v1, height) / f;
+    long double x2 = scale_.x(u2, width) / f, y2 = scale_.y(v2, height) / f;
     if (!(finite(x1, y1) && finite(x2, y2)))
         return;
     // Clipped and rounded to pixels as the picture does it, so that the dots fall alike.
-    if (!clipSegment(x1, y1, x2, y2, -kClipMargin, width - 1 + kClipMargin,
-                     height - 1 + kClipMargin))
+    if (!clipSegment(x1, y1, x2, y2, -kClipMargin, (width - 1) / f + kClipMargin,
+                     (height - 1) / f + kClipMargin))
         return;
     const QPoint p(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
     const QPoint q(static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
     const std::vector<QPoint> dots = p == q ? std::vector<QPoint>{p} : dottedLinePixels(p, q);
     for (const QPoint &dot : dots) {
-        if (dot.x() < 0 || dot.x() >= width || dot.y() < 0 || dot.y() >= height)
+        // The pixel at the dot's centre.
+        const double cx = std::floor(dot.x() * factor_ + 0.5),
+                     cy = std::floor(dot.y() * factor_ + 0.5);
+        if (cx < 0 || cx >= width || cy < 0 || cy >= height)
             continue;
         fillWith(colour);
-        painter_.drawRect(QRectF(dot, QSizeF(1, 1)));
+        painter_.drawRect(grown(QRectF(cx, cy, 1, 1), factor_));
     }
 }
 
@@ -115,17 +145,18 @@ void PainterSurface::point(double u, double v, QRgb colour)
     if (!(px >= 0 && px < size_.width() && py >= 0 && py < size_.height()))
         return; // also rejects NaN
     fillWith(colour);
-    painter_.drawRect(
-        QRectF(std::floor(static_cast<double>(px)), std::floor(static_cast<double>(py)), 1, 1));
+    painter_.drawRect(grown(
+        QRectF(std::floor(static_cast<double>(px)), std::floor(static_cast<double>(py)), 1, 1),
+        factor_));
 }
 
 void PainterSurface::circle(double u, double v, double radius, QRgb colour)
 {
     const long double cx = x(u), cy = y(v);
-    const long double r = scale_.across(radius, size_.width());
+    const long double r = scale_.across(radius, size_.width()) * factor_;
     if (!circleInReach(cx, cy, r, size_))
         return;
-    painter_.setPen(circlePen(width_, colour, PenUnits::FigurePixels));
+    painter_.setPen(widened(circlePen(width_, colour, PenUnits::FigurePixels), factor_));
     painter_.setBrush(QColor::fromRgb(kCircleFill));
     filling_ = false;
     painter_.drawEllipse(QPointF(static_cast<double>(cx), static_cast<double>(cy)),
@@ -153,11 +184,11 @@ void paintFigureLabels(QPainter &painter, const std::vector<FigureLabel> &labels
 }
 
 void paintFigure(QPainter &painter, const DrawingLog &log, QSize size,
-                 const std::vector<FigureLabel> &labels)
+                 const std::vector<FigureLabel> &labels, double widthFactor)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    PainterSurface surface(painter, size);
+    PainterSurface surface(painter, size, widthFactor);
     if (log.ops().empty())
         surface.clear(colours::white); // nothing drawn yet: a blank figure, as on screen
     log.replay(surface);

@@ -27,10 +27,19 @@ namespace talvenor
 // Draws on a painter as vectors, the figure filling (0, 0)-(size) of the painter's
 // coordinates. Lines are clipped to the figure plus the width of a pen, and points outside
 // it are left out, so that coordinates near the double range never reach the painter.
+//
+// A width factor thickens every mark by that many figure pixels for each pixel of the
+// picture, whatever the painter's transform: a line of width w is w times the factor wide, a
+// point and the dot of a zero-length line grow about their centre, a dotted line's dots are
+// squares of the factor's side as far apart as the picture's dots times the factor, and the
+// circle's ring and radius grow alike. At 1 the figure is drawn exactly as the picture draws
+// it (the exports); the projector view draws with 2 or more.
 class PainterSurface : public Surface
 {
 public:
-    PainterSurface(QPainter &painter, QSize size);
+    PainterSurface(QPainter &painter, QSize size, double widthFactor = 1);
+
+    double widthFactor() const { return factor_; }
 
     void clear(QRgb colour) override;
     void setScale(double left, double top, double right, double bottom) override;
@@ -53,6 +62,7 @@ private:
     UserScale scale_;
     LineStyle style_ = LineStyle::Solid;
     int width_ = 1;
+    double factor_ = 1;
     bool filling_ = false;
     QRgb fill_ = 0;
 };
@@ -70,8 +80,9 @@ struct FigureLabel {
 // Paints the captions on white, each in its rectangle.
 void paintFigureLabels(QPainter &painter, const std::vector<FigureLabel> &labels);
 
-// Paints the logged figure of the given size in pixels, then the captions over it on white.
+// Paints the logged figure of the given size in pixels, then the captions over it on white;
+// the width factor is PainterSurface's.
 void paintFigure(QPainter &painter, const DrawingLog &log, QSize size,
-                 const std::vector<FigureLabel> &labels);
+                 const std::vector<FigureLabel> &labels, double widthFactor = 1);
 
 } // namespace talvenor

@@ -1,0 +1,310 @@
+#include "app/projector.h"
+
+#include "app/accessibility.h"
+#include "app/window.h"
+
+#include <QAbstractSlider>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvenor
+{
+
+int projectorWidthFactor(int side, int picture)
+{
+    if (side <= 0 || picture <= 0)
+        return 2;
+    return std::max(2, static_cast<int>(std::lround(2.0 * side / picture)));
+}
+
+namespace
+{
+
+// The axis letters, twice as large beside the figure as in the picture.
+constexpr double kLetterGrowth = 2;
+
+// The letters of the picture on a figure `grow` times its size: each box at its place, grown
+// outward from its corner nearest the figure's centre (so that it covers no more of the axis
+// it names than in the picture) and kept inside the figure, its letter grown alike.
+std::vector<FigureLabel> largeLetters(const std::vector<FigureLabel> &labels, double grow,
+                                      QSizeF bounds)
+{
+    std::vector<FigureLabel> large;
+    const QPointF centre(bounds.width() / 2, bounds.height() / 2);
+    for (const FigureLabel &label : labels) {
+        const QRectF at(label.rect.topLeft() * grow, label.rect.size() * grow);
+        const QSizeF size = at.size() * kLetterGrowth;
+        QRectF rect(at.topLeft(), size);
+        if (at.center().x() < centre.x())
+            rect.moveRight(at.right());
+        if (at.center().y() < centre.y())
+            rect.moveBottom(at.bottom());
+        rect.moveLeft(std::clamp(rect.left(), 0.0, std::max(0.0, bounds.width() - rect.width())));
+        rect.moveTop(std::clamp(rect.top(), 0.0, std::max(0.0, bounds.height() - rect.height())));
+        QFont font = label.font;
+        font.setPointSizeF(font.pointSizeF() * grow * kLetterGrowth);
+        large.push_back({label.text, rect, font});
+    }
+    return large;
+}
+
+} // namespace
+
+// The figure of the view: the log replayed into an image of the widget's size when the figure
+// or the size changes, and that image copied to the screen. A graphic for a screen reader,
+// named "Figure" and described by the run, as Picture1 is.
+class ProjectedFigure : public QWidget
+{
+public:
+    explicit ProjectedFigure(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("figure"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        makeGraphic(this); // before anything asks for its accessible interface
+        setAccessibleName(QStringLiteral("Figure"));
+    }
+
+    void setFigure(const Figure *figure)
+    {
+        figure_ = figure;
+        drawn_ = false;
+        update();
+    }
+
+    int widthFactor() const
+    {
+        const int picture = figure_ ? figure_->picture.width() : 0;
+        return projectorWidthFactor(width(), picture > 0 ? picture : width());
+    }
+
+    const QImage &image()
+    {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
+        if (drawn_ && image_.size() == pixels)
+            return image_;
+        if (image_.size() != pixels) {
+            image_ = QImage(pixels, QImage::Format_RGB32);
+            image_.setDevicePixelRatio(ratio);
+        }
+        image_.fill(Qt::white);
+        if (figure_) {
+            QPainter painter(&image_);
+            const QSize side = size().expandedTo(QSize(1, 1));
+            const int picture = figure_->picture.width();
+            const double grow = picture > 0 ? static_cast<double>(side.width()) / picture : 1;
+            paintFigure(painter, figure_->log, side,
+                        largeLetters(figure_->labels, grow, QSizeF(side)), widthFactor());
+        }
+        drawn_ = true;
+        return image_;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, image());
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        drawn_ = false;
+    }
+
+private:
+    const Figure *figure_ = nullptr;
+    QImage image_;
+    bool drawn_ = false;
+};
+
+Projector::Projector(QWidget *window) : QWidget(window, Qt::Window)
+{
+    setObjectName(QStringLiteral("Projector"));
+    setWindowTitle(QString::fromUtf8("TALVENOR — Vue projecteur"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    figure_ = new ProjectedFigure(this);
+    auto text = [this](const char *name) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QString::fromUtf8(name));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        return label;
+    };
+    verdict_ = text("verdict");
+    equations_ = text("equations");
+    point_ = text("point");
+    scale_ = text("scale");
+    // Spoken after a scale step, as the window's verdict is after a run.
+    makeNotification(verdict_);
+}
+
+void Projector::open(const Projection &projection)
+{
+    QWidget *window = parentWidget();
+    returnFocus_ = window->focusWidget();
+    // Sized to the screen before it shows, so that the first paint is the last.
+    if (QScreen *screen = window->screen())
+        setGeometry(screen->geometry());
+    setProjection(projection);
+    showFullScreen();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Projector::setProjection(const Projection &projection)
+{
+    // A scale step changes the figure and the scale's text alone: the texts stay where they
+    // are laid out.
+    const bool sameTexts = projection.verdict == projection_.verdict &&
+                           projection.equations == projection_.equations &&
+                           projection.point == projection_.point && laidOut_;
+    projection_ = projection;
+    figure_->setFigure(&projection_.figure);
+    figure_->setAccessibleDescription(projection_.figure.description);
+    showText(verdict_, projection_.verdict);
+    verdict_->setAccessibleName(projection_.spoken);
+    showText(point_, projection_.point);
+    showText(scale_, QString::fromUtf8("Échelle : %1").arg(projection_.scale));
+    if (!sameTexts)
+        layOut();
+}
+
+const QImage &Projector::figureImage()
+{
+    return figure_->image();
+}
+
+QRect Projector::figureRect() const
+{
+    return figure_->geometry();
+}
+
+int Projector::widthFactor() const
+{
+    return figure_->widthFactor();
+}
+
+void Projector::showText(QLabel *label, const QString &text)
+{
+    // A label repaints on every setText; it is touched only where its text changes.
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void Projector::layOut()
+{
+    laidOut_ = true;
+    // Large type: some 40 pixels on a screen 1080 high, never under 18.
+    const int pixels = std::max(18, height() / 27);
+    if (verdict_->font().pixelSize() != pixels) {
+        QFont font = arial(12);
+        font.setPixelSize(pixels);
+        for (QLabel *label : {equations_, point_, scale_})
+            label->setFont(font);
+        font.setBold(true);
+        verdict_->setFont(font);
+    }
+    const int margin = pixels / 2, gap = pixels / 3;
+    const int textWidth = std::max(1, width() - 2 * margin);
+
+    // The equations side by side when they fit, else one to a row.
+    const QFontMetrics metrics(equations_->font());
+    QStringList equations;
+    for (const QString &equation : projection_.equations)
+        equations << metrics.elidedText(equation, Qt::ElideRight, textWidth);
+    const QString row = equations.join(QStringLiteral("      "));
+    showText(equations_,
+             metrics.horizontalAdvance(row) <= textWidth ? row : equations.join(QLatin1Char('\n')));
+
+    // The texts from the bottom up; an empty one takes no room.
+    int y = height() - margin;
+    for (QLabel *label : {scale_, point_, equations_, verdict_}) {
+        const bool shown = !label->text().isEmpty();
+        if (label->isHidden() == shown)
+            label->setVisible(shown);
+        if (!shown)
+            continue;
+        const int h = label->heightForWidth(textWidth);
+        y -= h;
+        label->setGeometry(margin, y, textWidth, h);
+        y -= gap;
+    }
+    // The figure: a square as large as fits above them, centred.
+    const int room = y - margin;
+    const int side = std::max(1, std::min(textWidth, room));
+    figure_->setGeometry((width() - side) / 2, margin + (room - side) / 2, side, side);
+}
+
+void Projector::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void Projector::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_F11:
+        close();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (bar_) {
+            // The bar takes the key as if it had the focus, and steps as it would.
+            const int before = bar_->value();
+            QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(),
+                          event->isAutoRepeat(), static_cast<quint16>(event->count()));
+            QCoreApplication::sendEvent(bar_, &key);
+            if (bar_->value() != before && !verdict_->text().isEmpty())
+                announce(verdict_);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Projector::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    close();
+}
+
+void Projector::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The window takes the keys again, its focus where it was before the view opened: a
+    // scale step moved it, as a step of the bar does, while the window was not active.
+    QWidget *window = parentWidget();
+    if (returnFocus_)
+        returnFocus_->setFocus(Qt::OtherFocusReason);
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace talvenor

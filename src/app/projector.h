@@ -1,0 +1,85 @@
+#pragma once
+// The projector view: the figure of the last run alone, full screen on white, for a class to
+// read from the back of the room, with the run's verdict, its equations, its piercing point
+// and its scale under it in large type.
+//
+// The figure is replayed as vectors from the run's drawing log at the size of the screen: a
+// square as large as fits above the texts, centred. Its lines, dots, points and piercing
+// mark are drawn at least twice as thick as in the picture (a width factor on the replay,
+// whatever the screen's size), its axis letters twice as large.
+//
+// Escape, F11 or a mouse click closes the view and gives the window that opened it back its
+// focus, where it was. The scale bar's keys (arrows, Page Up/Down, Home/End) go to the bar
+// as if it had the focus: the window re-runs at the new scale and shows the view the new
+// figure, whose verdict is then announced to a screen reader.
+
+#include "drawing/export.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractSlider;
+class QLabel;
+
+namespace talvenor
+{
+
+// What the view shows.
+struct Projection {
+    Figure figure;         // the log replayed, its axis letters, its description
+    QString verdict;       // as the window shows it; empty after a reset
+    QString spoken;        // the verdict as a screen reader says it, point included
+    QStringList equations; // "P1 :  x − y + z = 2", the empty rows left out
+    QString point;         // "Point de percée :  x = 1.0   y = 2.0   z = 3.0", or empty
+    int scale = 0;
+};
+
+// The width factor of a figure `side` pixels across that the window shows `picture` pixels
+// across: twice the growth of the figure, rounded, and never less than 2. A whole number, so
+// that the thickened lines and dots stay sharp.
+int projectorWidthFactor(int side, int picture);
+
+class ProjectedFigure;
+
+class Projector : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A window of its own that belongs to `window`, hidden until opened.
+    explicit Projector(QWidget *window);
+
+    // Where the scale keys go.
+    void setScaleBar(QAbstractSlider *bar) { bar_ = bar; }
+    // Shows the projection full screen on the window's screen, remembering where the
+    // window's focus was.
+    void open(const Projection &projection);
+    // Shows another projection: a new scale, a new run.
+    void setProjection(const Projection &projection);
+    const Projection &projection() const { return projection_; }
+
+    // The figure as the view draws it, and where it stands in the view.
+    const QImage &figureImage();
+    QRect figureRect() const;
+    int widthFactor() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Places the texts at the bottom and the figure above them.
+    void layOut();
+    void showText(QLabel *label, const QString &text);
+
+    Projection projection_;
+    ProjectedFigure *figure_ = nullptr;
+    QLabel *verdict_ = nullptr, *equations_ = nullptr, *point_ = nullptr, *scale_ = nullptr;
+    QPointer<QAbstractSlider> bar_;
+    QPointer<QWidget> returnFocus_;
+    bool laidOut_ = false;
+};
+
+} // namespace talvenor
