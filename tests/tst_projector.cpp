@@ -238,8 +238,8 @@ void TestProjector::closes()
     QCOMPARE(w.label(11)->text(), QString::number(20 + 2 * steps));
 }
 
-// Under the figure: the verdict as the window shows it, the equations as printed (an empty row
-// left out), the point when there is one, and the scale; none over another or over the figure.
+// Under the figure: the verdict as the window shows it, the run's equations as printed (an empty
+// row left out), the point when there is one, and the scale; none over another or over the figure.
 void TestProjector::texts_data()
 {
     QTest::addColumn<QStringList>("boxes");
@@ -267,6 +267,9 @@ void TestProjector::texts()
         w.click("Command1");
     else
         w.run(boxes);
+    // What is typed after the run is not what the figure shows: the view keeps the run's
+    // equations.
+    QTest::keyClicks(w.box(3), QStringLiteral("9"));
     w.open();
     QCOMPARE(w.text("verdict")->text(), boxes.isEmpty() ? QString() : w.label(9)->text());
     // Side by side when they fit on the screen, else one to a row.

@@ -494,6 +494,8 @@ void Form1::calcul(QWidget *focus)
     showRun(run, true);
     run_ = run;
     typed_ = typed;
+    for (int i = 0; i < 12; ++i)
+        runBoxes_[i] = Text1[i]->text();
     describe();
     project();
     if (!focus)
@@ -569,11 +571,8 @@ Projection Form1::projection()
         shown.figure.labels = figureLabels(true);
         shown.scale = HScroll1->value();
     }
-    std::array<QString, 12> boxes;
-    for (int i = 0; i < 12; ++i)
-        boxes[i] = Text1[i]->text();
-    shown.equations = printedEquations(boxes);
     if (run_) {
+        shown.equations = printedEquations(runBoxes_);
         const ResultTexts texts = resultTexts(*run_);
         shown.verdict = fromUtf8(texts.verdict);
         shown.spoken = fromUtf8(spokenResult(*run_));
@@ -649,8 +648,8 @@ void Form1::saveFigureAs()
 bool Form1::printFigure(QPrinter &printer)
 {
     PrintedText text;
-    for (int i = 0; i < 12; ++i)
-        text.boxes[i] = Text1[i]->text();
+    if (run_)
+        text.boxes = runBoxes_;
     text.scale = echelle_;
     text.run = run_ ? &*run_ : nullptr;
     // The document's title, for the PDF's metadata and the printer's queue.

@@ -164,6 +164,7 @@ private:
 
     std::optional<Analysis> run_;       // the run shown; none after a reset
     TypedBoxes typed_;                  // its boxes as they were read
+    std::array<QString, 12> runBoxes_;  // and as they were typed, for the printed equations
     const Analysis *drawing_ = nullptr; // the run being drawn, until a message box shows it
     QString description_;               // of the figure, for a screen reader and the SVG
     DrawingLog log_;
