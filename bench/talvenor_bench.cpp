@@ -1,8 +1,9 @@
 // talvenor-bench: how long the parts of a RUN take, and a whole RUN with its repaint.
 //
 // Pure parts: lire (short texts, a megabyte of digits), the kernel (prodvec, inter2p,
-// inter3p), eliminate (both overloads). Drawing: the axes, and traces plus a blue droite into
-// the real Picture image. Windows, on a Form1 laid out for a 1280 x 1024 screen and shown:
+// inter3p), eliminate (both overloads, and with the steps and texts of the Détails). Drawing:
+// the axes, and traces plus a blue droite into the real Picture image. Windows, on a Form1
+// laid out for a 1280 x 1024 screen and shown:
 // - run: RUN clicked (Form1::Command2_Click) on x = 1, y = 2, z = 3 (three planes, a
 //   piercing point: the case that draws and writes the most), then the events processed
 //   until the repaint it caused is done;
@@ -36,6 +37,7 @@
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
 #include "echelon/elimination.h"
+#include "echelon/steps.h"
 #include "geometry/kernel.h"
 #include "numbers/lire.h"
 #include "numbers/single.h"
@@ -172,6 +174,26 @@ void BM_Gauss_typed(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Gauss_typed);
+
+// The same with its steps recorded, as SYSTEME ECHELONNE does with Détails pressed, and the
+// texts of the Détails written: the operations, the exact cells and the solution set.
+void BM_Gauss_details(benchmark::State &state)
+{
+    const std::array<Decimal, 12> typed = scan(kDecimals);
+    const Cells given = cellsOf(typed);
+    Steps steps;
+    for (auto _ : state) {
+        Cells cells = given;
+        const Elimination e = eliminate(cells, typed, &steps);
+        for (const auto &operations : steps.operations)
+            benchmark::DoNotOptimize(operationNotes(operations));
+        for (int s = 0; s < e.stages; ++s)
+            for (const mpq_class &q : steps.stage[s])
+                benchmark::DoNotOptimize(fractionText(q));
+        benchmark::DoNotOptimize(resultText(steps, e));
+    }
+}
+BENCHMARK(BM_Gauss_details);
 
 // ---------------------------------------------------------------------------------------
 // Drawing into the real Picture image

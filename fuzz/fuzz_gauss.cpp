@@ -15,11 +15,15 @@
 //   0 0 0 0, and "no solution" only on a last row whose c is 0;
 // - with finite cells (the exact elimination), the cleared cells are exactly 0;
 // - on small integers, where nothing rounds, both overloads give the same stages and verdict;
-// - every cell can be written (formatSingle), empty only when it is not finite.
+// - every cell can be written (formatSingle), empty only when it is not finite;
+// - recording the steps (steps.h) changes neither the result nor the cells; the exact cells
+//   are 0 where the float cells are 0 after settling, the solution set solves the system
+//   exactly, and every text of the Détails can be written.
 
 #include "check.h"
 
 #include "echelon/elimination.h"
+#include "echelon/steps.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
 #include "numbers/single.h"
@@ -91,6 +95,49 @@ void checkElimination(const Cells &given, const Elimination &e, const Cells &aft
     FUZZ_CHECK(verdictText(e.verdict) != nullptr);
 }
 
+// The elimination that records its steps is the elimination, and its steps hold together.
+void checkSteps(const Elimination &e, const Cells &after, const Elimination &r,
+                const Cells &recorded, const Steps &steps)
+{
+    FUZZ_CHECK(r.stages == e.stages && r.verdict == e.verdict);
+    for (int s = 0; s < e.stages; ++s)
+        FUZZ_CHECK(sameCells(r.stage[s], e.stage[s]));
+    FUZZ_CHECK(sameCells(recorded, after));
+    FUZZ_CHECK((steps.stop == Stop::NoFirstPivot) == (e.stages == 1));
+    FUZZ_CHECK((steps.stop == Stop::None) == (e.stages == 3));
+    for (const auto &operations : steps.operations)
+        for (const RowOperation &operation : operations)
+            FUZZ_CHECK(!operationText(operation).empty());
+    FUZZ_CHECK(!resultText(steps, e).empty());
+    if (!steps.exact)
+        return;
+    for (int s = 0; s < e.stages; ++s)
+        for (int k = 0; k < 12; ++k) {
+            if (sgn(steps.stage[s][k]) == 0)
+                FUZZ_CHECK(e.stage[s][k] == 0);
+            FUZZ_CHECK(!fractionText(steps.stage[s][k]).empty());
+        }
+    const SolutionSet set = solutionSet(steps.stage[0]);
+    if (set.kind == SolutionSet::Kind::None) {
+        FUZZ_CHECK(!contradictionText(steps.stage[e.stages - 1]).empty());
+        return;
+    }
+    FUZZ_CHECK(set.directions.size() == static_cast<std::size_t>(3 - set.rank));
+    // The point, and the point moved along each direction, solve the three equations.
+    for (std::size_t moved = 0; moved <= set.directions.size(); ++moved) {
+        std::array<mpq_class, 3> point = set.point;
+        if (moved > 0)
+            for (int k = 0; k < 3; ++k)
+                point[k] += set.directions[moved - 1][k];
+        for (int row = 0; row < 3; ++row) {
+            const ExactCells &m = steps.stage[0];
+            const mpq_class left =
+                m[4 * row] * point[0] + m[4 * row + 1] * point[1] + m[4 * row + 2] * point[2];
+            FUZZ_CHECK(left == m[4 * row + 3]);
+        }
+    }
+}
+
 // A small integer: its float is exact, and the elimination of such cells mostly stays exact.
 // A fraction is not one, even when its numerator is.
 bool smallInteger(const Decimal &number)
@@ -113,6 +160,11 @@ void fromText(std::string_view text)
     Cells exact = coef;
     const Elimination e = eliminate(exact, typed);
     checkElimination(coef, e, exact);
+
+    Steps steps;
+    Cells recorded = coef;
+    const Elimination r = eliminate(recorded, typed, &steps);
+    checkSteps(e, exact, r, recorded, steps);
 
     Cells plain = coef;
     const Elimination f = eliminate(plain);

@@ -1,6 +1,6 @@
 // The echelon window, Form2: its layout, and the way a student reaches it from the main
 // window (GAUSS >>), eliminates the system of the boxes (SYSTEME ECHELONNE) and returns
-// (BACK, or the window's close button).
+// (BACK, or the window's close button); Détails, which shows the steps of the elimination.
 
 #include "app/form1.h"
 #include "app/form2.h"
@@ -8,6 +8,7 @@
 #include "app/twips.h"
 #include "form1_window.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,8 @@ const QColor kPaper(255, 255, 192);
 const QStringList kSingle = boxesOf("1 1 1 6 / 1 -1 1 2 / 2 1 -1 1");
 // x + y + z = 1, 2x + 2y + 2z = 2, third row empty: it stops at stage 2.
 const QStringList kStopsAtStage2 = boxesOf("1 1 1 1 / 2 2 2 2 / _ _ _ _");
+// 3x + y = 1, x + 2y + z = 0, 2x + 3z = 1: thirds at stage 2, a single solution.
+const QStringList kThirds = boxesOf("3 1 0 1 / 1 2 1 0 / 2 0 3 1");
 
 QLabel *cell(QWidget *form2, int i)
 {
@@ -61,6 +64,52 @@ Form2 *gauss(Window &w)
 QPushButton *buttonOf(QWidget *form2, const char *name)
 {
     return form2->findChild<QPushButton *>(QString::fromUtf8(name));
+}
+
+// What the window shows of its labels, their places, fonts, tips and names, and its own tip:
+// one line per label.
+QStringList snapshot(QWidget *form2)
+{
+    QStringList lines;
+    for (QLabel *label : form2->findChildren<QLabel *>()) {
+        const QRect g = label->geometry();
+        lines << QStringLiteral("%1 [%2] %3 %4,%5 %6x%7 %8 tip[%9] name[%10] description[%11]")
+                     .arg(label->objectName(), label->text())
+                     .arg(label->isVisibleTo(form2) ? QStringLiteral("shown")
+                                                    : QStringLiteral("hidden"))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(label->font().toString(), label->toolTip(), label->accessibleName(),
+                          label->accessibleDescription());
+    }
+    lines << QStringLiteral("window tip[%1]").arg(form2->toolTip());
+    return lines;
+}
+
+// The labels Détails adds, shown or not.
+QList<QLabel *> detailLabels(QWidget *form2)
+{
+    QList<QLabel *> labels;
+    for (QLabel *label : form2->findChildren<QLabel *>())
+        if (label->objectName().startsWith(QLatin1String("Details")))
+            labels << label;
+    return labels;
+}
+
+QLabel *detail(QWidget *form2, const QString &name)
+{
+    return form2->findChild<QLabel *>(QStringLiteral("Details") + name);
+}
+
+// A detail label's text, or "<hidden>".
+QString shownText(QWidget *form2, const QString &name)
+{
+    QLabel *label = detail(form2, name);
+    if (!label)
+        return QStringLiteral("<missing>");
+    return label->isVisibleTo(form2) ? label->text() : QStringLiteral("<hidden>");
 }
 
 bool hasFocus(QWidget *window, QWidget *widget)
@@ -95,6 +144,15 @@ private slots:
     void notComputable();
     void valuesShowWhole_data();
     void valuesShowWhole();
+    void widestCellsMeetNoDetail();
+    void detailsButton();
+    void detailsShowSteps();
+    void detailsOffIsAsBefore();
+    void detailsOfStaleStages();
+    void detailsWhenStopped_data();
+    void detailsWhenStopped();
+    void detailsFitTheWindow_data();
+    void detailsFitTheWindow();
 };
 
 // The load step: the window takes the screen's size, and both buttons end 200 twips from the
@@ -134,6 +192,8 @@ void TestForm2::layout()
     QVERIFY(back && echelon);
     QCOMPARE(back->geometry(), QRect(command1Left, 88, 121, 33));
     QCOMPARE(echelon->geometry(), QRect(command2Left, 48, 265, 33));
+    // Détails under BACK, as wide.
+    QCOMPARE(buttonOf(&form2, "CommandDetails")->geometry(), QRect(command1Left, 128, 121, 33));
     // Both right edges in line, 200 twips (13 or 14 pixels) inside the main window's width.
     QCOMPARE(back->geometry().right(), echelon->geometry().right());
     const double margin = mainWidth - talvenor::twipsOf(back->x() + back->width());
@@ -175,7 +235,10 @@ void TestForm2::controls()
     for (int i = 0; i < 36; ++i)
         labels << cell(&form2, i);
     labels << form2.findChild<QLabel *>(QStringLiteral("Label2"));
-    QCOMPARE(form2.findChildren<QLabel *>().size(), 37);
+    // Besides them only the labels of Détails, hidden.
+    QCOMPARE(form2.findChildren<QLabel *>().size(), 37 + detailLabels(&form2).size());
+    for (QLabel *label : detailLabels(&form2))
+        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
     for (QLabel *label : labels) {
         QVERIFY(label);
         QVERIFY(label->text().isEmpty());
@@ -199,6 +262,8 @@ void TestForm2::tabOrder()
     QTest::keyClick(&form2, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), back);
     QTest::keyClick(&form2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), buttonOf(&form2, "CommandDetails"));
+    QTest::keyClick(&form2, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), echelon);
 }
 
@@ -221,7 +286,7 @@ void TestForm2::yellowButtons()
             QSKIP("style not available");
     }
     Form2 form2([](int) { return QString(); });
-    for (const char *name : {"Command1", "Command2"}) {
+    for (const char *name : {"Command1", "Command2", "CommandDetails"}) {
         QPushButton *button = buttonOf(&form2, name);
         if (style)
             button->setStyle(style.get());
@@ -477,6 +542,303 @@ void TestForm2::valuesShowWhole()
     QCOMPARE(cellText(form2, 10), single);
     for (int i = 0; i < 36; ++i)
         checkWhole(cell(form2, i), 480 + 1080 * (i % 4), 240 + 2040 * (i / 12) + 600 * (i / 4 % 3));
+}
+
+// The widest numbers a cell shows without Détails, in column d of stages 2 and 3, beside the
+// places of the operations: they show whole in the cells' own font, as before Détails.
+void TestForm2::widestCellsMeetNoDetail()
+{
+    const QStringList boxes = boxesOf("1 0 0 1 / 0 1 0 -3.4028235e38 / 0 0 1 -0.0001234568");
+    Form2 form2([&](int i) { return boxes.value(i); });
+    form2.load(12000, 9000, 12000);
+    form2.show();
+    QTest::mouseClick(buttonOf(&form2, "Command2"), Qt::LeftButton);
+    for (int i : {19, 23, 31, 35}) {
+        QLabel *label = cell(&form2, i);
+        QVERIFY(label->text() == QStringLiteral("-3.402823E+38") ||
+                label->text() == QStringLiteral("-0.0001234568"));
+        QCOMPARE(label->font().pointSizeF(), 12.0);
+        checkWhole(label, 3720, 240 + 2040 * (i / 12) + 600 * (i / 4 % 3));
+    }
+    form2.hide();
+}
+
+// Détails: a button that stays pressed, released when the program starts, pressed still after
+// BACK and GAUSS >>.
+void TestForm2::detailsButton()
+{
+    Window main;
+    main.type(kThirds);
+    Form2 *form2 = gauss(main);
+    QPushButton *details = buttonOf(form2, "CommandDetails");
+    QVERIFY(details);
+    QCOMPARE(details->text(), QString::fromUtf8("Détails"));
+    QVERIFY(details->isCheckable());
+    QVERIFY(!details->isChecked());
+    QVERIFY(!form2->details());
+    // A screen reader hears a button that can be checked, and whether it is. (Qt exposes a
+    // checkable push button with the role of a check box.)
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(details);
+    QVERIFY(face->state().checkable);
+    QVERIFY(!face->state().checked);
+
+    QTest::mouseClick(details, Qt::LeftButton);
+    QVERIFY(details->isChecked());
+    QVERIFY(face->state().checked);
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton); // BACK
+    for (QLabel *label : detailLabels(form2))
+        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+    QCOMPARE(gauss(main), form2);
+    QVERIFY(details->isChecked());
+    // Pressed before SYSTEME ECHELONNE: the stages come with their details at once.
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QCOMPARE(cellText(form2, 17), QStringLiteral("5/3"));
+    QCOMPARE(shownText(form2, QStringLiteral("Solution")),
+             QString::fromUtf8("x = 7/17   y = −4/17   z = 1/17"));
+    // The keyboard presses it too.
+    details->setFocus();
+    QTest::keyClick(details, Qt::Key_Space);
+    QVERIFY(!details->isChecked());
+    QCOMPARE(cellText(form2, 17), QStringLiteral("1.666667"));
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
+}
+
+// With Détails: the columns and stages named, fractions in the cells, the operations beside
+// the rows they changed, the solution under the verdict; the rows read with their fractions.
+void TestForm2::detailsShowSteps()
+{
+    Window main;
+    main.type(kThirds);
+    Form2 *form2 = gauss(main);
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QCOMPARE(cellText(form2, 17), QStringLiteral("1.666667"));
+    QTest::mouseClick(buttonOf(form2, "CommandDetails"), Qt::LeftButton);
+
+    const QStringList stage2 = {"3", "1",    "0", "1",    "0", "5/3",
+                                "1", "-1/3", "0", "-2/3", "3", "1/3"};
+    const QStringList stage3 = {"3", "1",    "0", "1", "0",    "5/3",
+                                "1", "-1/3", "0", "0", "17/5", "1/5"};
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(cellText(form2, 12 + i), stage2[i]);
+        QCOMPARE(cellText(form2, 24 + i), stage3[i]);
+        QCOMPARE(cell(form2, 24 + i)->toolTip(), stage3[i]);
+    }
+    const char *const columns[4] = {"x", "y", "z", "d"};
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(shownText(form2, QStringLiteral("Heading(%1)").arg(4 * s + k)),
+                     QString::fromUtf8(columns[k]));
+    QCOMPARE(shownText(form2, QStringLiteral("Title(0)")), QString::fromUtf8("Système"));
+    QCOMPARE(shownText(form2, QStringLiteral("Title(1)")),
+             QString::fromUtf8("Après élimination de x"));
+    QCOMPARE(shownText(form2, QStringLiteral("Title(2)")),
+             QString::fromUtf8("Après élimination de y"));
+    // Beside rows 1 to 3 of stage 2, then of stage 3.
+    const QStringList operations = {"<hidden>", "L2 ← L2 − (1/3)·L1", "L3 ← L3 − (2/3)·L1",
+                                    "<hidden>", "<hidden>",           "L3 ← L3 + (2/5)·L2"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(shownText(form2, QStringLiteral("Operation(%1)").arg(i)),
+                 QString::fromUtf8(operations[i].toUtf8()));
+    QCOMPARE(shownText(form2, QStringLiteral("Solution")),
+             QString::fromUtf8("x = 7/17   y = −4/17   z = 1/17"));
+    // A single solution has no verdict, with Détails or without.
+    QVERIFY(!form2->findChild<QLabel *>(QStringLiteral("Label2"))->isVisible());
+    // Read as their texts, the rows with their fractions.
+    QAccessibleInterface *solution =
+        QAccessible::queryAccessibleInterface(detail(form2, QStringLiteral("Solution")));
+    QCOMPARE(solution->text(QAccessible::Name),
+             QString::fromUtf8("x = 7/17   y = −4/17   z = 1/17"));
+    QCOMPARE(cell(form2, 16)->accessibleName(), QString::fromUtf8("Étape 2, ligne 2 : 0"));
+    QCOMPARE(cell(form2, 32)->accessibleName(), QString::fromUtf8("Étape 3, ligne 3 : 0"));
+    QCOMPARE(cell(form2, 4)->accessibleName(), QString::fromUtf8("Étape 1, ligne 2 : 1"));
+    main.type(boxesOf("2/3 1 0 1 / 1 1 1 1 / 0 0 1 1"));
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QCOMPARE(cell(form2, 0)->accessibleName(), QString::fromUtf8("Étape 1, ligne 1 : 2/3"));
+    QCOMPARE(shownText(form2, QStringLiteral("Operation(1)")),
+             QString::fromUtf8("L2 ← L2 − (3/2)·L1"));
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
+}
+
+// Released, Détails leaves the window exactly as it was without it: the same cells, tips,
+// names and verdict, nothing more shown.
+void TestForm2::detailsOffIsAsBefore()
+{
+    Window main;
+    main.type(kThirds);
+    Form2 *form2 = gauss(main);
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    const QStringList before = snapshot(form2);
+    for (QLabel *label : detailLabels(form2))
+        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+    QCOMPARE(cellText(form2, 17), QStringLiteral("1.666667"));
+
+    QPushButton *details = buttonOf(form2, "CommandDetails");
+    QTest::mouseClick(details, Qt::LeftButton);
+    QVERIFY(snapshot(form2) != before);
+    QTest::mouseClick(details, Qt::LeftButton);
+    QCOMPARE(snapshot(form2), before);
+
+    // So is SYSTEME ECHELONNE once Détails is released again.
+    QTest::mouseClick(details, Qt::LeftButton);
+    QTest::mouseClick(details, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QCOMPARE(snapshot(form2), before);
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
+}
+
+// Without Détails a second system keeps the stages and the verdict it does not reach; with
+// Détails only the stages and the verdict of the system eliminated show, and releasing it
+// brings the others back.
+void TestForm2::detailsOfStaleStages()
+{
+    Window main;
+    main.type(kStopsAtStage2);
+    Form2 *form2 = gauss(main);
+    QPushButton *echelon = buttonOf(form2, "Command2");
+    QTest::mouseClick(echelon, Qt::LeftButton);
+    main.type(kSingle); // a single solution: no verdict, the one before stays
+    QTest::mouseClick(echelon, Qt::LeftButton);
+    main.type(kStopsAtStage2); // stops at stage 2: stage 3 of kSingle stays
+    QTest::mouseClick(echelon, Qt::LeftButton);
+    QLabel *verdict = form2->findChild<QLabel *>(QStringLiteral("Label2"));
+    QCOMPARE(cellText(form2, 35), QStringLiteral("-9"));
+    const QStringList before = snapshot(form2);
+
+    QPushButton *details = buttonOf(form2, "CommandDetails");
+    QTest::mouseClick(details, Qt::LeftButton);
+    for (int i = 24; i < 36; ++i)
+        QCOMPARE(cellText(form2, i), QString());
+    QCOMPARE(shownText(form2, QStringLiteral("Title(2)")), QStringLiteral("<hidden>"));
+    QCOMPARE(shownText(form2, QStringLiteral("Heading(8)")), QStringLiteral("<hidden>"));
+    QCOMPARE(shownText(form2, QStringLiteral("Operation(3)")),
+             QString::fromUtf8("y absent des lignes 2 et 3 : pas de second pivot"));
+    QCOMPARE(shownText(form2, QStringLiteral("Operation(1)")), QString::fromUtf8("L2 ← L2 − 2·L1"));
+    QCOMPARE(shownText(form2, QStringLiteral("Solution")),
+             QString::fromUtf8("x = 1 − s − t, y = s, z = t  (s, t réels)"));
+    QVERIFY(verdict->isVisible());
+    QCOMPARE(verdict->text(), QString::fromUtf8("Infinité de solutions"));
+    QTest::mouseClick(details, Qt::LeftButton);
+    QCOMPARE(snapshot(form2), before);
+
+    // A single solution after a verdict: Détails shows none.
+    main.type(kSingle);
+    QTest::mouseClick(echelon, Qt::LeftButton);
+    QCOMPARE(verdict->text(), QString::fromUtf8("Infinité de solutions"));
+    QTest::mouseClick(details, Qt::LeftButton);
+    QVERIFY(!verdict->isVisible());
+    QCOMPARE(shownText(form2, QStringLiteral("Solution")),
+             QString::fromUtf8("x = 1   y = 2   z = 3"));
+    QTest::mouseClick(details, Qt::LeftButton);
+    QVERIFY(verdict->isVisible());
+    QCOMPARE(verdict->text(), QString::fromUtf8("Infinité de solutions"));
+
+    // BACK empties all, the details with the rest.
+    QTest::mouseClick(details, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
+    for (int i = 0; i < 36; ++i)
+        QCOMPARE(cellText(form2, i), QString());
+    for (QLabel *label : detailLabels(form2))
+        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+    QCOMPARE(verdict->text(), QString());
+}
+
+// Where the elimination stops, Détails says why beside the stage not reached, and gives the
+// solution set all the same.
+void TestForm2::detailsWhenStopped_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("stages");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("solution");
+
+    QTest::newRow("x absent") << boxesOf("0 1 1 1 / 0 1 -1 0 / 0 2 0 1") << 1
+                              << QString::fromUtf8("x absent des trois équations : pas de pivot")
+                              << QString::fromUtf8(
+                                     "Infinité de solutions — x = t, y = 1/2, z = 1/2  (t réel)");
+    QTest::newRow("two equations in z")
+        << boxesOf("1 1 1 1 / 1 1 2 2 / 1 1 3 4") << 2
+        << QString::fromUtf8("y absent des lignes 2 et 3 : pas de second pivot")
+        << QString::fromUtf8("L3 − 2·L2 : 0 = 1");
+}
+
+void TestForm2::detailsWhenStopped()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(int, stages);
+    QFETCH(QString, why);
+    QFETCH(QString, solution);
+
+    Window main;
+    main.type(boxes);
+    Form2 *form2 = gauss(main);
+    QTest::mouseClick(buttonOf(form2, "CommandDetails"), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QCOMPARE(shownText(form2, QStringLiteral("Operation(%1)").arg(3 * (stages - 1))), why);
+    QCOMPARE(shownText(form2, QStringLiteral("Solution")), solution);
+    for (int s = 0; s < 3; ++s)
+        QCOMPARE(detail(form2, QStringLiteral("Title(%1)").arg(s))->isVisible(), s < stages);
+    for (int i = 12 * stages; i < 36; ++i)
+        QCOMPARE(cellText(form2, i), QString());
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
+}
+
+// Every detail shown reads whole, inside the window, over no other control, on a small screen
+// and with long fractions; the cells keep their places.
+void TestForm2::detailsFitTheWindow_data()
+{
+    QTest::addColumn<double>("screenWidth");
+    QTest::addColumn<double>("screenHeight");
+    QTest::addColumn<QStringList>("boxes");
+
+    const QStringList longFractions = boxesOf("7/13 1.25 -3/7 11/17 / 2/9 -5/11 1 0.3 / "
+                                              "13/7 2 5/3 -19/23");
+    QTest::newRow("800x600, thirds") << 12000.0 << 9000.0 << kThirds;
+    QTest::newRow("800x600, long fractions") << 12000.0 << 9000.0 << longFractions;
+    QTest::newRow("800x600, tiny pivot")
+        << 12000.0 << 9000.0 << boxesOf("1 0 0 1 / 0 0.0000001 1 1 / 0 0 1 1");
+    QTest::newRow("1280x1024, long fractions") << 19200.0 << 15360.0 << longFractions;
+}
+
+void TestForm2::detailsFitTheWindow()
+{
+    QFETCH(double, screenWidth);
+    QFETCH(double, screenHeight);
+    QFETCH(QStringList, boxes);
+
+    Form2 form2([&](int i) { return boxes.value(i); });
+    form2.load(screenWidth, screenHeight, screenWidth);
+    form2.show();
+    QTest::mouseClick(buttonOf(&form2, "CommandDetails"), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(&form2, "Command2"), Qt::LeftButton);
+
+    QList<QLabel *> shown;
+    for (QLabel *label : detailLabels(&form2))
+        if (label->isVisible())
+            shown << label;
+    QVERIFY(shown.size() > 12);
+    for (int i = 0; i < 36; ++i)
+        shown << cell(&form2, i);
+    for (QLabel *label : shown) {
+        const QString name = label->objectName() + QStringLiteral(" \"") + label->text() + '"';
+        QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <=
+                     label->contentsRect().width(),
+                 qPrintable(name));
+        QWidget *page = label->parentWidget();
+        QVERIFY2(page->rect().contains(label->geometry()), qPrintable(name));
+        for (QWidget *other : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(other == label || !other->isVisible() ||
+                         !other->geometry().intersects(label->geometry()),
+                     qPrintable(name + QStringLiteral(" over ") + other->objectName()));
+        // A detail reads from a projector: no smaller than 7 points. (A cell too long for
+        // its column is written smaller, with Détails or without.)
+        if (label->objectName().startsWith(QLatin1String("Details")))
+            QVERIFY2(label->font().pointSizeF() >= 7, qPrintable(name));
+    }
+    for (int i = 0; i < 36; ++i)
+        QCOMPARE(cell(&form2, i)->pos(),
+                 QPoint(talvenor::px(480 + 1080 * (i % 4)),
+                        talvenor::px(240 + 2040 * (i / 12) + 600 * (i / 4 % 3))));
+    form2.hide();
 }
 
 QTEST_MAIN(TestForm2)

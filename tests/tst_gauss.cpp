@@ -3,6 +3,7 @@
 // every cell is written as the window writes it (formatSingle).
 
 #include "echelon/elimination.h"
+#include "echelon/steps.h"
 #include "geometry/kernel.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
@@ -167,6 +168,10 @@ private slots:
     void elimination_data();
     void elimination();
     void literalRulesWithoutRounding();
+    void steps_data();
+    void steps();
+    void notesBesideRows();
+    void stepsChangeNothing();
 };
 
 void TestGauss::elimination_data()
@@ -383,6 +388,311 @@ void TestGauss::literalRulesWithoutRounding()
                                         .arg(stages)
                                         .arg(verdict)
                                         .arg(outcomes[stages][verdict])));
+}
+
+// One stage of exact cells in the system notation, each cell written by fractionText.
+QString exactStageText(const ExactCells &cells)
+{
+    QStringList words;
+    for (int k = 0; k < 12; ++k) {
+        if (k > 0 && k % 4 == 0)
+            words << QStringLiteral("/");
+        words << QString::fromStdString(fractionText(cells[k]));
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+// The operations of one transition, joined by " ; ".
+QString operationsText(const std::vector<RowOperation> &operations)
+{
+    QStringList texts;
+    for (const RowOperation &operation : operations)
+        texts << QString::fromStdString(operationText(operation));
+    return texts.join(QStringLiteral(" ; "));
+}
+
+// Every point of the solution set solves the three equations exactly: the point with its
+// parameters at a few values, each direction a solution of the equations with 0 on the right.
+void checkBySubstitution(const SolutionSet &set, const ExactCells &system)
+{
+    if (set.kind == SolutionSet::Kind::None)
+        return;
+    QCOMPARE(int(set.directions.size()), 3 - set.rank);
+    QCOMPARE(set.freeUnknowns.size(), set.directions.size());
+    QCOMPARE(set.augmentedRank, set.rank);
+    const mpq_class values[][2] = {{0, 0}, {1, -1}, {mpq_class(2, 3), mpq_class(-7, 5)}};
+    for (const auto &parameters : values) {
+        std::array<mpq_class, 3> point = set.point;
+        for (std::size_t i = 0; i < set.directions.size(); ++i) {
+            const mpq_class parameter = i < 2 ? parameters[i] : mpq_class(5);
+            for (int k = 0; k < 3; ++k)
+                point[k] += parameter * set.directions[i][k];
+            // The parameter of a free unknown is that unknown.
+            if (set.directions.size() < 3)
+                QCOMPARE(point[set.freeUnknowns[i]].get_str(), parameter.get_str());
+        }
+        for (int r = 0; r < 3; ++r) {
+            const mpq_class left = system[4 * r] * point[0] + system[4 * r + 1] * point[1] +
+                                   system[4 * r + 2] * point[2];
+            QVERIFY2(left == system[4 * r + 3],
+                     qPrintable(QStringLiteral("row %1: %2 = %3")
+                                    .arg(r + 1)
+                                    .arg(QString::fromStdString(left.get_str()),
+                                         QString::fromStdString(system[4 * r + 3].get_str()))));
+        }
+    }
+}
+
+// The steps of the Détails: the operations made, as a teacher writes them, the exact cells of
+// each stage, why the elimination stopped, and the line under the verdict.
+void TestGauss::steps_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("toStage2");   // the operations, joined by " ; "
+    QTest::addColumn<QString>("toStage3");   //
+    QTest::addColumn<QStringList>("stages"); // exact cells; empty without exact values
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("result");
+
+    const auto row = [](const char *name, const char *system, const char *toStage2,
+                        const char *toStage3, const QStringList &stages, const char *stop,
+                        const char *result) {
+        QTest::newRow(name) << QString::fromUtf8(system) << QString::fromUtf8(toStage2)
+                            << QString::fromUtf8(toStage3) << stages << QString::fromUtf8(stop)
+                            << QString::fromUtf8(result);
+    };
+
+    row("single solution", "1 1 1 6 / 1 -1 1 2 / 2 1 -1 1", "L2 ← L2 − L1 ; L3 ← L3 − 2·L1",
+        "L3 ← L3 − (1/2)·L2",
+        {"1 1 1 6 / 1 -1 1 2 / 2 1 -1 1", "1 1 1 6 / 0 -2 0 -4 / 0 -1 -3 -11",
+         "1 1 1 6 / 0 -2 0 -4 / 0 0 -3 -9"},
+        "", "x = 1   y = 2   z = 3");
+    row("a1 = 0: rows 1 and 2 exchanged", "0 2 1 5 / 1 1 1 6 / 1 -1 2 5", "L1 ↔ L2 ; L3 ← L3 − L1",
+        "L3 ← L3 + L2",
+        {"0 2 1 5 / 1 1 1 6 / 1 -1 2 5", "1 1 1 6 / 0 2 1 5 / 0 -2 1 -1",
+         "1 1 1 6 / 0 2 1 5 / 0 0 2 4"},
+        "", "x = 5/2   y = 3/2   z = 2");
+    row("a1 = a2 = 0: two exchanges, nothing to add", "0 1 0 1 / 0 0 1 2 / 3 0 0 3",
+        "L1 ↔ L2 ; L1 ↔ L3", "",
+        {"0 1 0 1 / 0 0 1 2 / 3 0 0 3", "3 0 0 3 / 0 1 0 1 / 0 0 1 2",
+         "3 0 0 3 / 0 1 0 1 / 0 0 1 2"},
+        "", "x = 1   y = 1   z = 2");
+    row("thirds", "3 1 0 1 / 1 2 1 0 / 2 0 3 1", "L2 ← L2 − (1/3)·L1 ; L3 ← L3 − (2/3)·L1",
+        "L3 ← L3 + (2/5)·L2",
+        {"3 1 0 1 / 1 2 1 0 / 2 0 3 1", "3 1 0 1 / 0 5/3 1 -1/3 / 0 -2/3 3 1/3",
+         "3 1 0 1 / 0 5/3 1 -1/3 / 0 0 17/5 1/5"},
+        "", "x = 7/17   y = −4/17   z = 1/17");
+    row("a third in a cell", "-3 1 0 0 / 1 0 1 1 / 0 1 1 2", "L2 ← L2 + (1/3)·L1", "L3 ← L3 − 3·L2",
+        {"-3 1 0 0 / 1 0 1 1 / 0 1 1 2", "-3 1 0 0 / 0 1/3 1 1 / 0 1 1 2",
+         "-3 1 0 0 / 0 1/3 1 1 / 0 0 -2 -1"},
+        "", "x = 1/2   y = 3/2   z = 1/2");
+    row("b2 = 0: rows 2 and 3 exchanged", "1 1 1 3 / 2 2 3 7 / 1 2 1 4",
+        "L2 ← L2 − 2·L1 ; L3 ← L3 − L1", "L2 ↔ L3",
+        {"1 1 1 3 / 2 2 3 7 / 1 2 1 4", "1 1 1 3 / 0 0 1 1 / 0 1 0 1",
+         "1 1 1 3 / 0 1 0 1 / 0 0 1 1"},
+        "", "x = 1   y = 1   z = 1");
+    row("no solution at stage 3", "-3 3 -2 0 / 2 3 -2 2 / -3 -3 2 0",
+        "L2 ← L2 + (2/3)·L1 ; L3 ← L3 − L1", "L3 ← L3 + (6/5)·L2",
+        {"-3 3 -2 0 / 2 3 -2 2 / -3 -3 2 0", "-3 3 -2 0 / 0 5 -10/3 2 / 0 -6 4 0",
+         "-3 3 -2 0 / 0 5 -10/3 2 / 0 0 0 12/5"},
+        "", "Ligne 3 : 0 = 12/5");
+    row("no solution: a row 0 = 1 at stage 2", "1 1 1 1 / 1 1 1 2 / 0 0 1 0", "L2 ← L2 − L1",
+        "L2 ↔ L3", {"1 1 1 1 / 1 1 1 2 / 0 0 1 0", "1 1 1 1 / 0 0 0 1 / 0 0 1 0"},
+        "y absent des lignes 2 et 3 : pas de second pivot", "Ligne 2 : 0 = 1");
+    row("no solution: two equations in z", "1 1 1 1 / 1 1 2 2 / 1 1 3 4",
+        "L2 ← L2 − L1 ; L3 ← L3 − L1", "L2 ↔ L3",
+        {"1 1 1 1 / 1 1 2 2 / 1 1 3 4", "1 1 1 1 / 0 0 1 1 / 0 0 2 3"},
+        "y absent des lignes 2 et 3 : pas de second pivot", "L3 − 2·L2 : 0 = 1");
+    row("infinitely many, rank 2", "1 1 1 1 / 1 -1 0 0 / 2 0 1 1", "L2 ← L2 − L1 ; L3 ← L3 − 2·L1",
+        "L3 ← L3 − L2",
+        {"1 1 1 1 / 1 -1 0 0 / 2 0 1 1", "1 1 1 1 / 0 -2 -1 -1 / 0 -2 -1 -1",
+         "1 1 1 1 / 0 -2 -1 -1 / 0 0 0 0"},
+        "", "x = 1/2 − (1/2)·t, y = 1/2 − (1/2)·t, z = t  (t réel)");
+    row("infinitely many, rank 1", "1 1 1 1 / 2 2 2 2 / _ _ _ _", "L2 ← L2 − 2·L1", "L2 ↔ L3",
+        {"1 1 1 1 / 2 2 2 2 / 0 0 0 0", "1 1 1 1 / 0 0 0 0 / 0 0 0 0"},
+        "y absent des lignes 2 et 3 : pas de second pivot",
+        "x = 1 − s − t, y = s, z = t  (s, t réels)");
+    row("rounding residue: decimals as typed", "0.1 0.7 1.1 1 / 0.3 2.1 3.3 3 / 0.7 0.1 1.1 0.5",
+        "L2 ← L2 − 3·L1 ; L3 ← L3 − 7·L1", "L2 ↔ L3",
+        {"1/10 7/10 11/10 1 / 3/10 21/10 33/10 3 / 7/10 1/10 11/10 1/2",
+         "1/10 7/10 11/10 1 / 0 0 0 0 / 0 -24/5 -33/5 -13/2",
+         "1/10 7/10 11/10 1 / 0 -24/5 -33/5 -13/2 / 0 0 0 0"},
+        "", "x = 25/48 − (11/8)·t, y = 65/48 − (11/8)·t, z = t  (t réel)");
+    row("x absent: x free", "0 1 1 1 / 0 1 -1 0 / 0 2 0 1", "L1 ↔ L2 ; L1 ↔ L3", "",
+        {"0 1 1 1 / 0 1 -1 0 / 0 2 0 1"}, "x absent des trois équations : pas de pivot",
+        "Infinité de solutions — x = t, y = 1/2, z = 1/2  (t réel)");
+    row("x absent, no solution", "0 1 1 1 / 0 1 -1 0 / 0 2 1 3", "L1 ↔ L2 ; L1 ↔ L3", "",
+        {"0 1 1 1 / 0 1 -1 0 / 0 2 1 3"}, "x absent des trois équations : pas de pivot",
+        "Pas de solution — L3 − (3/2)·L1 − (1/2)·L2 : 0 = 3/2");
+    row("every box empty", "_", "L1 ↔ L2 ; L1 ↔ L3", "", {"0 0 0 0 / 0 0 0 0 / 0 0 0 0"},
+        "x absent des trois équations : pas de pivot",
+        "Infinité de solutions — x, y, z quelconques");
+    // The float test |b2| < 1e-6 takes a typed 1e-7 for none: the verdict says infinitely
+    // many, the exact system has one solution.
+    row("a tiny b2 counts as none", "1 0 0 1 / 0 0.0000001 1 1 / 0 0 1 1", "", "L2 ↔ L3",
+        {"1 0 0 1 / 0 1/10000000 1 1 / 0 0 1 1", "1 0 0 1 / 0 1/10000000 1 1 / 0 0 1 1"},
+        "|b2|, |b3| < 0.000001 : pas de second pivot",
+        "Calcul exact : solution unique — x = 1   y = 0   z = 1");
+    // Without exact values the operations take their float factors: 0 times infinity is
+    // what leaves the first column incalculable.
+    row("1e999: no exact values", "1e999 1 1 1 / 1 1 1 2 / 1 -1 2 3",
+        "L2 ← L2 − 0·L1 ; L3 ← L3 − 0·L1", "L3 ← L3 + L2", {}, "",
+        "Pas de calcul exact : un coefficient est incalculable");
+}
+
+void TestGauss::steps()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, toStage2);
+    QFETCH(QString, toStage3);
+    QFETCH(QStringList, stages);
+    QFETCH(QString, stop);
+    QFETCH(QString, result);
+
+    const Boxes read = readBoxes(boxesOf(system));
+    Cells plain = read.coef, recorded = read.coef;
+    const Elimination e = eliminate(plain, read.typed);
+    Steps steps;
+    const Elimination f = eliminate(recorded, read.typed, &steps);
+    // Recording changes nothing.
+    QCOMPARE(f.stages, e.stages);
+    QCOMPARE(f.verdict, e.verdict);
+    for (int s = 0; s < e.stages; ++s)
+        QCOMPARE(stageText(f.stage[s]), stageText(e.stage[s]));
+    QCOMPARE(stageText(recorded), stageText(plain));
+
+    QCOMPARE(operationsText(steps.operations[0]), toStage2);
+    QCOMPARE(operationsText(steps.operations[1]), toStage3);
+    QCOMPARE(steps.exact, !stages.isEmpty());
+    if (steps.exact) {
+        QCOMPARE(e.stages, int(stages.size()));
+        for (int s = 0; s < e.stages; ++s)
+            QCOMPARE(exactStageText(steps.stage[s]), stages[s]);
+        // A cell whose exact value is 0 shows 0 in the floats too.
+        for (int s = 0; s < e.stages; ++s)
+            for (int k = 0; k < 12; ++k)
+                if (sgn(steps.stage[s][k]) == 0)
+                    QCOMPARE(e.stage[s][k], 0.0f);
+        checkBySubstitution(solutionSet(steps.stage[0]), steps.stage[0]);
+    }
+    QCOMPARE(QString::fromStdString(stopText(steps)), stop);
+    QCOMPARE(QString::fromStdString(resultText(steps, e)), result);
+}
+
+// The operations of a transition beside the rows they change.
+void TestGauss::notesBesideRows()
+{
+    RowOperation first, second, add;
+    first.kind = second.kind = RowOperation::Kind::Exchange;
+    first.target = 0;
+    first.source = 1;
+    second.target = 2; // written with its rows either way round
+    second.source = 0;
+    add.target = 2;
+    add.source = 0;
+    add.exact = mpq_class(-7, 2);
+    add.known = true;
+    const std::array<std::string, 3> notes = operationNotes({first, second, add});
+    QCOMPARE(QString::fromStdString(notes[0]), QString::fromUtf8("L1 ↔ L2, puis L3 ↔ L1"));
+    QCOMPARE(QString::fromStdString(notes[1]), QString());
+    QCOMPARE(QString::fromStdString(notes[2]), QString::fromUtf8("L3 ← L3 − (7/2)·L1"));
+
+    // Factors 1, -1, integers, and a float factor without an exact one.
+    add.exact = 1;
+    QCOMPARE(QString::fromStdString(operationText(add)), QString::fromUtf8("L3 ← L3 + L1"));
+    add.exact = -1;
+    QCOMPARE(QString::fromStdString(operationText(add)), QString::fromUtf8("L3 ← L3 − L1"));
+    add.exact = 4;
+    QCOMPARE(QString::fromStdString(operationText(add)), QString::fromUtf8("L3 ← L3 + 4·L1"));
+    add.known = false;
+    add.factor = -0.5f;
+    QCOMPARE(QString::fromStdString(operationText(add)), QString::fromUtf8("L3 ← L3 − 0.5·L1"));
+    add.factor = std::numeric_limits<float>::quiet_NaN();
+    QCOMPARE(QString::fromStdString(operationText(add)),
+             QString::fromUtf8("L3 ← L3 + (incalculable)·L1"));
+
+    // Beside the stages of real eliminations: operations, nothing to do, why it stopped.
+    const auto notesOf = [](const char *system, int stage) {
+        const Boxes read = readBoxes(boxesOf(system));
+        Cells cells = read.coef;
+        Steps steps;
+        const Elimination e = eliminate(cells, read.typed, &steps);
+        QStringList texts;
+        for (const std::string &note : stageNotes(steps, e.stages, stage))
+            texts << QString::fromStdString(note);
+        return texts.join(QLatin1Char('|'));
+    };
+    const char *const exchanges = "0 1 0 1 / 0 0 1 2 / 3 0 0 3";
+    QCOMPARE(notesOf(exchanges, 1), QString::fromUtf8("L1 ↔ L2, puis L1 ↔ L3||"));
+    QCOMPARE(notesOf(exchanges, 2),
+             QString::fromUtf8("||rien à faire : y déjà absent de la ligne 3"));
+    QCOMPARE(notesOf("1 0 0 1 / 0 1 0 2 / 0 1 1 3", 1),
+             QString::fromUtf8("|rien à faire : x déjà absent des lignes 2 et 3|"));
+    QCOMPARE(notesOf("1 1 1 1 / 1 1 2 2 / 1 1 3 4", 2),
+             QString::fromUtf8("y absent des lignes 2 et 3 : pas de second pivot||"));
+    QCOMPARE(notesOf("0 1 1 1 / 0 1 -1 0 / 0 2 0 1", 1),
+             QString::fromUtf8("x absent des trois équations : pas de pivot||"));
+    QCOMPARE(notesOf("0 1 1 1 / 0 1 -1 0 / 0 2 0 1", 2), QStringLiteral("||"));
+
+    QCOMPARE(QString::fromStdString(stageTitle(0)), QString::fromUtf8("Système"));
+    QCOMPARE(QString::fromStdString(stageTitle(1)), QString::fromUtf8("Après élimination de x"));
+    QCOMPARE(QString::fromStdString(stageTitle(2)), QString::fromUtf8("Après élimination de y"));
+}
+
+// On random systems of small decimals and fractions, recording the steps leaves the
+// elimination as it is, the exact cells have the zeros of the float cells, and the solution
+// set solves the system exactly.
+void TestGauss::stepsChangeNothing()
+{
+    std::mt19937 random(20250101u);
+    const auto draw = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int kinds[3] = {};
+    for (int n = 0; n < 3000; ++n) {
+        QStringList texts;
+        for (int k = 0; k < 12; ++k) {
+            switch (draw(0, 5)) {
+            case 0:
+                texts << QString();
+                break;
+            case 1:
+                texts << QStringLiteral("0.%1").arg(draw(1, 9));
+                break;
+            case 2:
+                texts << QStringLiteral("%1/%2").arg(draw(-4, 4)).arg(draw(1, 3));
+                break;
+            default:
+                texts << QString::number(draw(-3, 3));
+                break;
+            }
+        }
+        // Dependent rows now and then, so that every kind of set turns up.
+        if (draw(0, 2) == 0)
+            for (int k = 0; k < 4; ++k)
+                texts[8 + k] = texts[k];
+        const Boxes read = readBoxes(texts);
+        Cells plain = read.coef, recorded = read.coef;
+        const Elimination e = eliminate(plain, read.typed);
+        Steps steps;
+        const Elimination f = eliminate(recorded, read.typed, &steps);
+        const QString system = texts.join(QLatin1Char(' '));
+        QVERIFY2(f.stages == e.stages && f.verdict == e.verdict, qPrintable(system));
+        for (int s = 0; s < e.stages; ++s)
+            for (int k = 0; k < 12; ++k)
+                QVERIFY2(sameCell(f.stage[s][k], e.stage[s][k]), qPrintable(system));
+        QVERIFY(steps.exact);
+        const SolutionSet set = solutionSet(steps.stage[0]);
+        checkBySubstitution(set, steps.stage[0]);
+        ++kinds[int(set.kind)];
+        const std::string text = resultText(steps, e);
+        QVERIFY2(!text.empty(), qPrintable(system));
+        // No contradiction is missed: a system without solution shows its 0 = d.
+        if (set.kind == SolutionSet::Kind::None)
+            QVERIFY2(text.find(" : 0 = ") != std::string::npos, qPrintable(system));
+    }
+    for (int kind : kinds)
+        QVERIFY2(kind > 100, qPrintable(QString::number(kind)));
 }
 
 QTEST_GUILESS_MAIN(TestGauss)

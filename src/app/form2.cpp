@@ -4,14 +4,13 @@
 
 #include "app/twips.h"
 #include "numbers/exact.h"
-#include "numbers/formats.h"
 #include "numbers/single.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
+#include <algorithm>
 
 namespace talvenor
 {
@@ -23,11 +22,26 @@ namespace
 constexpr double kCommand1Width = 1815, kCommand2Width = 3975, kButtonHeight = 495;
 constexpr double kCellWidth = 855, kCellHeight = 375;
 
+// The details. Détails stands under BACK, as wide. The headings stand in the gap above each
+// stage, over its columns; the stage titles in the same gap, and the notes beside the rows,
+// start at kNotesLeft: right of the widest text a cell of column d shows without Détails
+// ("-3.402823E+38" reaches about 5400), so that such a cell, widened to show its number whole,
+// meets no note: without Détails the window is exactly as it was. The solution set stands
+// under the verdict, at its left.
+constexpr double kDetailsTop = 1920;
+constexpr double kHeadingHeight = 240;
+constexpr double kNotesLeft = 5640, kNotesWidth = 2880;
+constexpr double kSolutionLeft = 960, kSolutionTop = 6840, kSolutionWidth = 6000;
+
 const QColor kPaper(255, 255, 192);
 const QColor kYellow(255, 255, 0);
+// The details in the colours of a teacher's chalk: the operations and the solutions in dark
+// blue, the names of the columns and stages in grey.
+const QColor kChalk(0, 0, 150);
+const QColor kNames(90, 90, 90);
 
 // A cell's text; the tooltip repeats it. The cell shows it whole, wider or in a smaller font
-// when the number is long.
+// when the number is long. The details are written so too.
 void setCell(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -40,11 +54,12 @@ void setCell(QLabel *label, const QString &text)
 // compute (infinity less infinity, or times zero) says that.
 QString cellText(float value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("incalculable");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("trop grand") : QStringLiteral("-trop grand");
-    return QString::fromStdString(formatSingle(value));
+    return QString::fromStdString(singleCellText(value));
+}
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -86,8 +101,13 @@ void Form2::build()
     };
     Command2 = command("Command2", "SYSTEME ECHELONNE", 7440, 720, kCommand2Width);
     Command1 = command("Command1", "<   BACK", 8640, 1320, kCommand1Width);
+    CommandDetails = command("CommandDetails", "Détails", 8640, kDetailsTop, kCommand1Width);
+    CommandDetails->setCheckable(true);
+    CommandDetails->setToolTip(QString::fromUtf8(
+        "Fractions exactes, opérations sur les lignes et ensemble des solutions"));
     showFocusRing(Command2);
     showFocusRing(Command1);
+    showFocusRing(CommandDetails);
 
     // The cells and the verdict: black on the window's paper.
     auto cell = [this](const QString &name, double left, double top, double width, double height) {
@@ -117,11 +137,57 @@ void Form2::build()
     makeNotification(Label2);
     Label2->hide(); // shown with a verdict: an empty notification would be announced
 
+    // The details, hidden until Détails shows them.
+    auto detail = [&](const QString &name, double left, double top, double width, double height,
+                      const QFont &font, const QColor &colour) {
+        QLabel *l = cell(name, left, top, width, height);
+        l->setFont(font);
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        l->setPalette(palette);
+        l->hide();
+        return l;
+    };
+    const QFont headingFont = sansSerif(9);
+    QFont titleFont = sansSerif(9);
+    titleFont.setItalic(true);
+    const char *const columns[4] = {"x", "y", "z", "d"};
+    for (int s = 0; s < 3; ++s) {
+        for (int k = 0; k < 4; ++k) {
+            QLabel *heading =
+                detail(QStringLiteral("DetailsHeading(%1)").arg(4 * s + k), 480 + 1080 * k,
+                       2040 * s, kCellWidth, kHeadingHeight, headingFont, kNames);
+            heading->setText(QString::fromUtf8(columns[k]));
+            headings_[4 * s + k] = heading;
+        }
+        titles_[s] = detail(QStringLiteral("DetailsTitle(%1)").arg(s), kNotesLeft, 2040 * s,
+                            kNotesWidth, kHeadingHeight, titleFont, kNames);
+        titles_[s]->setText(QString::fromUtf8(stageTitle(s)));
+    }
+    for (int s = 1; s < 3; ++s)
+        for (int r = 0; r < 3; ++r)
+            notes_[3 * (s - 1) + r] =
+                detail(QStringLiteral("DetailsOperation(%1)").arg(3 * (s - 1) + r), kNotesLeft,
+                       240 + 2040 * s + 600 * r, kNotesWidth, kCellHeight, sansSerif(11), kChalk);
+    solution_ = detail(QStringLiteral("DetailsSolution"), kSolutionLeft, kSolutionTop,
+                       kSolutionWidth, kCellHeight, sansSerif(12), kChalk);
+
     setTabOrder(Command2, Command1);
+    setTabOrder(Command1, CommandDetails);
     Command2->setFocus(); // where the window opens
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    // The system shown is shown again the other way at once.
+    connect(CommandDetails, &QPushButton::toggled, this, [this] {
+        if (shown_)
+            showStages();
+    });
+}
+
+bool Form2::details() const
+{
+    return CommandDetails->isChecked();
 }
 
 void Form2::load(double screenWidth, double screenHeight, double mainWidth, QMargins frameGuess)
@@ -130,6 +196,7 @@ void Form2::load(double screenWidth, double screenHeight, double mainWidth, QMar
     frame_.setFrame(*this, QSize(px(screenWidth), px(screenHeight)), frameGuess);
     Command1->move(px(mainWidth - kCommand1Width - 200), Command1->y());
     Command2->move(px(mainWidth - kCommand2Width - 200), Command2->y());
+    CommandDetails->move(Command1->x(), CommandDetails->y());
     fitPage(*page_);
 }
 
@@ -162,30 +229,107 @@ void Form2::Command2_Click()
 
 void Form2::Gauss()
 {
-    const Elimination e = eliminate(coef_, typed_);
-    for (int s = 0; s < e.stages; ++s)
-        for (int i = 0; i < 12; ++i)
-            setCell(Label1[12 * s + i], cellText(e.stage[s][i]));
-    nameRows(e.stages, &e);
+    given_ = coef_;
+    // The steps are recorded only when Détails shows them: without it the elimination costs
+    // what it always has.
+    last_ = eliminate(coef_, typed_, details() ? &steps_ : nullptr);
+    stepsKnown_ = details();
+    shown_ = true;
+    for (int s = 0; s < last_.stages; ++s)
+        written_[s] = last_.stage[s];
+    writtenStages_ = std::max(writtenStages_, last_.stages);
     // A single solution, or a first column of zeros, has no verdict and leaves Label2 as it
     // was.
-    if (e.verdict != Verdict::None)
-        Label2->setText(QString::fromUtf8(verdictText(e.verdict)));
-    Label2->setVisible(!Label2->text().isEmpty());
+    if (last_.verdict != Verdict::None)
+        verdict_ = QString::fromUtf8(verdictText(last_.verdict));
 
     // The why, computed exactly from the numbers as typed: on the verdict, and on the window
     // itself when no verdict shows, so that it can be found.
     QStringList lines;
     for (const std::string &line : explainSystem(typed_))
         lines << QString::fromStdString(line);
-    const QString why = lines.join(QLatin1Char('\n'));
-    Label2->setToolTip(why);
-    Label2->setAccessibleDescription(why); // spoken after the verdict
-    setToolTip(Label2->text().isEmpty() ? why : QString());
+    why_ = lines.join(QLatin1Char('\n'));
+
+    showStages();
     announce(Label2);
 }
 
-void Form2::nameRows(int stages, const Elimination *e)
+void Form2::showStages()
+{
+    const bool on = details();
+    if (on && !stepsKnown_) {
+        // Détails pressed after the elimination: the same elimination again, recording.
+        Cells cells = given_;
+        eliminate(cells, typed_, &steps_);
+        stepsKnown_ = true;
+    }
+
+    // Without Détails, each stage ever reached shows the cells last written to it. With it,
+    // only the stages of the system eliminated, as exact fractions where the elimination
+    // carried them.
+    std::array<QString, 36> texts;
+    for (int s = 0; s < 3; ++s) {
+        for (int i = 0; i < 12; ++i) {
+            QString &text = texts[12 * s + i];
+            if (!on && s < writtenStages_)
+                text = cellText(written_[s][i]);
+            else if (on && s < last_.stages)
+                text = steps_.exact ? fromUtf8(fractionText(steps_.stage[s][i]))
+                                    : cellText(last_.stage[s][i]);
+        }
+    }
+    for (int i = 0; i < 36; ++i)
+        setCell(Label1[i], texts[i]);
+    nameRows(last_.stages, &texts);
+
+    Label2->setText(on ? QString::fromUtf8(verdictText(last_.verdict)) : verdict_);
+    Label2->setVisible(!Label2->text().isEmpty());
+    Label2->setToolTip(why_);
+    Label2->setAccessibleDescription(why_); // spoken after the verdict
+    setToolTip(Label2->text().isEmpty() ? why_ : QString());
+
+    showDetails(on);
+}
+
+void Form2::showDetails(bool on)
+{
+    if (!on) {
+        for (QLabel *label : headings_)
+            label->hide();
+        for (QLabel *label : titles_)
+            label->hide();
+        // Emptied, and back at their laid-out width: hidden, they are as before any system.
+        for (QLabel *label : notes_)
+            setCell(label, QString());
+        setCell(solution_, QString());
+        for (QLabel *label : notes_)
+            label->hide();
+        solution_->hide();
+        return;
+    }
+
+    // The names of the stages reached.
+    for (int s = 0; s < 3; ++s) {
+        for (int k = 0; k < 4; ++k)
+            headings_[4 * s + k]->setVisible(s < last_.stages);
+        titles_[s]->setVisible(s < last_.stages);
+    }
+
+    // Beside the rows of stages 2 and 3: the operations that made them; beside the first row
+    // of the first stage not reached, why.
+    for (int s = 1; s < 3; ++s) {
+        const std::array<std::string, 3> notes = stageNotes(steps_, last_.stages, s);
+        for (int r = 0; r < 3; ++r) {
+            QLabel *label = notes_[3 * (s - 1) + r];
+            setCell(label, fromUtf8(notes[r]));
+            label->setVisible(!notes[r].empty());
+        }
+    }
+    setCell(solution_, fromUtf8(resultText(steps_, last_)));
+    solution_->show();
+}
+
+void Form2::nameRows(int stages, const std::array<QString, 36> *texts)
 {
     // A screen reader reads the stages line by line: the first cell of a row is named by its
     // stage and row with its number, and the other cells by their numbers, "Étape 2, ligne 2
@@ -195,7 +339,7 @@ void Form2::nameRows(int stages, const Elimination *e)
             QString name;
             if (s < stages)
                 name = QString::fromUtf8("Étape %1, ligne %2 : ").arg(s + 1).arg(r + 1) +
-                       cellText(e->stage[s][4 * r]);
+                       (*texts)[12 * s + 4 * r];
             else if (r == 0)
                 name = QString::fromUtf8("Étape %1 non calculée").arg(s + 1);
             Label1[12 * s + 4 * r]->setAccessibleName(name);
@@ -213,6 +357,11 @@ void Form2::Command1_Click()
     Label2->setToolTip(QString());
     Label2->setAccessibleDescription(QString());
     setToolTip(QString());
+    shown_ = false;
+    writtenStages_ = 0;
+    verdict_.clear();
+    why_.clear();
+    showDetails(false);
     hide();
     emit back();
 }

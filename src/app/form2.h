@@ -1,9 +1,15 @@
 #pragma once
 // Form2, the echelon window: the system of the twelve boxes of the main window at three
 // stages of Gaussian elimination, with a verdict where the last stage allows one.
+//
+// Détails, a button that stays pressed, shows the elimination as a teacher writes it: the
+// cells as exact fractions, the columns and stages named, the row operations beside the rows
+// they change, and the solution set under the verdict. Released, the window is exactly as
+// without it.
 
 #include "app/window.h"
 #include "echelon/elimination.h"
+#include "echelon/steps.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -40,6 +46,9 @@ public:
 
     const Cells &coef() const { return coef_; }
 
+    // Détails is pressed.
+    bool details() const;
+
 signals:
     // The user asked to return to the main window.
     void back();
@@ -50,8 +59,15 @@ protected:
 
 private:
     void build();
-    // The accessible names of the rows: `stages` of them computed by `e`, the others not.
-    void nameRows(int stages, const Elimination *e = nullptr);
+    // The accessible names of the rows: those of the first `stages` stages computed, with the
+    // cells' texts `texts`; the others not.
+    void nameRows(int stages, const std::array<QString, 36> *texts = nullptr);
+    // Shows the system last eliminated, as Détails asks: the cells, the verdict and the
+    // details.
+    void showStages();
+    // Fills the details and shows those that have something to say; with `on` false, hides
+    // them all.
+    void showDetails(bool on);
 
     std::function<QString(int)> boxText_;
     Cells coef_{};
@@ -59,6 +75,29 @@ private:
     std::array<QLabel *, 36> Label1{};
     QLabel *Label2 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QPushButton *CommandDetails = nullptr;
+
+    // The details: headings x, y, z, d of each stage (4 s + k), the stage titles, the notes
+    // beside rows 1 to 3 of stages 2 and 3 (3 (s - 1) + r), the solution set.
+    std::array<QLabel *, 12> headings_{};
+    std::array<QLabel *, 3> titles_{};
+    std::array<QLabel *, 6> notes_{};
+    QLabel *solution_ = nullptr;
+
+    // What SYSTEME ECHELONNE has shown since BACK: whether anything, the last elimination and
+    // the cells it started from, and, as the window shows them without Détails, the cells last
+    // written to each stage (a stage not reached keeps those of an earlier system) and the
+    // verdict (kept when a system has none).
+    bool shown_ = false;
+    Cells given_{};
+    Elimination last_;
+    std::array<Cells, 3> written_{};
+    int writtenStages_ = 0;
+    QString verdict_;
+    QString why_;
+    // The steps of the last elimination, recorded only when Détails asks for them.
+    Steps steps_;
+    bool stepsKnown_ = false;
     QWidget *page_ = nullptr; // where the controls stand; it scrolls in a small window
     FrameFit frame_;
 };

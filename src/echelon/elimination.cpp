@@ -1,11 +1,14 @@
 #include "echelon/elimination.h"
 
+#include "echelon/steps.h"
 #include "geometry/kernel.h"
 #include "numbers/rational.h"
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace talvenor
 {
@@ -36,10 +39,15 @@ constexpr float kPivotFloor = 0.000001f;
 // is 0 exactly when its exact value is. b2 is only divided by when its float is at least
 // kPivotFloor in magnitude, or NaN; its exact value is then not 0, since a cell whose exact
 // value is 0 has been stored as 0.
-class Eliminator
+template <bool Recording> class Eliminator
 {
 public:
-    Eliminator(Cells &cells, bool withExact) : c(cells), exact(withExact) {}
+    // With Recording, `steps` records the exact stages and the operations as they are made;
+    // without, the elimination is compiled as if there were nothing to record.
+    Eliminator(Cells &cells, bool withExact, Steps *steps = nullptr)
+        : c(cells), exact(withExact), steps_(steps)
+    {
+    }
 
     // The exact values, set by the caller before run() when `exact`.
     std::array<mpq_class, 12> q;
@@ -52,14 +60,18 @@ public:
         settle();
         e.stages = 1;
         e.stage[0] = c;
+        record(0);
 
         // A first pivot: row 2, failing that row 3, is brought up when a1 is 0.
         if (isZero(cell(0, A)))
             exchange(0, 1);
         if (isZero(cell(0, A)))
             exchange(0, 2);
-        if (isZero(cell(0, A)))
+        if (isZero(cell(0, A))) {
+            if constexpr (Recording)
+                steps_->stop = Stop::NoFirstPivot;
             return e;
+        }
 
         // Stage 2: the first column cleared below a1. Both factors are taken before either
         // row changes.
@@ -76,12 +88,15 @@ public:
         settle();
         e.stages = 2;
         e.stage[1] = c;
+        record(1);
 
         // A second pivot: row 3 is brought up when b2 is too small to divide by.
         if (std::fabs(c[cell(1, B)]) < kPivotFloor)
             exchange(1, 2);
         if (std::fabs(c[cell(1, B)]) < kPivotFloor) {
             e.verdict = withoutSecondPivot();
+            if constexpr (Recording)
+                steps_->stop = Stop::NoSecondPivot;
             return e;
         }
 
@@ -95,6 +110,7 @@ public:
         settle();
         e.stages = 3;
         e.stage[2] = c;
+        record(2);
 
         if (isZero(cell(2, C)) && isZero(cell(2, D)))
             e.verdict = Verdict::Infinite; // 0 = 0
@@ -107,6 +123,18 @@ private:
     Cells &c;
     const bool exact;
     mpq_class g2, g3, product; // factors and a product, reused to spare allocations
+    Steps *steps_;
+    int transition_ = 0; // the stage the operations lead to, less 1: 0, then 1 after stage 2
+
+    // Stage s reached: its exact cells, and the operations that follow lead to stage s + 1.
+    void record(int s)
+    {
+        if constexpr (Recording) {
+            if (exact)
+                steps_->stage[s] = q;
+            transition_ = std::min(s, 1);
+        }
+    }
 
     bool isZero(int k) const { return exact ? sgn(q[k]) == 0 : c[k] == 0.0f; }
 
@@ -125,12 +153,21 @@ private:
         echange(&c[cell(r, A)], &c[cell(s, A)]);
         if (exact)
             echange(&q[cell(r, A)], &q[cell(s, A)]);
+        if constexpr (Recording) {
+            RowOperation op;
+            op.kind = RowOperation::Kind::Exchange;
+            op.target = r;
+            op.source = s;
+            steps_->operations[transition_].push_back(std::move(op));
+        }
     }
 
     // Adds f times row i to row j, column by column from a to d. The product is rounded to
     // float before the sum is formed. The exact rows take the exact factor g.
     void addRow(float f, const mpq_class &g, int i, int j)
     {
+        if constexpr (Recording)
+            recordAdd(f, g, i, j);
         for (int k = 0; k < 4; ++k) {
             const float p = f * c[cell(i, k)];
             c[cell(j, k)] = c[cell(j, k)] + p;
@@ -141,6 +178,28 @@ private:
             product = g * q[cell(i, k)];
             q[cell(j, k)] += product;
         }
+    }
+
+    // An addition changes the row when its exact factor is not 0; without exact values, when
+    // its float factor is not 0 or the row added holds a value that is not finite (0 times
+    // infinity is NaN).
+    void recordAdd(float f, const mpq_class &g, int i, int j)
+    {
+        bool changes = exact ? sgn(g) != 0 : f != 0.0f;
+        for (int k = 0; !exact && k < 4; ++k)
+            changes = changes || !std::isfinite(c[cell(i, k)]);
+        if (!changes)
+            return;
+        RowOperation op;
+        op.kind = RowOperation::Kind::Add;
+        op.target = j;
+        op.source = i;
+        op.factor = f;
+        if (exact) {
+            op.exact = g;
+            op.known = true;
+        }
+        steps_->operations[transition_].push_back(std::move(op));
     }
 
     // b2 and b3 both too small to divide by: rows 2 and 3 read c z = d, and they decide.
@@ -178,12 +237,22 @@ bool allFinite(const Cells &coef)
     return true;
 }
 
+// The exact values of the cells: each decimal as typed, unless its float is 0 (an underflow
+// such as 1e-50) or it is too long: then the float itself, which is what the cell holds.
+template <bool Recording>
+void setExact(Eliminator<Recording> &eliminator, const Cells &coef, const TypedBoxes &typed)
+{
+    for (int k = 0; k < 12; ++k)
+        if (coef[k] == 0.0f || !setDecimal(eliminator.q[k], typed[k]))
+            mpq_set_d(eliminator.q[k].get_mpq_t(), static_cast<double>(coef[k]));
+}
+
 } // namespace
 
 Elimination eliminate(Cells &coef)
 {
     const bool exact = allFinite(coef);
-    Eliminator eliminator(coef, exact);
+    Eliminator<false> eliminator(coef, exact);
     if (exact)
         for (int k = 0; k < 12; ++k)
             mpq_set_d(eliminator.q[k].get_mpq_t(), static_cast<double>(coef[k]));
@@ -193,14 +262,22 @@ Elimination eliminate(Cells &coef)
 Elimination eliminate(Cells &coef, const std::array<Decimal, 12> &typed)
 {
     const bool exact = allFinite(coef);
-    Eliminator eliminator(coef, exact);
+    Eliminator<false> eliminator(coef, exact);
     if (exact)
-        for (int k = 0; k < 12; ++k) {
-            // The decimal as typed, unless its float is 0 (an underflow such as 1e-50) or it
-            // is too long: then the float itself, which is what the cell holds.
-            if (coef[k] == 0.0f || !setDecimal(eliminator.q[k], typed[k]))
-                mpq_set_d(eliminator.q[k].get_mpq_t(), static_cast<double>(coef[k]));
-        }
+        setExact(eliminator, coef, typed);
+    return eliminator.run();
+}
+
+Elimination eliminate(Cells &coef, const TypedBoxes &typed, Steps *steps)
+{
+    if (!steps)
+        return eliminate(coef, typed);
+    *steps = Steps{};
+    const bool exact = allFinite(coef);
+    steps->exact = exact;
+    Eliminator<true> eliminator(coef, exact, steps);
+    if (exact)
+        setExact(eliminator, coef, typed);
     return eliminator.run();
 }
 

@@ -1,0 +1,409 @@
+#include "echelon/steps.h"
+
+#include "numbers/formats.h"
+
+#include <cmath>
+#include <utility>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// An integer of more digits than this is shown by its first digits and its length, as the
+// exact why of a verdict does (numbers/exact.cpp).
+constexpr std::size_t kShownDigits = 30;
+constexpr std::size_t kLeadingDigits = 12;
+
+const char *const kMinus = "\u2212"; // −
+const char *const kTimes = "\u00b7"; // ·
+const char *const kNames[3] = {"x", "y", "z"};
+
+std::string integerText(const mpz_class &z)
+{
+    std::string text = z.get_str();
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits <= kShownDigits)
+        return text;
+    return text.substr(0, kLeadingDigits + (negative ? 1 : 0)) + "… [" + std::to_string(digits) +
+           " chiffres]";
+}
+
+// A value in a teacher's text: its sign written with the minus sign.
+std::string signedText(const mpq_class &q)
+{
+    if (sgn(q) < 0)
+        return kMinus + fractionText(abs(q));
+    return fractionText(q);
+}
+
+// A factor before a name, without its sign: "" for 1, "2·", "(1/3)·".
+std::string magnitudeBefore(const mpq_class &q)
+{
+    const mpq_class magnitude = abs(q);
+    if (magnitude == 1)
+        return "";
+    if (magnitude.get_den() == 1)
+        return fractionText(magnitude) + kTimes;
+    return "(" + fractionText(magnitude) + ")" + kTimes;
+}
+
+// A row's name, counting from 1.
+std::string rowName(int row)
+{
+    return "L" + std::to_string(row + 1);
+}
+
+// `constant` plus the sum of coefficient times name, as a teacher writes it: "1 − t",
+// "−(1/3)·s + 2·t", "0".
+std::string affineText(const mpq_class &constant,
+                       const std::vector<std::pair<mpq_class, std::string>> &terms)
+{
+    std::string text;
+    if (sgn(constant) != 0)
+        text = signedText(constant);
+    for (const auto &[coefficient, name] : terms) {
+        if (sgn(coefficient) == 0)
+            continue;
+        const std::string term = magnitudeBefore(coefficient) + name;
+        if (text.empty())
+            text = (sgn(coefficient) < 0 ? kMinus : "") + term;
+        else
+            text += (sgn(coefficient) < 0 ? std::string(" ") + kMinus + " " : " + ") + term;
+    }
+    return text.empty() ? "0" : text;
+}
+
+using Row = std::array<mpq_class, 4>;
+
+Row rowOf(const ExactCells &cells, int r)
+{
+    return {cells[4 * r], cells[4 * r + 1], cells[4 * r + 2], cells[4 * r + 3]};
+}
+
+bool noUnknown(const Row &row)
+{
+    return sgn(row[0]) == 0 && sgn(row[1]) == 0 && sgn(row[2]) == 0;
+}
+
+// The combination "L3 − 2·L2 : 0 = 1": lambda[r] times row r, the last row taken with
+// coefficient 1 written first, the others after it in order.
+std::string combinationText(std::array<mpq_class, 3> lambda, const mpq_class &value)
+{
+    int last = 2;
+    while (sgn(lambda[last]) == 0)
+        --last;
+    std::string text = rowName(last);
+    for (int r = 0; r < 3; ++r) {
+        if (r == last || sgn(lambda[r]) == 0)
+            continue;
+        text += (sgn(lambda[r]) < 0 ? std::string(" ") + kMinus + " " : " + ") +
+                magnitudeBefore(lambda[r]) + rowName(r);
+    }
+    return text + " : 0 = " + signedText(value);
+}
+
+} // namespace
+
+std::string singleCellText(float value)
+{
+    if (std::isnan(value))
+        return "incalculable";
+    if (std::isinf(value))
+        return value > 0 ? "trop grand" : "-trop grand";
+    return formatSingle(value);
+}
+
+std::string fractionText(const mpq_class &q)
+{
+    std::string text = integerText(q.get_num());
+    if (q.get_den() != 1)
+        text += "/" + integerText(q.get_den());
+    return text;
+}
+
+std::string operationText(const RowOperation &operation)
+{
+    const std::string target = rowName(operation.target);
+    const std::string source = rowName(operation.source);
+    if (operation.kind == RowOperation::Kind::Exchange)
+        return target + " \u2194 " + source; // ↔
+
+    bool negative;
+    std::string factor;
+    if (operation.known) {
+        negative = sgn(operation.exact) < 0;
+        factor = magnitudeBefore(operation.exact);
+    } else {
+        const float f = operation.factor;
+        negative = !std::isnan(f) && std::signbit(f);
+        const std::string magnitude = singleCellText(std::fabs(f));
+        bool plain = true; // digits and a point only
+        for (char ch : magnitude)
+            plain = plain && ((ch >= '0' && ch <= '9') || ch == '.');
+        if (magnitude == "1")
+            factor.clear();
+        else if (plain)
+            factor = magnitude + kTimes;
+        else
+            factor = "(" + magnitude + ")" + kTimes;
+    }
+    return target + " \u2190 " + target + " " + (negative ? kMinus : "+") + " " + factor +
+           source; // ←
+}
+
+std::array<std::string, 3> operationNotes(const std::vector<RowOperation> &operations)
+{
+    std::array<std::string, 3> notes;
+    for (const RowOperation &operation : operations) {
+        const int row = operation.kind == RowOperation::Kind::Exchange
+                            ? std::min(operation.target, operation.source)
+                            : operation.target;
+        std::string &note = notes[row];
+        note += (note.empty() ? "" : ", puis ") + operationText(operation);
+    }
+    return notes;
+}
+
+std::array<std::string, 3> stageNotes(const Steps &steps, int stages, int stage)
+{
+    std::array<std::string, 3> notes;
+    if (stage < stages) {
+        notes = operationNotes(steps.operations[stage - 1]);
+        if (notes[0].empty() && notes[1].empty() && notes[2].empty()) {
+            if (stage == 1)
+                notes[1] = "rien à faire : x déjà absent des lignes 2 et 3";
+            else
+                notes[2] = "rien à faire : y déjà absent de la ligne 3";
+        }
+    } else if (stage == stages) {
+        notes[0] = stopText(steps);
+    }
+    return notes;
+}
+
+const char *stageTitle(int stage)
+{
+    switch (stage) {
+    case 0:
+        return "Système";
+    case 1:
+        return "Après élimination de x";
+    default:
+        return "Après élimination de y";
+    }
+}
+
+std::string stopText(const Steps &steps)
+{
+    switch (steps.stop) {
+    case Stop::None:
+        break;
+    case Stop::NoFirstPivot:
+        return "x absent des trois équations : pas de pivot";
+    case Stop::NoSecondPivot:
+        if (steps.exact && sgn(steps.stage[1][5]) == 0 && sgn(steps.stage[1][9]) == 0)
+            return "y absent des lignes 2 et 3 : pas de second pivot";
+        // Tiny coefficients of y, which the float test takes for none.
+        return "|b2|, |b3| < 0.000001 : pas de second pivot";
+    }
+    return "";
+}
+
+SolutionSet solutionSet(const ExactCells &system)
+{
+    std::array<Row, 3> m = {rowOf(system, 0), rowOf(system, 1), rowOf(system, 2)};
+    std::array<int, 3> pivotColumn{};
+    int row = 0;
+    for (int column = 0; column < 3 && row < 3; ++column) {
+        int pivot = row;
+        while (pivot < 3 && sgn(m[pivot][column]) == 0)
+            ++pivot;
+        if (pivot == 3)
+            continue;
+        std::swap(m[row], m[pivot]);
+        const mpq_class p = m[row][column];
+        for (int k = column; k < 4; ++k)
+            m[row][k] /= p;
+        for (int r = 0; r < 3; ++r) {
+            if (r == row || sgn(m[r][column]) == 0)
+                continue;
+            const mpq_class f = m[r][column];
+            for (int k = column; k < 4; ++k)
+                m[r][k] -= f * m[row][k];
+        }
+        pivotColumn[row] = column;
+        ++row;
+    }
+
+    SolutionSet set;
+    set.rank = row;
+    set.augmentedRank = row;
+    for (int r = row; r < 3; ++r)
+        if (sgn(m[r][3]) != 0)
+            set.augmentedRank = row + 1;
+    if (set.augmentedRank > set.rank) {
+        set.kind = SolutionSet::Kind::None;
+        return set;
+    }
+    set.kind = set.rank == 3 ? SolutionSet::Kind::Single : SolutionSet::Kind::Infinite;
+
+    std::array<bool, 3> isPivot{};
+    for (int r = 0; r < set.rank; ++r) {
+        isPivot[pivotColumn[r]] = true;
+        set.point[pivotColumn[r]] = m[r][3];
+    }
+    for (int f = 0; f < 3; ++f) {
+        if (isPivot[f])
+            continue;
+        std::array<mpq_class, 3> direction;
+        direction[f] = 1;
+        for (int r = 0; r < set.rank; ++r)
+            direction[pivotColumn[r]] = -m[r][f];
+        set.freeUnknowns.push_back(f);
+        set.directions.push_back(direction);
+    }
+    return set;
+}
+
+std::string solutionText(const SolutionSet &set)
+{
+    switch (set.kind) {
+    case SolutionSet::Kind::None:
+        return "";
+    case SolutionSet::Kind::Single: {
+        std::string text;
+        for (int k = 0; k < 3; ++k)
+            text += (k ? "   " : "") + std::string(kNames[k]) + " = " + signedText(set.point[k]);
+        return text;
+    }
+    case SolutionSet::Kind::Infinite:
+        break;
+    }
+    if (set.directions.size() == 3)
+        return "x, y, z quelconques";
+    const std::vector<std::string> parameters = set.directions.size() == 1
+                                                    ? std::vector<std::string>{"t"}
+                                                    : std::vector<std::string>{"s", "t"};
+    std::string text;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<std::pair<mpq_class, std::string>> terms;
+        for (std::size_t i = 0; i < set.directions.size(); ++i)
+            terms.emplace_back(set.directions[i][k], parameters[i]);
+        text += (k ? ", " : "") + std::string(kNames[k]) + " = " + affineText(set.point[k], terms);
+    }
+    return text + (parameters.size() == 1 ? "  (t réel)" : "  (s, t réels)");
+}
+
+std::string contradictionText(const ExactCells &stage)
+{
+    const std::array<Row, 3> rows = {rowOf(stage, 0), rowOf(stage, 1), rowOf(stage, 2)};
+    // A row that reads 0 = d.
+    for (int r = 0; r < 3; ++r)
+        if (noUnknown(rows[r]) && sgn(rows[r][3]) != 0)
+            return "Ligne " + std::to_string(r + 1) + " : 0 = " + signedText(rows[r][3]);
+
+    // Two rows whose unknowns are proportional, their right sides not: row s less nu times
+    // row r.
+    for (int r = 0; r < 3; ++r) {
+        if (noUnknown(rows[r]))
+            continue;
+        int k = 0;
+        while (sgn(rows[r][k]) == 0)
+            ++k;
+        for (int s = r + 1; s < 3; ++s) {
+            const mpq_class nu = rows[s][k] / rows[r][k];
+            bool proportional = true;
+            for (int j = 0; j < 3; ++j)
+                proportional = proportional && rows[s][j] == nu * rows[r][j];
+            const mpq_class value = rows[s][3] - nu * rows[r][3];
+            if (proportional && sgn(value) != 0) {
+                std::array<mpq_class, 3> lambda;
+                lambda[s] = 1;
+                lambda[r] = -nu;
+                return combinationText(lambda, value);
+            }
+        }
+    }
+
+    // The three rows: Gauss-Jordan on the unknowns, each row carrying the combination of the
+    // given rows it is; a row left without unknowns and with a right side is the combination.
+    std::array<Row, 3> m = rows;
+    std::array<std::array<mpq_class, 3>, 3> lambda;
+    for (int r = 0; r < 3; ++r)
+        lambda[r][r] = 1;
+    int row = 0;
+    for (int column = 0; column < 3 && row < 3; ++column) {
+        int pivot = row;
+        while (pivot < 3 && sgn(m[pivot][column]) == 0)
+            ++pivot;
+        if (pivot == 3)
+            continue;
+        std::swap(m[row], m[pivot]);
+        std::swap(lambda[row], lambda[pivot]);
+        for (int r = 0; r < 3; ++r) {
+            if (r == row || sgn(m[r][column]) == 0)
+                continue;
+            const mpq_class f = m[r][column] / m[row][column];
+            for (int k = 0; k < 4; ++k)
+                m[r][k] -= f * m[row][k];
+            for (int k = 0; k < 3; ++k)
+                lambda[r][k] -= f * lambda[row][k];
+        }
+        ++row;
+    }
+    for (int r = row; r < 3; ++r) {
+        if (sgn(m[r][3]) == 0)
+            continue;
+        // Scaled so that the last row it takes counts once.
+        int last = 2;
+        while (sgn(lambda[r][last]) == 0)
+            --last;
+        const mpq_class scale = lambda[r][last];
+        std::array<mpq_class, 3> combination;
+        for (int k = 0; k < 3; ++k)
+            combination[k] = lambda[r][k] / scale;
+        return combinationText(combination, m[r][3] / scale);
+    }
+    return "";
+}
+
+std::string resultText(const Steps &steps, const Elimination &elimination)
+{
+    if (!steps.exact)
+        return "Pas de calcul exact : un coefficient est incalculable";
+    const SolutionSet set = solutionSet(steps.stage[0]);
+    std::string text;
+    const char *kind = ""; // the kind of set, as the line starts with it when it must
+    bool named = false;    // the verdict shown says it already
+    switch (set.kind) {
+    case SolutionSet::Kind::None:
+        text = contradictionText(steps.stage[elimination.stages - 1]);
+        kind = "pas de solution";
+        named = elimination.verdict == Verdict::NoSolution;
+        break;
+    case SolutionSet::Kind::Infinite:
+        text = solutionText(set);
+        kind = "infinité de solutions";
+        named = elimination.verdict == Verdict::Infinite;
+        break;
+    case SolutionSet::Kind::Single:
+        text = solutionText(set);
+        kind = "solution unique";
+        named = elimination.verdict == Verdict::None && elimination.stages == 3;
+        break;
+    }
+    if (named)
+        return text;
+    // No verdict (the first column all 0), or one that the float test of the second pivot
+    // reached against the exact values.
+    std::string prefix = elimination.verdict == Verdict::None ? "" : "Calcul exact : ";
+    prefix += kind;
+    if (elimination.verdict == Verdict::None)
+        prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A'); // the kinds start in ASCII
+    return prefix + " \u2014 " + text;                        // —
+}
+
+} // namespace talvenor
