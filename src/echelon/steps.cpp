@@ -1,6 +1,7 @@
 #include "echelon/steps.h"
 
 #include "numbers/formats.h"
+#include "numbers/rational.h"
 
 #include <cmath>
 #include <utility>
@@ -11,25 +12,9 @@ namespace talvenor
 namespace
 {
 
-// An integer of more digits than this is shown by its first digits and its length, as the
-// exact why of a verdict does (numbers/exact.cpp).
-constexpr std::size_t kShownDigits = 30;
-constexpr std::size_t kLeadingDigits = 12;
-
 const char *const kMinus = "\u2212"; // −
 const char *const kTimes = "\u00b7"; // ·
 const char *const kNames[3] = {"x", "y", "z"};
-
-std::string integerText(const mpz_class &z)
-{
-    std::string text = z.get_str();
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::size_t digits = text.size() - (negative ? 1 : 0);
-    if (digits <= kShownDigits)
-        return text;
-    return text.substr(0, kLeadingDigits + (negative ? 1 : 0)) + "… [" + std::to_string(digits) +
-           " chiffres]";
-}
 
 // A value in a teacher's text: its sign written with the minus sign.
 std::string signedText(const mpq_class &q)
@@ -114,14 +99,6 @@ std::string singleCellText(float value)
     if (std::isinf(value))
         return value > 0 ? "trop grand" : "-trop grand";
     return formatSingle(value);
-}
-
-std::string fractionText(const mpq_class &q)
-{
-    std::string text = integerText(q.get_num());
-    if (q.get_den() != 1)
-        text += "/" + integerText(q.get_den());
-    return text;
 }
 
 std::string operationText(const RowOperation &operation)
@@ -214,29 +191,9 @@ std::string stopText(const Steps &steps)
 
 SolutionSet solutionSet(const ExactCells &system)
 {
-    std::array<Row, 3> m = {rowOf(system, 0), rowOf(system, 1), rowOf(system, 2)};
-    std::array<int, 3> pivotColumn{};
-    int row = 0;
-    for (int column = 0; column < 3 && row < 3; ++column) {
-        int pivot = row;
-        while (pivot < 3 && sgn(m[pivot][column]) == 0)
-            ++pivot;
-        if (pivot == 3)
-            continue;
-        std::swap(m[row], m[pivot]);
-        const mpq_class p = m[row][column];
-        for (int k = column; k < 4; ++k)
-            m[row][k] /= p;
-        for (int r = 0; r < 3; ++r) {
-            if (r == row || sgn(m[r][column]) == 0)
-                continue;
-            const mpq_class f = m[r][column];
-            for (int k = column; k < 4; ++k)
-                m[r][k] -= f * m[row][k];
-        }
-        pivotColumn[row] = column;
-        ++row;
-    }
+    RationalRows m = {rowOf(system, 0), rowOf(system, 1), rowOf(system, 2)};
+    const std::vector<int> pivotColumn = reduceRows(m, 3);
+    const int row = static_cast<int>(pivotColumn.size());
 
     SolutionSet set;
     set.rank = row;
@@ -330,41 +287,24 @@ std::string contradictionText(const ExactCells &stage)
 
     // The three rows: Gauss-Jordan on the unknowns, each row carrying the combination of the
     // given rows it is; a row left without unknowns and with a right side is the combination.
-    std::array<Row, 3> m = rows;
-    std::array<std::array<mpq_class, 3>, 3> lambda;
-    for (int r = 0; r < 3; ++r)
-        lambda[r][r] = 1;
-    int row = 0;
-    for (int column = 0; column < 3 && row < 3; ++column) {
-        int pivot = row;
-        while (pivot < 3 && sgn(m[pivot][column]) == 0)
-            ++pivot;
-        if (pivot == 3)
-            continue;
-        std::swap(m[row], m[pivot]);
-        std::swap(lambda[row], lambda[pivot]);
-        for (int r = 0; r < 3; ++r) {
-            if (r == row || sgn(m[r][column]) == 0)
-                continue;
-            const mpq_class f = m[r][column] / m[row][column];
-            for (int k = 0; k < 4; ++k)
-                m[r][k] -= f * m[row][k];
-            for (int k = 0; k < 3; ++k)
-                lambda[r][k] -= f * lambda[row][k];
-        }
-        ++row;
+    std::array<std::array<mpq_class, 7>, 3> m; // a b c d, then the combination
+    for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 4; ++k)
+            m[r][k] = rows[r][k];
+        m[r][4 + r] = 1;
     }
+    const int row = static_cast<int>(reduceRows(m, 3).size());
     for (int r = row; r < 3; ++r) {
         if (sgn(m[r][3]) == 0)
             continue;
         // Scaled so that the last row it takes counts once.
         int last = 2;
-        while (sgn(lambda[r][last]) == 0)
+        while (sgn(m[r][4 + last]) == 0)
             --last;
-        const mpq_class scale = lambda[r][last];
+        const mpq_class scale = m[r][4 + last];
         std::array<mpq_class, 3> combination;
         for (int k = 0; k < 3; ++k)
-            combination[k] = lambda[r][k] / scale;
+            combination[k] = m[r][4 + k] / scale;
         return combinationText(combination, m[r][3] / scale);
     }
     return "";

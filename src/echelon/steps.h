@@ -9,6 +9,7 @@
 // with "·" ("L2 ← L2 − 2·L1", "x = 1 − t"), a cell as the program writes a fraction ("-7/2").
 
 #include "echelon/elimination.h"
+#include "numbers/rational.h"
 
 #include <gmpxx.h>
 
@@ -63,11 +64,6 @@ Elimination eliminate(Cells &coef, const TypedBoxes &typed, Steps *steps);
 // What a cell shows of a float: formatSingle, "incalculable" for NaN, "trop grand" or
 // "-trop grand" beyond single precision.
 std::string singleCellText(float value);
-
-// A fraction in lowest terms as the program writes one: "4", "-7/2", "1/3". An integer of
-// more than 30 digits is shortened to its first 12 and its length ("123456789012… [45
-// chiffres]").
-std::string fractionText(const mpq_class &q);
 
 // The text of one operation: "L1 ↔ L2", "L2 ← L2 − 2·L1", "L3 ← L3 + (1/3)·L1",
 // "L2 ← L2 + L1". Without an exact factor, the float factor is written as a cell is.

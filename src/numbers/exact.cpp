@@ -15,10 +15,6 @@ namespace talvenor
 namespace
 {
 
-// An integer of more digits than this is shown by its first digits and its length.
-constexpr std::size_t kShownDigits = 30;
-constexpr std::size_t kLeadingDigits = 12;
-
 const char *const kCannot = "incalculable";
 
 using Value = std::optional<mpq_class>;
@@ -36,25 +32,6 @@ Value valueOf(const Decimal &number, Reading reading)
     if (!setDecimal(q, number))
         return std::nullopt; // too long to carry
     return q;
-}
-
-std::string integerText(const mpz_class &z)
-{
-    std::string text = z.get_str();
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::size_t digits = text.size() - (negative ? 1 : 0);
-    if (digits <= kShownDigits)
-        return text;
-    return text.substr(0, kLeadingDigits + (negative ? 1 : 0)) + "… [" + std::to_string(digits) +
-           " chiffres]";
-}
-
-std::string fractionText(const mpq_class &q)
-{
-    std::string text = integerText(q.get_num());
-    if (q.get_den() != 1)
-        text += "/" + integerText(q.get_den());
-    return text;
 }
 
 struct Vector {
@@ -139,33 +116,15 @@ struct Reduced {
 
 Reduced reduce(const System &s)
 {
-    std::array<std::array<mpq_class, 4>, 3> m;
+    RationalRows m;
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 4; ++k)
             m[r][k] = *s.cell[r][k];
     Reduced result;
-    int row = 0;
-    for (int column = 0; column < 4 && row < 3; ++column) {
-        int pivot = row;
-        while (pivot < 3 && sgn(m[pivot][column]) == 0)
-            ++pivot;
-        if (pivot == 3)
-            continue;
-        std::swap(m[row], m[pivot]);
-        const mpq_class p = m[row][column];
-        for (int k = column; k < 4; ++k)
-            m[row][k] /= p;
-        for (int r = 0; r < 3; ++r) {
-            if (r == row || sgn(m[r][column]) == 0)
-                continue;
-            const mpq_class f = m[r][column];
-            for (int k = column; k < 4; ++k)
-                m[r][k] -= f * m[row][k];
-        }
+    for (int column : reduceRows(m, 4)) {
         if (column < 3)
             ++result.rank;
         ++result.augmentedRank;
-        ++row;
     }
     if (result.rank == 3)
         for (int r = 0; r < 3; ++r)

@@ -1,5 +1,7 @@
 #include "numbers/rational.h"
 
+#include <utility>
+
 #include <limits>
 
 namespace talvenor
@@ -81,6 +83,34 @@ bool setDecimal(mpq_class &q, const Decimal &number)
         return false;
     q /= divisor;
     return true;
+}
+
+namespace
+{
+
+// An integer of more digits than this is shown by its first digits and its length.
+constexpr std::size_t kShownDigits = 30;
+constexpr std::size_t kLeadingDigits = 12;
+
+std::string integerText(const mpz_class &z)
+{
+    std::string text = z.get_str();
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits <= kShownDigits)
+        return text;
+    return text.substr(0, kLeadingDigits + (negative ? 1 : 0)) + "… [" + std::to_string(digits) +
+           " chiffres]";
+}
+
+} // namespace
+
+std::string fractionText(const mpq_class &q)
+{
+    std::string text = integerText(q.get_num());
+    if (q.get_den() != 1)
+        text += "/" + integerText(q.get_den());
+    return text;
 }
 
 } // namespace talvenor

@@ -5,8 +5,12 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace talvenor
 {
@@ -25,5 +29,47 @@ constexpr std::int64_t kExactExponent = 400;
 // meaningless, when the decimal (or a part of a fraction) is 0, longer than the bounds
 // above, or not made of digits.
 bool setDecimal(mpq_class &q, const Decimal &number);
+
+// A fraction in lowest terms as the program writes one: "4", "-7/2", "1/3". An integer of
+// more than 30 digits is shortened to its first 12 and its length ("123456789012… [45
+// chiffres]").
+std::string fractionText(const mpq_class &q);
+
+// The rows of a system of three equations, a b c d each.
+using RationalRows = std::array<std::array<mpq_class, 4>, 3>;
+
+// Brings the rows to reduced row echelon form by Gauss-Jordan elimination on their first
+// `columns` columns, from the left: each pivot becomes 1 and alone in its column, and rows
+// without a pivot end at the bottom. Every column of a row takes part in the row operations,
+// so columns past `columns` can carry what each row has become (a right side, the combination
+// of the given rows). Returns the pivots' columns, row by row.
+template <std::size_t Width, std::size_t Height>
+std::vector<int> reduceRows(std::array<std::array<mpq_class, Width>, Height> &m, int columns)
+{
+    std::vector<int> pivots;
+    std::size_t row = 0;
+    for (std::size_t column = 0; column < static_cast<std::size_t>(columns) && row < Height;
+         ++column) {
+        std::size_t pivot = row;
+        while (pivot < Height && sgn(m[pivot][column]) == 0)
+            ++pivot;
+        if (pivot == Height)
+            continue;
+        std::swap(m[row], m[pivot]);
+        const mpq_class p = m[row][column];
+        for (std::size_t k = 0; k < Width; ++k)
+            m[row][k] /= p;
+        for (std::size_t r = 0; r < Height; ++r) {
+            if (r == row || sgn(m[r][column]) == 0)
+                continue;
+            const mpq_class f = m[r][column];
+            for (std::size_t k = 0; k < Width; ++k)
+                m[r][k] -= f * m[row][k];
+        }
+        pivots.push_back(static_cast<int>(column));
+        ++row;
+    }
+    return pivots;
+}
 
 } // namespace talvenor
