@@ -319,6 +319,7 @@ void TestProjector::scaleKeys()
     w.run(kReadme);
     Projector *view = w.open();
     const std::vector<DrawingOp> before = w.form.drawingLog().ops();
+    announced.clear();
     QTest::keyClick(view, Qt::Key(key));
     QCOMPARE(w.bar()->value(), scale);
     QCOMPARE(w.form.echelle(), scale);
@@ -329,7 +330,8 @@ void TestProjector::scaleKeys()
     QCOMPARE(w.label(9)->text(), kPierces);
     QCOMPARE(w.text("verdict")->text(), kPierces);
     QCOMPARE(w.text("scale")->text(), QString::fromUtf8("Échelle : %1").arg(scale));
-    QVERIFY(std::find(announced.begin(), announced.end(), w.text("verdict")) != announced.end());
+    // Heard once: the window's verdict, with its why.
+    QCOMPARE(announced, std::vector<QLabel *>{w.label(9)});
     QCOMPARE(QApplication::activeWindow(), view);
     QTest::keyClick(view, Qt::Key_Escape);
 }
@@ -438,6 +440,7 @@ void TestProjector::figureForAScreenReader()
     Projector *view = w.open();
     QWidget *figure = view->findChild<QWidget *>(QStringLiteral("figure"));
     QVERIFY(figure);
+    QCOMPARE(view->focusWidget(), figure); // read as the view opens
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(figure);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Graphic);

@@ -69,6 +69,9 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         makeGraphic(this); // before anything asks for its accessible interface
         setAccessibleName(QStringLiteral("Figure"));
+        // The view opens with the focus here, so that a screen reader reads the figure; the
+        // keys it does not take go on to the view.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
     void setFigure(const Figure *figure)
@@ -149,8 +152,6 @@ Projector::Projector(QWidget *window) : QWidget(window, Qt::Window)
     equations_ = text("equations");
     point_ = text("point");
     scale_ = text("scale");
-    // Spoken after a scale step, as the window's verdict is after a run.
-    makeNotification(verdict_);
 }
 
 void Projector::prepare()
@@ -175,7 +176,7 @@ void Projector::open(const Projection &projection)
     showFullScreen();
     raise();
     activateWindow();
-    setFocus(Qt::ActiveWindowFocusReason);
+    figure_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Projector::setProjection(const Projection &projection)
@@ -285,12 +286,10 @@ void Projector::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         if (bar_) {
             // The bar takes the key as if it had the focus, and steps as it would.
-            const int before = bar_->value();
             QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(),
                           event->isAutoRepeat(), static_cast<quint16>(event->count()));
+            // The window's run announces its verdict, once, as a step of the bar does.
             QCoreApplication::sendEvent(bar_, &key);
-            if (bar_->value() != before && !verdict_->text().isEmpty())
-                announce(verdict_);
             return;
         }
         break;

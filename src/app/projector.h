@@ -11,7 +11,8 @@
 // Escape, F11 or a mouse click closes the view and gives the window that opened it back its
 // focus, where it was. The scale bar's keys (arrows, Page Up/Down, Home/End) go to the bar
 // as if it had the focus: the window re-runs at the new scale and shows the view the new
-// figure, whose verdict is then announced to a screen reader.
+// figure, whose verdict the window announces to a screen reader. The view opens with the
+// focus on its figure, a graphic that a screen reader reads with the run's description.
 
 #include "drawing/export.h"
 
