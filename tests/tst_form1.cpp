@@ -92,6 +92,8 @@ private slots:
     void loadGeometry();
     void windowFrame_data();
     void windowFrame();
+    void frameMargins_data();
+    void frameMargins();
     void nothingDrawnAtLoad();
     void keyFilter_data();
     void keyFilter();
@@ -306,6 +308,37 @@ void TestForm1::windowFrame()
     QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
     for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(page->rect().contains(control->geometry()), qPrintable(control->objectName()));
+}
+
+// What the frame's margins are taken to be from the frame and the inside Qt reports. While a
+// window manager takes a window, Qt may report a frame of 1 x 1 at the inside's corner: taken
+// as margins, it made the echelon window twice the screen.
+void TestForm1::frameMargins_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("inside");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QMargins>("margins");
+    QTest::newRow("framed") << QRect(0, 0, 1280, 1024) << QRect(1, 20, 1278, 999) << true
+                            << QMargins(1, 20, 1, 5);
+    QTest::newRow("not framed yet")
+        << QRect(0, 0, 1278, 999) << QRect(0, 0, 1278, 999) << false << QMargins();
+    QTest::newRow("a frame of 1 x 1")
+        << QRect(0, 0, 1, 1) << QRect(0, 0, 1278, 999) << false << QMargins();
+    QTest::newRow("a frame beside the inside")
+        << QRect(-1, -20, 1280, 1024) << QRect(4, 23, 1278, 999) << false << QMargins();
+}
+
+void TestForm1::frameMargins()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, inside);
+    QFETCH(bool, known);
+    QFETCH(QMargins, margins);
+    const std::optional<QMargins> measured = talvenor::frameMargins(frame, inside);
+    QCOMPARE(measured.has_value(), known);
+    if (known)
+        QCOMPARE(*measured, margins);
 }
 
 void TestForm1::nothingDrawnAtLoad()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -97,6 +98,17 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
     return l;
 }
 
+std::optional<QMargins> frameMargins(const QRect &frame, const QRect &inside)
+{
+    if (!frame.contains(inside))
+        return std::nullopt;
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (margins.isNull())
+        return std::nullopt;
+    return margins;
+}
+
 void FrameFit::setFrame(QWidget &window, QSize frame, QMargins guess)
 {
     frame_ = frame;
@@ -128,15 +140,26 @@ void FrameFit::update(QWidget &window, bool showing)
     const bool first = !shown_;
     shown_ = true;
     const QRect frame = window.frameGeometry(), inside = window.geometry();
-    const QMargins measured(inside.left() - frame.left(), inside.top() - frame.top(),
-                            frame.right() - inside.right(), frame.bottom() - inside.bottom());
-    if (!measured.isNull()) {
+    if (const std::optional<QMargins> measured = frameMargins(frame, inside)) {
         // Even when the guess was right, the window is placed again: a position asked for
         // before the frame was known may have been taken as that of the inside.
         known_ = true;
-        margins_ = measured;
+        margins_ = *measured;
     } else if (!first) {
-        return; // not framed yet
+        if (frame == inside)
+            return; // not framed yet
+        // A frame that does not hold the inside: Qt may report one while the window manager
+        // takes the window, and keep it. The margins guessed (another window's) stand; with
+        // none, look again a little later, as no event may follow.
+        if (margins_.isNull()) {
+            if (retries_ < kFrameRetries) {
+                ++retries_;
+                QTimer::singleShot(kFrameRetryMs, &window,
+                                   [this, &window] { update(window, false); });
+            }
+            return;
+        }
+        known_ = true;
     }
     apply(window);
 }
@@ -152,7 +175,11 @@ void FrameFit::apply(QWidget &window)
     QRect frame(QPoint(), window.size().grownBy(margins_));
     frame.moveCenter(available.center());
     // A window larger than the free area keeps its title bar on the screen.
-    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+    // The inside is placed, not the frame: Qt places a frame by the margins it knows, and those
+    // may be none yet, or wrong, while the window manager takes the window.
+    window.setGeometry(frame.marginsRemoved(margins_));
 }
 
 QWidget *scrollingPage(QWidget &window)

@@ -4,11 +4,13 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -44,6 +46,11 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 // the margins of another window of the program), and when the real margins arrive, once,
 // its inside is sized and the window centred again. Without a window manager the frame is
 // the inside. Later moves and resizes, the user's, are left alone.
+// The margins of a window's frame around its inside, both in screen coordinates; nothing
+// while they are not known: no frame yet (the frame is the inside), or a frame that does not
+// hold the inside, as Qt may report for a moment while a window manager takes the window.
+std::optional<QMargins> frameMargins(const QRect &frame, const QRect &inside);
+
 class FrameFit
 {
 public:
@@ -60,10 +67,14 @@ private:
     void update(QWidget &window, bool showing);
     void apply(QWidget &window);
 
+    // How often, and how long apart, a frame Qt reports wrong is looked at again.
+    static constexpr int kFrameRetries = 20, kFrameRetryMs = 50;
+
     QSize frame_;
     QMargins margins_;
     bool shown_ = false;
     bool known_ = false;
+    int retries_ = 0;
 };
 
 // A page on which a window's controls stand, filling the window and scrolling when the
