@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -284,19 +283,10 @@ void Form1::load(double screenWidth, double screenHeight)
     fitPage(*page_);
 }
 
-namespace
-{
-constexpr int kPrepareProjectorMs = 250;
-} // namespace
-
 bool Form1::event(QEvent *event)
 {
     const bool done = QWidget::event(event);
     frame_.watch(*this, event->type());
-    // The projector view's window is made once this window has shown itself, so that F11
-    // finds it ready; the delay leaves the first paint alone.
-    if (event->type() == QEvent::Show && !projector_)
-        QTimer::singleShot(kPrepareProjectorMs, this, &Form1::prepareProjector);
     return done;
 }
 
@@ -594,18 +584,12 @@ Projection Form1::projection()
     return shown;
 }
 
-void Form1::prepareProjector()
-{
-    if (projector_)
-        return;
-    projector_ = new Projector(this);
-    projector_->setScaleBar(HScroll1);
-    projector_->prepare();
-}
-
 void Form1::showProjector()
 {
-    prepareProjector();
+    if (!projector_) {
+        projector_ = new Projector(this);
+        projector_->setScaleBar(HScroll1);
+    }
     projector_->open(projection());
 }
 

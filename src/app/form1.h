@@ -107,8 +107,6 @@ public:
     // The projector view (F11, a double click on the picture, "Vue projecteur" in its menu):
     // the figure of the last run alone, full screen, with its texts (app/projector.h).
     void showProjector();
-    // Makes the view's window, hidden, if it is not made yet.
-    void prepareProjector();
     Projector *projector() const { return projector_; }
 
 protected:

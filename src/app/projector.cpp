@@ -154,17 +154,6 @@ Projector::Projector(QWidget *window) : QWidget(window, Qt::Window)
     scale_ = text("scale");
 }
 
-void Projector::prepare()
-{
-    // The native window, sized to the screen and laid out: what the first opening would
-    // otherwise wait for.
-    if (QScreen *screen = parentWidget()->screen())
-        setGeometry(screen->geometry());
-    layOut();
-    ensurePolished();
-    winId();
-}
-
 void Projector::open(const Projection &projection)
 {
     QWidget *window = parentWidget();

@@ -55,8 +55,6 @@ public:
     // Shows the projection full screen on the window's screen, remembering where the
     // window's focus was.
     void open(const Projection &projection);
-    // Makes the window ready to open at once, still hidden.
-    void prepare();
     // Shows another projection: a new scale, a new run.
     void setProjection(const Projection &projection);
     const Projection &projection() const { return projection_; }
