@@ -72,7 +72,7 @@ void TestAccessibility::runTooltips_data()
         "n1 × n2 = (0, 0, 0)\n"
         "n1 × n3 = (0, 0, 0)");
     row("P2 parallel to P3", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"},
-        "la droite est strictement parallèle à P2\n"
+        "la droite est strictement parallèle à P2 : les trois plans n'ont aucun point commun\n"
         "n1 × n2 = (0, 0, 1)\n"
         "n1 × n3 = (0, 0, 2)\n"
         "n2 × n3 = (0, 0, 0)\n"

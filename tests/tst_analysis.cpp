@@ -149,14 +149,19 @@ void TestAnalysis::whichCase_data()
         "P2 et P3 sont confondus, P1 leur est strictement parallèle");
     row("a row without normal", "1 1 1 1 / 0 0 0 5 / 2 2 2 2",
         "P2 n'est pas un plan : 0 = 5\nP1 et P3 sont confondus");
-    row("line in P1", "1 1 0 3 / 1 0 0 1 / 0 1 0 2", "la droite est contenue dans P1");
+    row("line in P1", "1 1 0 3 / 1 0 0 1 / 0 1 0 2",
+        "la droite est contenue dans P1 : les trois plans ont cette droite en commun (faisceau de "
+        "plans)");
     row("line parallel to P1", "1 1 0 4 / 1 0 0 1 / 0 1 0 2",
-        "la droite est strictement parallèle à P1");
-    row("line in P2, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 4", "la droite est contenue dans P2");
+        "la droite est strictement parallèle à P1 : les trois plans forment un prisme, sans point "
+        "commun");
+    row("line in P2, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 4",
+        "la droite est contenue dans P2 : les trois plans ont cette droite en commun (faisceau de "
+        "plans)");
     row("line parallel to P2, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 7",
-        "la droite est strictement parallèle à P2");
+        "la droite est strictement parallèle à P2 : les trois plans n'ont aucun point commun");
     row("n1 parallel to n2", "1 0 0 1 / 1 0 0 2 / 0 0 1 3",
-        "la droite est strictement parallèle à P1");
+        "la droite est strictement parallèle à P1 : les trois plans n'ont aucun point commun");
     row("P2 without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2", "P2 n'est pas un plan : 0 = 5");
     row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
         "la droite perce P1 (det ≠ 0), mais |det| ne dépasse pas 0,0000001 : le point n'est "

@@ -251,8 +251,15 @@ std::vector<std::string> relationOfLine(const std::array<Decimal, 12> &typed, in
                 " (det ≠ 0), mais |det| ne dépasse pas 0,0000001 : le point n'est pas marqué"};
     // The line lies in the plane when the three equations have a common line: the augmented
     // matrix has the rank of the matrix, 2.
-    return {reduce(p.s).augmentedRank == 2 ? "la droite est contenue dans " + plane(k)
-                                           : "la droite est strictement parallèle à " + plane(k)};
+    // Three planes through one line form a sheaf; three planes two by two secant along
+    // parallel lines, a prism.
+    if (reduce(p.s).augmentedRank == 2)
+        return {"la droite est contenue dans " + plane(k) +
+                " : les trois plans ont cette droite en commun (faisceau de plans)"};
+    const bool prism = !p.parallel(i, k) && !p.parallel(j, k);
+    return {"la droite est strictement parallèle à " + plane(k) +
+            (prism ? " : les trois plans forment un prisme, sans point commun"
+                   : " : les trois plans n'ont aucun point commun")};
 }
 
 std::string exactFraction(const Decimal &number, Reading reading)

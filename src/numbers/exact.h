@@ -56,7 +56,9 @@ std::vector<std::string> relationOfPlanes(const std::array<Decimal, 12> &typed,
 
 // How the line common to rows i and j lies against row k, when the run found no piercing
 // point, said exactly: "la droite est contenue dans P1" or "la droite est strictement
-// parallèle à P1" (read in double precision, rows numbered from 1).
+// parallèle à P1", with what the three planes then form: "les trois plans ont cette droite en
+// commun (faisceau de plans)", "les trois plans forment un prisme, sans point commun" (read in
+// double precision, rows numbered from 1).
 std::vector<std::string> relationOfLine(const std::array<Decimal, 12> &typed, int i, int j, int k);
 
 } // namespace talvenor
