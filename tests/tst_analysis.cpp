@@ -139,7 +139,9 @@ void TestAnalysis::whichCase_data()
     row("two planes, coincident", "1 1 1 1 / 2 2 2 2", "P1 et P2 sont confondus");
     row("two planes, parallel", "1 1 1 1 / 2 2 2 5", "P1 et P2 sont strictement parallèles");
     row("two planes, decimals", "0.1 0.2 0.3 1 / 0.3 0.6 0.9 3", "P1 et P2 sont confondus");
-    row("empty boxes", "", "P1 n'est pas un plan : 0 = 0\nP2 n'est pas un plan : 0 = 0");
+    row("empty boxes", "",
+        "P1 n'est pas un plan : 0 = 0 (tout l'espace)\nP2 n'est pas un plan : 0 = 0 (tout "
+        "l'espace)");
     row("three coincident", "1 1 1 1 / 2 2 2 2 / 3 3 3 3", "P1, P2 et P3 sont confondus");
     row("three parallel", "1 1 1 1 / 1 1 1 2 / 1 1 1 3",
         "P1, P2 et P3 sont strictement parallèles");
@@ -148,23 +150,25 @@ void TestAnalysis::whichCase_data()
     row("P2 and P3 coincident", "1 1 1 1 / 1 1 1 2 / 2 2 2 4",
         "P2 et P3 sont confondus, P1 leur est strictement parallèle");
     row("a row without normal", "1 1 1 1 / 0 0 0 5 / 2 2 2 2",
-        "P2 n'est pas un plan : 0 = 5\nP1 et P3 sont confondus");
+        "P2 n'est pas un plan : 0 = 5 (aucun point)\nP1 et P3 sont confondus");
     row("line in P1", "1 1 0 3 / 1 0 0 1 / 0 1 0 2",
         "la droite est contenue dans P1 : les trois plans ont cette droite en commun (faisceau de "
         "plans)");
     row("line parallel to P1", "1 1 0 4 / 1 0 0 1 / 0 1 0 2",
         "la droite est strictement parallèle à P1 : les trois plans forment un prisme, sans point "
         "commun");
-    row("line in P2, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 4",
-        "la droite est contenue dans P2 : les trois plans ont cette droite en commun (faisceau de "
-        "plans)");
+    row("line in P1, which is P2", "1 1 0 0 / 1 1 0 0 / 0 1 1 0",
+        "la droite est contenue dans P1 : P1 et P2 sont confondus");
+    row("line in P2, exchanged: P2 and P3 are one plane", "1 0 0 1 / 0 1 0 2 / 0 2 0 4",
+        "la droite est contenue dans P2 : P2 et P3 sont confondus");
     row("line parallel to P2, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 7",
         "la droite est strictement parallèle à P2 : les trois plans n'ont aucun point commun");
     row("n1 parallel to n2", "1 0 0 1 / 1 0 0 2 / 0 0 1 3",
         "la droite est strictement parallèle à P1 : les trois plans n'ont aucun point commun");
-    row("P2 without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2", "P2 n'est pas un plan : 0 = 5");
+    row("P2 without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
+        "P2 n'est pas un plan : 0 = 5 (aucun point)");
     row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
-        "la droite perce P1 (det ≠ 0), mais |det| ne dépasse pas 0,0000001 : le point n'est "
+        "la droite perce P1 (det ≠ 0), mais |det| ne dépasse pas 0.0000001 : le point n'est "
         "pas marqué");
     row("a box beyond the double", "1 1 1 1e999 / 2 2 2 5", "position des plans : incalculable");
 }

@@ -325,6 +325,8 @@ void TestForm1::frameMargins_data()
         << QRect(0, 0, 1278, 999) << QRect(0, 0, 1278, 999) << false << QMargins();
     QTest::newRow("a frame of 1 x 1")
         << QRect(0, 0, 1, 1) << QRect(0, 0, 1278, 999) << false << QMargins();
+    QTest::newRow("margins of half the frame")
+        << QRect(0, 0, 1280, 1024) << QRect(640, 20, 639, 999) << false << QMargins();
     QTest::newRow("a frame beside the inside")
         << QRect(-1, -20, 1280, 1024) << QRect(4, 23, 1278, 999) << false << QMargins();
 }

@@ -536,8 +536,8 @@ void TestGauss::steps_data()
     // Without exact values the operations take their float factors: 0 times infinity is
     // what leaves the first column incalculable.
     row("1e999: no exact values", "1e999 1 1 1 / 1 1 1 2 / 1 -1 2 3",
-        "L2 ← L2 − 0·L1 ; L3 ← L3 − 0·L1", "L3 ← L3 + L2", {}, "",
-        "Pas de calcul exact : un coefficient est incalculable");
+        "L2 ← L2 + 0·L1 ; L3 ← L3 + 0·L1", "L3 ← L3 + L2", {}, "",
+        "Pas de calcul exact : un coefficient dépasse la simple précision");
 }
 
 void TestGauss::steps()

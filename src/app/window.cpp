@@ -104,7 +104,11 @@ std::optional<QMargins> frameMargins(const QRect &frame, const QRect &inside)
         return std::nullopt;
     const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
                            frame.right() - inside.right(), frame.bottom() - inside.bottom());
-    if (margins.isNull())
+    // No window manager's frame takes a quarter of its window: such margins are a frame Qt
+    // has not caught up with.
+    const bool plausible = margins.left() + margins.right() <= frame.width() / 4 &&
+                           margins.top() + margins.bottom() <= frame.height() / 4;
+    if (margins.isNull() || !plausible)
         return std::nullopt;
     return margins;
 }

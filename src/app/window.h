@@ -39,6 +39,12 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font,
               double left, double top, double width, double height);
 
+// The margins of a window's frame around its inside, both in screen coordinates; nothing
+// while they are not known: no frame yet (the frame is the inside), or a frame that does not
+// hold the inside, or margins too wide for any frame, as Qt may report for a moment while a
+// window manager takes the window.
+std::optional<QMargins> frameMargins(const QRect &frame, const QRect &inside);
+
 // The size and place of a top-level window, by its frame: a window laid out w x h is w x h
 // with its title bar and borders, and it is centred by its frame on the free area of its
 // screen. The margins of the frame are known only once a window manager has framed the
@@ -46,11 +52,6 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 // the margins of another window of the program), and when the real margins arrive, once,
 // its inside is sized and the window centred again. Without a window manager the frame is
 // the inside. Later moves and resizes, the user's, are left alone.
-// The margins of a window's frame around its inside, both in screen coordinates; nothing
-// while they are not known: no frame yet (the frame is the inside), or a frame that does not
-// hold the inside, as Qt may report for a moment while a window manager takes the window.
-std::optional<QMargins> frameMargins(const QRect &frame, const QRect &inside);
-
 class FrameFit
 {
 public:

@@ -115,7 +115,7 @@ std::string operationText(const RowOperation &operation)
         factor = magnitudeBefore(operation.exact);
     } else {
         const float f = operation.factor;
-        negative = !std::isnan(f) && std::signbit(f);
+        negative = !std::isnan(f) && f < 0; // a factor -0 is written 0
         const std::string magnitude = singleCellText(std::fabs(f));
         bool plain = true; // digits and a point only
         for (char ch : magnitude)
@@ -313,7 +313,7 @@ std::string contradictionText(const ExactCells &stage)
 std::string resultText(const Steps &steps, const Elimination &elimination)
 {
     if (!steps.exact)
-        return "Pas de calcul exact : un coefficient est incalculable";
+        return "Pas de calcul exact : un coefficient dépasse la simple précision";
     const SolutionSet set = solutionSet(steps.stage[0]);
     std::string text;
     const char *kind = ""; // the kind of set, as the line starts with it when it must

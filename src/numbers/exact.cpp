@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -173,10 +174,12 @@ struct Planes {
         return true;
     }
 
-    // "P2 n'est pas un plan : 0 = 5".
+    // "P2 n'est pas un plan : 0 = 5 (aucun point)", "… : 0 = 0 (tout l'espace)".
     std::string notAPlane(int row) const
     {
-        return plane(row) + " n'est pas un plan : 0 = " + fractionText(*s.cell[row - 1][3]);
+        const mpq_class &d = *s.cell[row - 1][3];
+        return plane(row) + " n'est pas un plan : 0 = " + fractionText(d) +
+               (sgn(d) == 0 ? " (tout l'espace)" : " (aucun point)");
     }
 
     std::string pair(int i, int j) const
@@ -244,18 +247,26 @@ std::vector<std::string> relationOfLine(const std::array<Decimal, 12> &typed, in
     if (!lines.empty())
         return lines;
     if (p.parallel(i, j))
-        return {plane(i) + " et " + plane(j) + " n'ont pas de droite commune : ils sont " +
-                (p.coincident(i, j) ? "confondus" : "strictement parallèles")};
+        return {plane(i) + " et " + plane(j) +
+                (p.coincident(i, j) ? " ne définissent pas une droite : ils sont confondus"
+                                    : " n'ont pas de droite commune : ils sont strictement "
+                                      "parallèles")};
     if (sgn(*determinant(p.s)) != 0)
         return {"la droite perce " + plane(k) +
-                " (det ≠ 0), mais |det| ne dépasse pas 0,0000001 : le point n'est pas marqué"};
+                " (det ≠ 0), mais |det| ne dépasse pas 0.0000001 : le point n'est pas marqué"};
     // The line lies in the plane when the three equations have a common line: the augmented
     // matrix has the rank of the matrix, 2.
     // Three planes through one line form a sheaf; three planes two by two secant along
     // parallel lines, a prism.
-    if (reduce(p.s).augmentedRank == 2)
-        return {"la droite est contenue dans " + plane(k) +
-                " : les trois plans ont cette droite en commun (faisceau de plans)"};
+    if (reduce(p.s).augmentedRank == 2) {
+        const std::string in = "la droite est contenue dans " + plane(k);
+        // A plane that is one of the two planes of the line holds it as a matter of course.
+        for (int row : {i, j})
+            if (p.coincident(k, row))
+                return {in + " : " + plane(std::min(k, row)) + " et " + plane(std::max(k, row)) +
+                        " sont confondus"};
+        return {in + " : les trois plans ont cette droite en commun (faisceau de plans)"};
+    }
     const bool prism = !p.parallel(i, k) && !p.parallel(j, k);
     return {"la droite est strictement parallèle à " + plane(k) +
             (prism ? " : les trois plans forment un prisme, sans point commun"
