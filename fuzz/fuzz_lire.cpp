@@ -29,11 +29,6 @@ namespace
 
 using namespace talvenor;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The text as the reference reads it: the minus sign U+2212 written -, then no blanks.
 std::string compacted(std::string_view text)
 {

@@ -14,16 +14,6 @@ namespace
 
 // ---- Bytes and characters ----
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // A byte no text file holds: NUL and the other control characters, except tab, line feed,
 // form feed and carriage return; and DEL.
 bool isControl(unsigned char c)

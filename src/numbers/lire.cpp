@@ -13,17 +13,6 @@ namespace talvenor
 namespace
 {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// ASCII digits only: the text is UTF-8, and a byte of a multi-byte character is never a digit.
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Walks a text one character at a time, skipping blanks.
 class Cursor
 {

@@ -21,6 +21,18 @@
 namespace talvenor
 {
 
+// A blank, as a box and an exercise file read one: space or tab.
+inline bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// ASCII digits only: the text is UTF-8, and a byte of a multi-byte character is never a digit.
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The number at the start of a text, exactly as typed:
 // value = (negative ? -1 : 1) * digits * 10^exponent, where digits is a string of ASCII
 // digits without leading or trailing zeros (empty for the value 0). The exponent saturates
