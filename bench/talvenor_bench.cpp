@@ -40,7 +40,6 @@
 #include "echelon/steps.h"
 #include "geometry/kernel.h"
 #include "numbers/lire.h"
-#include "numbers/single.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -138,14 +137,6 @@ std::array<Decimal, 12> scan(const char *const (&texts)[12])
     for (int k = 0; k < 12; ++k)
         typed[k] = scanNumber(texts[k]);
     return typed;
-}
-
-Cells cellsOf(const std::array<Decimal, 12> &typed)
-{
-    Cells cells;
-    for (int k = 0; k < 12; ++k)
-        cells[k] = toSingle(toDouble(typed[k]));
-    return cells;
 }
 
 // A single solution, through all three stages.
@@ -632,9 +623,9 @@ void BM_projector_figure(benchmark::State &state)
     Projected w;
     w.form.showProjector();
     w.settle();
-    Projection projection = w.view()->projection();
+    ProjectorContent content = w.view()->content();
     for (auto _ : state) {
-        w.view()->setProjection(projection); // the figure to draw again
+        w.view()->setContent(content); // the figure to draw again
         benchmark::DoNotOptimize(w.view()->figureImage().constBits());
     }
     reportScreen(state, w);

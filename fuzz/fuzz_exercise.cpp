@@ -14,8 +14,8 @@
 #include "check.h"
 
 #include "exercise/exercise.h"
-#include "numbers/exact.h"
 #include "numbers/lire.h"
+#include "numbers/rational.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // The first byte chooses how the rest is read:
 // - even: as text, twelve fields separated by newlines (missing fields empty), each read
 //   with scanNumber as SYSTEME ECHELONNE reads a box, and the float cell rounded from it
-//   with toSingle(toDouble(...)); the elimination runs with the typed decimals, and once
+//   with cellsOf; the elimination runs with the typed decimals, and once
 //   more on the floats alone;
 // - odd: as twelve floats (fuzz::Input), on the float overload.
 //
@@ -26,7 +26,6 @@
 #include "echelon/steps.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
-#include "numbers/single.h"
 
 #include <array>
 #include <string_view>
@@ -153,9 +152,9 @@ void fromText(std::string_view text)
     for (int k = 0; k < 12; ++k) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         typed[k] = scanNumber(text.substr(0, end));
-        coef[k] = toSingle(toDouble(typed[k]));
         text.remove_prefix(end < text.size() ? end + 1 : end);
     }
+    coef = cellsOf(typed);
 
     Cells exact = coef;
     const Elimination e = eliminate(exact, typed);

@@ -3,6 +3,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/description.h"
+#include "analysis/why.h"
 
 #include "system_notation.h"
 
@@ -40,6 +41,7 @@ private slots:
     void verdicts();
     void why_data();
     void why();
+    void runWithAnUncomputableBox();
     void whichCase_data();
     void whichCase();
     void description_data();
@@ -126,6 +128,23 @@ void TestAnalysis::why()
     QFETCH(QString, why);
     const TypedBoxes typed = typedOf(system.toUtf8().constData());
     QCOMPARE(joined(explainVerdict(typed, analyse(planesOf(typed)))), why);
+}
+
+// A box that cannot be computed spoils only the quantities that use it.
+void TestAnalysis::runWithAnUncomputableBox()
+{
+    const TypedBoxes numbers = typedOf("1e999 0 0 1 / 0 1 0 2 / 0 0 1 3");
+    const std::vector<ExactQuantity> all = {ExactQuantity::Cross12, ExactQuantity::Cross13,
+                                            ExactQuantity::Cross23, ExactQuantity::Determinant,
+                                            ExactQuantity::Point};
+    QCOMPARE(joined(explainRun(numbers, all)), QString::fromUtf8("n1 × n2 : incalculable\n"
+                                                                 "n1 × n3 : incalculable\n"
+                                                                 "n2 × n3 = (1, 0, 0)\n"
+                                                                 "det(n1, n2, n3) : incalculable\n"
+                                                                 "point de percée : incalculable"));
+    // The order is the order asked for.
+    QCOMPARE(joined(explainRun(numbers, {ExactQuantity::Cross23, ExactQuantity::Cross12})),
+             QString::fromUtf8("n2 × n3 = (1, 0, 0)\nn1 × n2 : incalculable"));
 }
 
 // A verdict that merges two cases is settled, exactly, by the first lines of its why.

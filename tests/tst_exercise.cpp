@@ -6,7 +6,6 @@
 #include "analysis/analysis.h"
 #include "echelon/elimination.h"
 #include "exercise/exercise.h"
-#include "numbers/single.h"
 
 #include <string>
 
@@ -53,6 +52,8 @@ private slots:
     void read();
     void refused_data();
     void refused();
+    void equation_data();
+    void equation();
     void write_data();
     void write();
     void roundTrip_data();
@@ -200,6 +201,53 @@ void TestExercise::refused()
     QCOMPARE(reading.error.line, line);
 }
 
+// One row as a teacher writes it, in a file ("-") and on the printed page and the projector
+// (the minus sign U+2212, a number cut at 40 characters): one rule, two styles.
+void TestExercise::equation_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // a, b, c, d
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("page");
+    const auto row = [](const char *name, const QStringList &boxes, const char *file,
+                        const char *page) {
+        QTest::newRow(name) << boxes << QString::fromUtf8(file) << QString::fromUtf8(page);
+    };
+    row("ones", {"1", "-1", "1", "2"}, "x - y + z = 2", "x − y + z = 2");
+    row("first negative", {"-2", "3", "-1", "-4"}, "-2x + 3y - z = -4", "−2x + 3y − z = −4");
+    row("zero terms", {"0", "2", "0", "0"}, "2y = 0", "2y = 0");
+    row("left side all zero", {"0", "", "-0", "5"}, "0 = 5", "0 = 5");
+    row("numbers as typed", {" 1.50", "+1", "1.0", "1e3"}, "1.50x + y + z = 1e3",
+        "1.50x + y + z = 1e3");
+    row("minus one typed long", {"-1.00", "0", "- 2.5", " "}, "-x - 2.5z = 0", "−x − 2.5z = 0");
+    // The box is read as the number at its start: what was read is what is written.
+    row("a text after the number", {"2abc", "0", "0", "1"}, "2x = 1", "2x = 1");
+    row("typeset minus, negative divisor", {"−2", "3/-4", "0", "1"}, "-2x - 3/4y = 1",
+        "−2x − 3/4y = 1");
+    // A file refuses them (equationOf); the page writes them as typed.
+    row("cannot be computed", {"1/0", "0", "0", "1e999"}, "1/0x = 1e999", "1/0x = 1e999");
+    const std::string digits(45, '7');
+    QTest::newRow("a very long number")
+        << QStringList{"1", "0", "0", QString::fromStdString(digits)}
+        << QString::fromStdString("x = " + digits)
+        << QString::fromStdString("x = " + digits.substr(0, 40) + "…");
+}
+
+void TestExercise::equation()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, file);
+    QFETCH(QString, page);
+    std::array<std::string, 4> row;
+    for (int k = 0; k < 4; ++k)
+        row[static_cast<std::size_t>(k)] = utf8(boxes[k]);
+    QCOMPARE(QString::fromStdString(equationText(row, kFileEquation)), file);
+    QCOMPARE(QString::fromStdString(equationText(row, kPageEquation)), page);
+    const std::optional<std::string> written = equationOf(row);
+    QCOMPARE(written.has_value(), !file.contains(QLatin1String("1/0")));
+    if (written)
+        QCOMPARE(QString::fromStdString(*written), file);
+}
+
 void TestExercise::write_data()
 {
     QTest::addColumn<QStringList>("boxes");
@@ -331,9 +379,7 @@ void TestExercise::galleryVerdicts()
 
     // The boxes read as the two windows read them.
     const TypedBoxes typed = readBoxes(reading.exercise->boxes);
-    Cells cells{};
-    for (std::size_t k = 0; k < typed.size(); ++k)
-        cells[k] = toSingle(toDouble(typed[k]));
+    Cells cells = cellsOf(typed);
     QCOMPARE(int(analyse(planesOf(typed)).outcome), outcome);
     const Elimination elimination = eliminate(cells, typed);
     QCOMPARE(int(elimination.verdict), verdict);

@@ -101,8 +101,6 @@ private slots:
     void failedSave();
     void print_data();
     void print();
-    void printedEquations_data();
-    void printedEquations();
     void dialogsInFrench();
 };
 
@@ -405,28 +403,6 @@ void TestExport::print()
     QCOMPARE(pdf.open(QIODevice::ReadOnly), works);
     if (works)
         QVERIFY(pdf.readAll().startsWith("%PDF"));
-}
-
-// The equations on the printed page, as a teacher writes them from the boxes as typed.
-void TestExport::printedEquations_data()
-{
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("printed");
-    QTest::newRow("ones") << boxesOf("1 -1 1 2") << "x − y + z = 2";
-    QTest::newRow("first negative") << boxesOf("-2 3 -1 -4") << "−2x + 3y − z = −4";
-    QTest::newRow("zero terms") << boxesOf("0 2 0 0") << "2y = 0";
-    QTest::newRow("left side all zero") << boxesOf("0 _ -0 5") << "0 = 5";
-    QTest::newRow("numbers as typed")
-        << QStringList{" 1.50", "+1", "1.0", "1e3"} << "1.50x + y + z = 1e3";
-    QTest::newRow("minus one typed long")
-        << QStringList{"-1.00", "0", "- 2.5", " "} << "−x − 2.5z = 0";
-}
-
-void TestExport::printedEquations()
-{
-    QFETCH(QStringList, boxes);
-    QFETCH(QString, printed);
-    QCOMPARE(printedEquation(boxes), printed);
 }
 
 // Qt's own buttons speak French once the program's translations are installed.

@@ -7,7 +7,6 @@
 #include "geometry/kernel.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
-#include "numbers/single.h"
 
 #include "system_notation.h"
 
@@ -26,19 +25,18 @@ const QString kNone;
 const QString kInfinite = QString::fromUtf8("Infinité de solutions");
 const QString kNoSolution = QString::fromUtf8("Pas de solution");
 
-// Twelve boxes, read as the window reads them.
+// Twelve boxes, read as the echelon window reads them: the typed numbers and their cells.
 struct Boxes {
     Cells coef{};
     std::array<Decimal, 12> typed;
 };
 
-Boxes readBoxes(const QStringList &texts)
+Boxes echelonBoxes(const QStringList &texts)
 {
     Boxes boxes;
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 12; ++k)
         boxes.typed[k] = scanNumber(texts.value(k).toStdString());
-        boxes.coef[k] = toSingle(toDouble(boxes.typed[k]));
-    }
+    boxes.coef = cellsOf(boxes.typed);
     return boxes;
 }
 
@@ -172,6 +170,8 @@ private slots:
     void steps();
     void notesBesideRows();
     void stepsChangeNothing();
+    void explainSystem_data();
+    void explainSystem();
 };
 
 void TestGauss::elimination_data()
@@ -305,7 +305,7 @@ void TestGauss::elimination()
     QFETCH(QString, verdict);
     QCOMPARE(boxes.size(), 12);
 
-    Boxes read = readBoxes(boxes);
+    Boxes read = echelonBoxes(boxes);
     const Elimination e = eliminate(read.coef, read.typed);
 
     QCOMPARE(e.stages, int(stages.size()));
@@ -549,7 +549,7 @@ void TestGauss::steps()
     QFETCH(QString, stop);
     QFETCH(QString, result);
 
-    const Boxes read = readBoxes(boxesOf(system));
+    const Boxes read = echelonBoxes(boxesOf(system));
     Cells plain = read.coef, recorded = read.coef;
     const Elimination e = eliminate(plain, read.typed);
     Steps steps;
@@ -613,7 +613,7 @@ void TestGauss::notesBesideRows()
 
     // Beside the stages of real eliminations: operations, nothing to do, why it stopped.
     const auto notesOf = [](const char *system, int stage) {
-        const Boxes read = readBoxes(boxesOf(system));
+        const Boxes read = echelonBoxes(boxesOf(system));
         Cells cells = read.coef;
         Steps steps;
         const Elimination e = eliminate(cells, read.typed, &steps);
@@ -671,7 +671,7 @@ void TestGauss::stepsChangeNothing()
         if (draw(0, 2) == 0)
             for (int k = 0; k < 4; ++k)
                 texts[8 + k] = texts[k];
-        const Boxes read = readBoxes(texts);
+        const Boxes read = echelonBoxes(texts);
         Cells plain = read.coef, recorded = read.coef;
         const Elimination e = eliminate(plain, read.typed);
         Steps steps;
@@ -693,6 +693,42 @@ void TestGauss::stepsChangeNothing()
     }
     for (int kind : kinds)
         QVERIFY2(kind > 100, qPrintable(QString::number(kind)));
+}
+
+// The exact why of the verdict: the ranks, and a single solution.
+void TestGauss::explainSystem_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("lines");
+
+    const QString rank = QString::fromUtf8("rang de la matrice = %1\n"
+                                           "rang de la matrice augmentée = %2");
+    QTest::newRow("all zero") << "" << rank.arg(0).arg(0);
+    QTest::newRow("one plane, inconsistent") << "1 1 1 1 / 2 2 2 2 / 3 3 3 4" << rank.arg(1).arg(2);
+    QTest::newRow("a line") << "1 1 0 1 / 0 1 1 1 / 1 2 1 2" << rank.arg(2).arg(2);
+    QTest::newRow("single solution, decimals")
+        << "2 0 0 -7 / 0 0.3 0 0.1 / 0 0 10 1"
+        << rank.arg(3).arg(3) + QStringLiteral("\nx = -7/2\ny = 1/3\nz = 1/10");
+    // In single precision 1e-50 is 0: the first column is empty.
+    QTest::newRow("tiny reads as 0") << "1e-50 0 0 1 / 0 1 0 2 / 0 0 1 3" << rank.arg(2).arg(3);
+    QTest::newRow("second member beyond the float")
+        << "1 0 0 1 / 0 1 0 2 / 0 0 1 1e39"
+        << QString::fromUtf8("rang de la matrice = 3\n"
+                             "rang de la matrice augmentée : incalculable");
+    QTest::newRow("coefficient beyond the float")
+        << "1e39 0 0 1 / 0 1 0 2 / 0 0 1 3"
+        << QString::fromUtf8("rang de la matrice : incalculable\n"
+                             "rang de la matrice augmentée : incalculable");
+}
+
+void TestGauss::explainSystem()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, lines);
+    QStringList said;
+    for (const std::string &line : talvenor::explainSystem(typedOf(system.toUtf8().constData())))
+        said << QString::fromStdString(line);
+    QCOMPARE(said.join(QLatin1Char('\n')), lines);
 }
 
 QTEST_GUILESS_MAIN(TestGauss)

@@ -4,6 +4,7 @@
 
 #include "numbers/formats.h"
 #include "numbers/lire.h"
+#include "numbers/rational.h"
 #include "numbers/single.h"
 
 #include <cfloat>
@@ -117,6 +118,8 @@ private slots:
     void randomValues();
     void toSingle_data();
     void toSingle();
+    void exactFraction_data();
+    void exactFraction();
 };
 
 void TestNumbers::initTestCase()
@@ -479,6 +482,48 @@ void TestNumbers::toSingle()
     QFETCH(double, value);
     QFETCH(float, expected);
     QCOMPARE(talvenor::toSingle(value), expected);
+}
+
+// One typed number, as the window that reads it counts it.
+void TestNumbers::exactFraction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QString>("fraction");
+
+    QTest::newRow("tenth") << "0.1" << false << "1/10";
+    QTest::newRow("negative half-integer") << "-3.5" << false << "-7/2";
+    QTest::newRow("exponent and blanks") << " 2.50e1" << false << "25";
+    QTest::newRow("empty box") << "" << false << "0";
+    QTest::newRow("minus zero") << "-0" << false << "0";
+    // 10^-50 is a double but not a float: the echelon window reads it as 0.
+    QTest::newRow("tiny, double") << "1e-50" << false
+                                  << QString::fromUtf8("1/100000000000… [51 chiffres]");
+    QTest::newRow("tiny, single") << "1e-50" << true << "0";
+    QTest::newRow("underflow of the double") << "1e-400" << false << "0";
+    QTest::newRow("beyond the double") << "1e999" << false << "incalculable";
+    QTest::newRow("beyond the float only") << "1e39" << true << "incalculable";
+    QTest::newRow("largest float")
+        << "3.4028235e38" << true << QString::fromUtf8("340282350000… [39 chiffres]");
+    QTest::newRow("too many digits")
+        << "0." + QString(1001, QLatin1Char('3')) << false << "incalculable";
+    // Fractions are carried exactly, in both readings.
+    QTest::newRow("fraction in lowest terms") << "2/6" << false << "1/3";
+    QTest::newRow("third, single") << "1/3" << true << "1/3";
+    QTest::newRow("decimal over a negative") << "1.5/-2" << false << "-3/4";
+    QTest::newRow("zero divisor") << "1/0" << false << "incalculable";
+    QTest::newRow("typeset minus") << QString::fromUtf8("−0.25") << false << "-1/4";
+}
+
+void TestNumbers::exactFraction()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, single);
+    QFETCH(QString, fraction);
+    const Decimal number = talvenor::scanNumber(text.toStdString());
+    QCOMPARE(QString::fromStdString(
+                 talvenor::exactFraction(number, single ? Reading::Single : Reading::Double)),
+             fraction);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

@@ -170,9 +170,9 @@ void TestProjector::opens()
     QCOMPARE(view->windowTitle(), QString::fromUtf8("TALVENOR — Vue projecteur"));
     QVERIFY(view->isFullScreen());
     QVERIFY(view->isWindow());
-    QCOMPARE(view->projection().figure.log.ops(), drawn);
+    QCOMPARE(view->content().figure.log.ops(), drawn);
     QVERIFY(drawn.size() > (before == QLatin1String("run") ? 1000u : 5u));
-    QCOMPARE(view->projection().figure.labels.size(), size_t(3));
+    QCOMPARE(view->content().figure.labels.size(), size_t(3));
     // The figure as large as fits, its aspect kept, inside the screen, and drawn: a red axis
     // crosses its middle row.
     const QRect figure = view->figureRect();
@@ -324,8 +324,8 @@ void TestProjector::scaleKeys()
     QCOMPARE(w.bar()->value(), scale);
     QCOMPARE(w.form.echelle(), scale);
     QVERIFY(w.form.drawingLog().ops() != before);
-    QCOMPARE(view->projection().figure.log.ops(), w.form.drawingLog().ops());
-    QCOMPARE(view->projection().scale, scale);
+    QCOMPARE(view->content().figure.log.ops(), w.form.drawingLog().ops());
+    QCOMPARE(view->content().scale, scale);
     QCOMPARE(w.label(11)->text(), QString::number(scale));
     QCOMPARE(w.label(9)->text(), kPierces);
     QCOMPARE(w.text("verdict")->text(), kPierces);
@@ -428,7 +428,7 @@ void TestProjector::messageBoxOverTheView()
         QCOMPARE(box.parent, QStringLiteral("Projector"));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(view->isVisible());
-    QCOMPARE(view->projection().figure.log.ops(), w.form.drawingLog().ops());
+    QCOMPARE(view->content().figure.log.ops(), w.form.drawingLog().ops());
     QTest::keyClick(view, Qt::Key_Escape);
 }
 

@@ -96,31 +96,4 @@ Analysis analyse(const std::array<Plane, 3> &P)
     return run;
 }
 
-std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis &analysis)
-{
-    // A verdict that leaves two cases open ("parallèles ou confondus", "parallèle à P1 ou
-    // appartient à P1") is settled first, then come the quantities that decided it.
-    std::vector<std::string> lines;
-    switch (analysis.outcome) {
-    case Outcome::TwoParallel:
-        lines = relationOfPlanes(typed, {1, 2});
-        break;
-    case Outcome::ThreeParallel:
-        lines = relationOfPlanes(typed, {1, 2, 3});
-        break;
-    case Outcome::LineParallel:
-        lines = relationOfLine(typed, 2, 3, 1);
-        break;
-    case Outcome::Exchanged:
-        lines = relationOfLine(typed, 1, 3, 2);
-        break;
-    case Outcome::TwoSecant:
-    case Outcome::Pierces:
-        break;
-    }
-    for (std::string &line : explainRun(typed, analysis.quantities))
-        lines.push_back(std::move(line));
-    return lines;
-}
-
 } // namespace talvenor

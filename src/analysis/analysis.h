@@ -15,8 +15,8 @@
 // are named as typed: after an exchange the black traces are those of row 2 and the blue
 // line is common to rows 1 and 3.
 
+#include "analysis/why.h"
 #include "geometry/kernel.h"
-#include "numbers/exact.h"
 #include "numbers/lire.h"
 
 #include <array>
@@ -67,10 +67,5 @@ struct Analysis {
 std::array<Plane, 3> planesOf(const TypedBoxes &typed);
 
 Analysis analyse(const std::array<Plane, 3> &planes);
-
-// The exact why of the verdict: for a verdict that leaves two cases open, which one it is
-// ("P1 et P2 sont confondus", "la droite est contenue dans P1"), then one line per quantity
-// the run looked at.
-std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis &analysis);
 
 } // namespace talvenor

@@ -133,4 +133,22 @@ std::string describeFigure(int scale, const Analysis *analysis)
     return text;
 }
 
+std::string scaleText(int scale)
+{
+    return "Échelle : " + std::to_string(scale);
+}
+
+ProjectorTexts projectorTexts(const Analysis &analysis)
+{
+    const ResultTexts texts = resultTexts(analysis);
+    ProjectorTexts said;
+    said.verdict = texts.verdict;
+    said.spoken = spokenResult(analysis);
+    if (analysis.pierces) {
+        const auto &p = texts.point;
+        said.point = fill("Point de percée :  x = %   y = %   z = %", {p[0], p[1], p[2]});
+    }
+    return said;
+}
+
 } // namespace talvenor

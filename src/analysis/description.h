@@ -1,6 +1,7 @@
 #pragma once
-// What a screen reader says about the figure and the results of a run, in French (UTF-8),
-// computed from the run's Analysis alone.
+// What the program says of a run in French (UTF-8), computed from its Analysis alone: the
+// texts of the result labels, what a screen reader says about the figure and the results, and
+// what the projector view and the printed page write under the figure.
 
 #include "analysis/analysis.h"
 
@@ -24,5 +25,18 @@ std::string spokenResult(const Analysis &analysis);
 // The description of the figure at the given scale; `analysis` is null when no plane has
 // been drawn (after RESET).
 std::string describeFigure(int scale, const Analysis *analysis);
+
+// The scale under the figure on the projector and the printed page: "Échelle : 20".
+std::string scaleText(int scale);
+
+// What the projector view writes of a run under its figure, besides the equations and the
+// scale: the verdict as the window shows it and as a screen reader says it (spokenResult),
+// and where there is one the piercing point, "Point de percée :  x = 1.0   y = 2.0   z = 3.0".
+struct ProjectorTexts {
+    std::string verdict;
+    std::string spoken;
+    std::string point;
+};
+ProjectorTexts projectorTexts(const Analysis &analysis);
 
 } // namespace talvenor

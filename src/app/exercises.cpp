@@ -1,7 +1,7 @@
 #include "app/exercises.h"
 
+#include "app/files.h"
 #include "app/window.h"
-#include "drawing/export.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -29,11 +28,6 @@ const char *const kSaveTitle = "Enregistrer l'exercice";
 const char *const kFilter = "Exercices (*.plans)";
 const char *const kAllFiles = "Tous les fichiers (*)";
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A message of the exercise library as a sentence: a capital first, a full stop last.
 QString sentence(const std::string &text)
 {
@@ -41,24 +35,6 @@ QString sentence(const std::string &text)
     if (!s.isEmpty())
         s[0] = s[0].toUpper();
     return s + QLatin1Char('.');
-}
-
-// Why a file could not be read, in French, from the error number the failing call left.
-QString readFailure(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return QStringLiteral("fichier introuvable");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission refusée");
-    case EISDIR:
-        return QStringLiteral("c'est un dossier");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie");
-    default:
-        return QStringLiteral("lecture impossible");
-    }
 }
 
 bool isUndoKey(QEvent *event)
@@ -183,26 +159,12 @@ bool Exercises::save(const QString &path)
         return false;
     }
 
-    // Written beside the file and put in its place only when complete: a failure leaves
-    // any file already there as it was.
-    QSaveFile file(path);
-    errno = 0;
-    bool written = file.open(QIODevice::WriteOnly);
-    int error = errno;
-    if (written) {
-        const qint64 size = static_cast<qint64>(writing.text.size());
-        written = file.write(writing.text.data(), size) == size;
-        errno = 0;
-        if (written)
-            written = file.commit();
-        else
-            file.cancelWriting();
-        error = errno;
-    }
-    if (!written) {
+    const QString failure = writeWholeFile(
+        path, QByteArray(writing.text.data(), static_cast<qsizetype>(writing.text.size())));
+    if (!failure.isEmpty()) {
         alerts_.alert(QString::fromUtf8(kSaveTitle),
                       QString::fromUtf8("L'exercice n'a pas pu être enregistré dans\n%1\n(%2).")
-                          .arg(QDir::toNativeSeparators(path), writeFailure(error, file.error())),
+                          .arg(QDir::toNativeSeparators(path), failure),
                       AlertIcon::Error);
         return false;
     }
@@ -212,13 +174,8 @@ bool Exercises::save(const QString &path)
 
 QString Exercises::startDirectory()
 {
-    if (directory_.isEmpty()) {
-        // The documents folder where there is one, else the home folder.
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        directory_ =
-            !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    }
+    if (directory_.isEmpty())
+        directory_ = folderOrHome(QStandardPaths::DocumentsLocation);
     return directory_;
 }
 

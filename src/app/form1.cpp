@@ -4,13 +4,13 @@
 #include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/exercises.h"
+#include "app/files.h"
 #include "app/form2.h"
 #include "app/projector.h"
 #include "app/twips.h"
 #include "drawing/oblique.h"
 #include "drawing/run.h"
-#include "numbers/formats.h"
-#include "numbers/lire.h"
+#include "exercise/exercise.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,7 +76,7 @@ public:
     explicit FormAlerts(Form1 *form) : form_(form) {}
     void alert(const QString &title, const QString &text, AlertIcon icon) override
     {
-        if (const Analysis *run = std::exchange(form_->drawing_, nullptr))
+        if (const ShownRun *run = std::exchange(form_->drawing_, nullptr))
             form_->showRun(*run, false);
         form_->HScroll1->stopRepeat();
         form_->alerts_->alert(title, text, icon);
@@ -398,12 +398,12 @@ Surface &Form1::drawing()
     return tee_;
 }
 
-TypedBoxes Form1::readBoxes() const
+BoxTexts Form1::boxTexts() const
 {
-    std::array<std::string, 12> texts;
+    BoxTexts texts;
     for (int i = 0; i < 12; ++i)
         texts[i] = Text1[i]->text().toStdString();
-    return talvenor::readBoxes(texts);
+    return texts;
 }
 
 namespace
@@ -416,28 +416,16 @@ void setShown(QLabel *label, bool shown)
         label->setVisible(shown);
 }
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
-void Form1::showText(QLabel *label, const QString &text)
+void Form1::showResults(int scale, const ResultTexts &texts, bool point)
 {
-    // QLabel repaints on every setText; a label is touched only where its text changes.
-    if (label->text() == text)
-        return;
-    label->setText(text);
     // A number is shown whole, however long.
-    for (QLabel *number : {Label5, Label6, Label7, Label11, Label16, Label17, Label18})
-        if (label == number)
+    const auto showNumber = [](QLabel *label, const QString &text) {
+        if (showText(label, text))
             showWhole(*label);
-}
-
-void Form1::showResults(const ResultTexts &texts, bool point)
-{
-    showText(Label11, QString::number(echelle_));
+    };
+    showNumber(Label11, QString::number(scale));
     setShown(Label4, point);
     setShown(Label15, point);
     for (QLabel *letter : {Label12, Label13, Label14})
@@ -445,18 +433,19 @@ void Form1::showResults(const ResultTexts &texts, bool point)
     QLabel *const pointLabels[3] = {Label5, Label6, Label7};
     QLabel *const directionLabels[3] = {Label16, Label17, Label18};
     for (int k = 0; k < 3; ++k) {
-        showText(pointLabels[k], fromUtf8(texts.point[k]));
-        showText(directionLabels[k], fromUtf8(texts.direction[k]));
+        showNumber(pointLabels[k], fromUtf8(texts.point[k]));
+        showNumber(directionLabels[k], fromUtf8(texts.direction[k]));
     }
     showText(Label9, fromUtf8(texts.verdict));
 }
 
-void Form1::showRun(const Analysis &run, bool drawn)
+void Form1::showRun(const ShownRun &shown, bool drawn)
 {
     setShown(Label8, false);
     setShown(Label9, true);
+    const Analysis &run = shown.run->analysis;
     if (drawn) {
-        showResults(resultTexts(run), run.pierces);
+        showResults(shown.scale, resultTexts(run), run.pierces);
         return;
     }
     // While the figure is drawn: the results emptied, and the verdict only where it is said
@@ -464,15 +453,14 @@ void Form1::showRun(const Analysis &run, bool drawn)
     ResultTexts texts;
     if (run.outcomeWhileDrawing)
         texts.verdict = outcomeText(*run.outcomeWhileDrawing);
-    showResults(texts, false);
+    showResults(shown.scale, texts, false);
 }
 
 void Form1::repere()
 {
-    echelle_ = HScroll1->value();
-    drawAxes(drawing(), echelle_);
-    showResults({}, false);
-    run_.reset();
+    shown_ = ShownRun{HScroll1->value(), std::nullopt};
+    drawAxes(drawing(), shown_.scale);
+    showResults(shown_.scale, {}, false);
     describe();
     project();
     Text1[0]->setFocus();
@@ -480,26 +468,22 @@ void Form1::repere()
 
 void Form1::calcul(QWidget *focus)
 {
-    const TypedBoxes typed = readBoxes();
-    const std::array<Plane, 3> planes = planesOf(typed);
-    const Analysis run = analyse(planes);
+    ShownRun next{HScroll1->value(), runOf(boxTexts())};
+    const TypedRun &run = *next.run;
 
-    echelle_ = HScroll1->value();
-    drawAxes(drawing(), echelle_);
-    bleu_ = run.blueLine;
-    drawing_ = &run; // a message box shows the labels as the run has left them (FormAlerts)
-    drawRun(drawing(), *formAlerts_, planes, run, echelle_);
+    drawAxes(drawing(), next.scale);
+    bleu_ = run.analysis.blueLine;
+    drawing_ = &next; // a message box shows the labels as the run has left them (FormAlerts)
+    drawRun(drawing(), *formAlerts_, run.planes, run.analysis, next.scale);
     drawing_ = nullptr;
 
-    showRun(run, true);
-    run_ = run;
-    typed_ = typed;
-    for (int i = 0; i < 12; ++i)
-        runBoxes_[i] = Text1[i]->text();
+    showRun(next, true);
+    shown_ = std::move(next);
     describe();
     project();
     if (!focus)
-        focus = run.kind == Case::LineAndPlane ? static_cast<QWidget *>(Text1[0]) : Command1;
+        focus = shown_.run->analysis.kind == Case::LineAndPlane ? static_cast<QWidget *>(Text1[0])
+                                                                : Command1;
     focus->setFocus();
     announce(Label9); // spoken where the focus stays
 }
@@ -508,20 +492,15 @@ void Form1::calcul(QWidget *focus)
 
 void Form1::describe()
 {
-    QString why;
-    if (run_) {
-        QStringList lines;
-        for (const std::string &line : explainVerdict(typed_, *run_))
-            lines << fromUtf8(line);
-        why = lines.join(QLatin1Char('\n'));
-    }
+    const TypedRun *run = shown_.run ? &*shown_.run : nullptr;
+    const QString why = run ? linesText(explainVerdict(run->typed, run->analysis)) : QString();
     Label9->setToolTip(why);
-    description_ = fromUtf8(describeFigure(echelle_, run_ ? &*run_ : nullptr));
+    description_ = fromUtf8(describeFigure(shown_.scale, run ? &run->analysis : nullptr));
     Picture1->setAccessibleDescription(description_);
     // Each result label is read as what it is and its value, "x = 1.0"; one left empty has
     // no name and is not read at all. The verdict label is read as its text and, after a
     // run, says the point too.
-    const ResultTexts texts = run_ ? resultTexts(*run_) : ResultTexts{};
+    const ResultTexts texts = run ? resultTexts(run->analysis) : ResultTexts{};
     auto name = [](QLabel *label, const char *axis, const std::string &value) {
         label->setAccessibleName(value.empty() ? QString()
                                                : QString::fromUtf8(axis) + fromUtf8(value));
@@ -531,8 +510,8 @@ void Form1::describe()
         name((std::array{Label5, Label6, Label7})[k], axes[k], texts.point[k]);
         name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
     }
-    Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(echelle_));
-    Label9->setAccessibleName(run_ ? fromUtf8(spokenResult(*run_)) : QString());
+    Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(shown_.scale));
+    Label9->setAccessibleName(run ? fromUtf8(spokenResult(run->analysis)) : QString());
     // The why, spoken after the verdict when a run shows it.
     Label9->setAccessibleDescription(why);
 }
@@ -557,31 +536,29 @@ Figure Form1::figure()
 
 // ---- The projector view ----
 
-Projection Form1::projection()
+ProjectorContent Form1::projectorContent()
 {
-    Projection shown;
-    shown.figure = figure();
-    shown.scale = echelle_;
+    ProjectorContent content;
+    content.figure = figure();
+    content.scale = shown_.scale;
     if (log_.ops().empty()) {
         // Nothing drawn yet: the axes at the bar's scale, with their letters, as RESET draws
         // them.
         DrawingLog axes;
         drawAxes(axes, HScroll1->value());
-        shown.figure.log = axes;
-        shown.figure.labels = figureLabels(true);
-        shown.scale = HScroll1->value();
+        content.figure.log = axes;
+        content.figure.labels = figureLabels(true);
+        content.scale = HScroll1->value();
     }
-    if (run_) {
-        shown.equations = printedEquations(runBoxes_);
-        const ResultTexts texts = resultTexts(*run_);
-        shown.verdict = fromUtf8(texts.verdict);
-        shown.spoken = fromUtf8(spokenResult(*run_));
-        if (run_->pierces)
-            shown.point = QString::fromUtf8("Point de percée :  x = %1   y = %2   z = %3")
-                              .arg(fromUtf8(texts.point[0]), fromUtf8(texts.point[1]),
-                                   fromUtf8(texts.point[2]));
+    if (shown_.run) {
+        for (const std::string &equation : rowEquations(shown_.run->texts))
+            content.equations << fromUtf8(equation);
+        const ProjectorTexts texts = projectorTexts(shown_.run->analysis);
+        content.verdict = fromUtf8(texts.verdict);
+        content.spoken = fromUtf8(texts.spoken);
+        content.point = fromUtf8(texts.point);
     }
-    return shown;
+    return content;
 }
 
 void Form1::showProjector()
@@ -590,13 +567,13 @@ void Form1::showProjector()
         projector_ = new Projector(this);
         projector_->setScaleBar(HScroll1);
     }
-    projector_->open(projection());
+    projector_->open(projectorContent());
 }
 
 void Form1::project()
 {
     if (projector_ && projector_->isVisible())
-        projector_->setProjection(projection());
+        projector_->setContent(projectorContent());
 }
 
 void Form1::copyFigure()
@@ -606,11 +583,14 @@ void Form1::copyFigure()
 
 bool Form1::saveFigure(const QString &path)
 {
-    const SavedFigure saved = talvenor::saveFigure(figure(), path);
-    if (!saved.written)
-        formAlerts_->alert(QStringLiteral("Enregistrer l'image"), saveFailureText(saved),
+    const FigureFile file = figureFile(figure(), path);
+    const QString failure = writeWholeFile(file.path, file.data);
+    if (!failure.isEmpty())
+        formAlerts_->alert(QStringLiteral("Enregistrer l'image"),
+                           QStringLiteral("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
+                               .arg(QDir::toNativeSeparators(file.path), failure),
                            AlertIcon::Error);
-    return saved.written;
+    return failure.isEmpty();
 }
 
 void Form1::saveFigureAs()
@@ -629,13 +609,8 @@ void Form1::saveFigureAs()
                                         : filter == jpeg ? QStringLiteral("jpg")
                                                          : QStringLiteral("png"));
             });
-    if (saveDirectory_.isEmpty()) {
-        // The pictures folder where there is one, else the home folder: never the folder
-        // the program happened to be started from.
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        saveDirectory_ =
-            !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-    }
+    if (saveDirectory_.isEmpty())
+        saveDirectory_ = folderOrHome(QStandardPaths::PicturesLocation);
     dialog.setDirectory(saveDirectory_);
     dialog.selectFile(QStringLiteral("figure.png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -647,14 +622,9 @@ void Form1::saveFigureAs()
 
 bool Form1::printFigure(QPrinter &printer)
 {
-    PrintedText text;
-    if (run_)
-        text.boxes = runBoxes_;
-    text.scale = echelle_;
-    text.run = run_ ? &*run_ : nullptr;
     // The document's title, for the PDF's metadata and the printer's queue.
     printer.setDocName(printedTitle());
-    return talvenor::printFigure(printer, figure(), text) &&
+    return talvenor::printFigure(printer, figure(), shown_) &&
            printer.printerState() != QPrinter::Error;
 }
 
@@ -662,10 +632,8 @@ void Form1::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
     // Printed to a file, the figure goes to the documents folder, else to the home folder.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("talvenor-figure.pdf")));
+    printer.setOutputFileName(QDir(folderOrHome(QStandardPaths::DocumentsLocation))
+                                  .filePath(QStringLiteral("talvenor-figure.pdf")));
     // Naming the file chose the PDF writer; a printer of the system, where there is one,
     // stays the first choice, and the name waits in the dialog for printing to a file.
     if (!QPrinterInfo::defaultPrinter().isNull())

@@ -5,8 +5,8 @@
 //
 // Positions and sizes are written in twips, as laid out, and turned into pixels by px().
 
-#include "analysis/analysis.h"
 #include "analysis/description.h"
+#include "analysis/shown_run.h"
 #include "app/message_boxes.h"
 #include "app/picture.h"
 #include "app/scale_bar.h"
@@ -14,13 +14,11 @@
 #include "drawing/drawing_log.h"
 #include "drawing/export.h"
 #include "drawing/tee_surface.h"
-#include "geometry/kernel.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -35,7 +33,7 @@ namespace talvenor
 class Exercises;
 class Form2;
 class Projector;
-struct Projection;
+struct ProjectorContent;
 
 // Where the load step puts the window and the scale row, all in twips.
 struct Form1Layout {
@@ -78,7 +76,7 @@ public:
     // goes to `focus`, or where the run puts it when null.
     void calcul(QWidget *focus = nullptr);
 
-    int echelle() const { return echelle_; }
+    int echelle() const { return shown_.scale; }
     bool bleu() const { return bleu_; }
     Form2 *form2() const { return form2_; }
     // Exercise files, the examples and the undoing of a RESET (app/exercises.h).
@@ -118,16 +116,15 @@ private:
     class FormAlerts;
 
     void build();
-    // The twelve boxes as typed.
-    TypedBoxes readBoxes() const;
+    // The texts of the twelve boxes as typed.
+    BoxTexts boxTexts() const;
     // The result labels: the scale, the verdict, the piercing point and the direction, with
     // the titles of the last two shown when there is a point, and the axis letters.
-    void showResults(const ResultTexts &texts, bool point);
+    void showResults(int scale, const ResultTexts &texts, bool point);
     // The labels of a run once it is drawn, or as they stand while it is drawn.
-    void showRun(const Analysis &run, bool drawn);
-    // Puts a text into a label where it changes; a number is shown whole.
-    void showText(QLabel *label, const QString &text);
-    // The tooltip of the verdict and the accessible descriptions of the last run or reset.
+    void showRun(const ShownRun &shown, bool drawn);
+    // The tooltip of the verdict and the accessible descriptions of the run shown, or of the
+    // axes after a reset.
     void describe();
     // Where the run draws: the picture and the log, together.
     Surface &drawing();
@@ -136,7 +133,7 @@ private:
     void saveFigureAs();
     void printWithDialog();
     // What the projector view shows of the last run or reset; showing it there when open.
-    Projection projection();
+    ProjectorContent projectorContent();
     void project();
 
     std::array<QLineEdit *, 12> Text1{};
@@ -150,7 +147,6 @@ private:
     Picture *Picture1 = nullptr;
     ScaleBar *HScroll1 = nullptr;
 
-    int echelle_ = 0;
     bool bleu_ = false;
     QWidget *page_ = nullptr; // where the controls stand; it scrolls in a small window
     FrameFit frame_;
@@ -162,10 +158,8 @@ private:
     Alerts *alerts_ = nullptr;           // where message boxes go: real boxes or a recorder
     std::unique_ptr<Alerts> formAlerts_; // what the window calls: shows the run so far first
 
-    std::optional<Analysis> run_;       // the run shown; none after a reset
-    TypedBoxes typed_;                  // its boxes as they were read
-    std::array<QString, 12> runBoxes_;  // and as they were typed, for the printed equations
-    const Analysis *drawing_ = nullptr; // the run being drawn, until a message box shows it
+    ShownRun shown_;                    // the scale and the run shown: set by calcul and repere
+    const ShownRun *drawing_ = nullptr; // the run being drawn, until a message box shows it
     QString description_;               // of the figure, for a screen reader and the SVG
     DrawingLog log_;
     TeeSurface tee_;

@@ -3,8 +3,6 @@
 #include "app/window.h"
 
 #include "app/twips.h"
-#include "numbers/exact.h"
-#include "numbers/single.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -55,11 +53,6 @@ void setCell(QLabel *label, const QString &text)
 QString cellText(float value)
 {
     return QString::fromStdString(singleCellText(value));
-}
-
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -217,12 +210,11 @@ void Form2::closeEvent(QCloseEvent *event)
 
 void Form2::Command2_Click()
 {
-    std::array<std::string, 12> texts;
+    BoxTexts texts;
     for (int i = 0; i < 12; ++i)
         texts[i] = boxText_(i).toStdString();
     typed_ = readBoxes(texts);
-    for (int i = 0; i < 12; ++i)
-        coef_[i] = toSingle(toDouble(typed_[i]));
+    coef_ = cellsOf(typed_);
     Gauss();
     Command1->setFocus();
 }
@@ -245,10 +237,7 @@ void Form2::Gauss()
 
     // The why, computed exactly from the numbers as typed: on the verdict, and on the window
     // itself when no verdict shows, so that it can be found.
-    QStringList lines;
-    for (const std::string &line : explainSystem(typed_))
-        lines << QString::fromStdString(line);
-    why_ = lines.join(QLatin1Char('\n'));
+    why_ = linesText(explainSystem(typed_));
 
     showStages();
     announce(Label2);

@@ -44,8 +44,6 @@ public:
     // Eliminates on coef and writes the stages it reaches and the verdict.
     void Gauss();
 
-    const Cells &coef() const { return coef_; }
-
     // Détails is pressed.
     bool details() const;
 

@@ -1,5 +1,6 @@
 #include "app/projector.h"
 
+#include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/window.h"
 
@@ -154,34 +155,34 @@ Projector::Projector(QWidget *window) : QWidget(window, Qt::Window)
     scale_ = text("scale");
 }
 
-void Projector::open(const Projection &projection)
+void Projector::open(const ProjectorContent &content)
 {
     QWidget *window = parentWidget();
     returnFocus_ = window->focusWidget();
     // Sized to the screen before it shows, so that the first paint is the last.
     if (QScreen *screen = window->screen())
         setGeometry(screen->geometry());
-    setProjection(projection);
+    setContent(content);
     showFullScreen();
     raise();
     activateWindow();
     figure_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void Projector::setProjection(const Projection &projection)
+void Projector::setContent(const ProjectorContent &content)
 {
     // A scale step changes the figure and the scale's text alone: the texts stay where they
     // are laid out.
-    const bool sameTexts = projection.verdict == projection_.verdict &&
-                           projection.equations == projection_.equations &&
-                           projection.point == projection_.point && laidOut_;
-    projection_ = projection;
-    figure_->setFigure(&projection_.figure);
-    figure_->setAccessibleDescription(projection_.figure.description);
-    showText(verdict_, projection_.verdict);
-    verdict_->setAccessibleName(projection_.spoken);
-    showText(point_, projection_.point);
-    showText(scale_, QString::fromUtf8("Échelle : %1").arg(projection_.scale));
+    const bool sameTexts = content.verdict == content_.verdict &&
+                           content.equations == content_.equations &&
+                           content.point == content_.point && laidOut_;
+    content_ = content;
+    figure_->setFigure(&content_.figure);
+    figure_->setAccessibleDescription(content_.figure.description);
+    showText(verdict_, content_.verdict);
+    verdict_->setAccessibleName(content_.spoken);
+    showText(point_, content_.point);
+    showText(scale_, fromUtf8(scaleText(content_.scale)));
     if (!sameTexts)
         layOut();
 }
@@ -199,13 +200,6 @@ QRect Projector::figureRect() const
 int Projector::widthFactor() const
 {
     return figure_->widthFactor();
-}
-
-void Projector::showText(QLabel *label, const QString &text)
-{
-    // A label repaints on every setText; it is touched only where its text changes.
-    if (label->text() != text)
-        label->setText(text);
 }
 
 void Projector::layOut()
@@ -227,7 +221,7 @@ void Projector::layOut()
     // The equations side by side when they fit, else one to a row.
     const QFontMetrics metrics(equations_->font());
     QStringList equations;
-    for (const QString &equation : projection_.equations)
+    for (const QString &equation : content_.equations)
         equations << metrics.elidedText(equation, Qt::ElideRight, textWidth);
     const QString row = equations.join(QStringLiteral("      "));
     showText(equations_,

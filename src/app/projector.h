@@ -25,8 +25,9 @@ class QLabel;
 namespace talvenor
 {
 
-// What the view shows.
-struct Projection {
+// What the view shows: the figure and the texts under it (analysis/description.h,
+// projectorTexts; exercise/exercise.h, rowEquations).
+struct ProjectorContent {
     Figure figure;         // the log replayed, its axis letters, its description
     QString verdict;       // as the window shows it; empty after a reset
     QString spoken;        // the verdict as a screen reader says it, point included
@@ -52,12 +53,12 @@ public:
 
     // Where the scale keys go.
     void setScaleBar(QAbstractSlider *bar) { bar_ = bar; }
-    // Shows the projection full screen on the window's screen, remembering where the
-    // window's focus was.
-    void open(const Projection &projection);
-    // Shows another projection: a new scale, a new run.
-    void setProjection(const Projection &projection);
-    const Projection &projection() const { return projection_; }
+    // Shows the content full screen on the window's screen, remembering where the window's
+    // focus was.
+    void open(const ProjectorContent &content);
+    // Shows another content: a new scale, a new run.
+    void setContent(const ProjectorContent &content);
+    const ProjectorContent &content() const { return content_; }
 
     // The figure as the view draws it, and where it stands in the view.
     const QImage &figureImage();
@@ -73,9 +74,8 @@ protected:
 private:
     // Places the texts at the bottom and the figure above them.
     void layOut();
-    void showText(QLabel *label, const QString &text);
 
-    Projection projection_;
+    ProjectorContent content_;
     ProjectedFigure *figure_ = nullptr;
     QLabel *verdict_ = nullptr, *equations_ = nullptr, *point_ = nullptr, *scale_ = nullptr;
     QPointer<QAbstractSlider> bar_;

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
 
-#include <cerrno>
 #include <cmath>
 
 namespace talvenor
@@ -213,6 +213,22 @@ void fitPage(QWidget &page)
         for (QWidget *control : controls)
             control->move(control->pos() + shift);
     page.setMinimumSize(extent.right() + 1 + shift.x(), extent.bottom() + 1 + shift.y());
+}
+
+QString linesText(const std::vector<std::string> &lines)
+{
+    QStringList list;
+    for (const std::string &line : lines)
+        list << fromUtf8(line);
+    return list.join(QLatin1Char('\n'));
+}
+
+bool showText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return false;
+    label->setText(text);
+    return true;
 }
 
 void showWhole(QLabel &label)

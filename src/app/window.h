@@ -1,6 +1,7 @@
 #pragma once
-// What the program's two windows share: their design size, the builders of their buttons,
-// labels and fonts, their placement on the screen and the fitting of a label to its number.
+// What the program's windows share: their design size, the builders of their buttons,
+// labels and fonts, their placement on the screen, the texts of the pure libraries brought to
+// Qt, and the showing of a label's text.
 
 #include <QEvent>
 #include <QFont>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -87,6 +90,19 @@ QWidget *scrollingPage(QWidget &window);
 // or left of the page's corner (a screen smaller than the layout) move down and right
 // together, so that every one can be scrolled to.
 void fitPage(QWidget &page);
+
+// A UTF-8 text of the pure libraries as Qt's.
+inline QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Lines of the pure libraries (the why of a verdict) as one text, one line per line.
+QString linesText(const std::vector<std::string> &lines);
+
+// Puts a text into a label where it changes: QLabel repaints on every setText. Returns whether
+// the text changed.
+bool showText(QLabel *label, const QString &text);
 
 // Shows the one-line text of a label that holds a number whole. The label keeps its top-left
 // corner. A text that fits the label as laid out leaves it at its laid-out width and font; a

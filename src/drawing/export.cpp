@@ -1,38 +1,23 @@
 #include "drawing/export.h"
 
+#include "analysis/description.h"
 #include "drawing/svg.h"
-#include "numbers/lire.h"
+#include "exercise/exercise.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace talvenor
 {
 
 namespace
 {
-
-// A box's text as printed: as typed, cut short when it is very long, and "0" when empty,
-// since an empty box reads as 0.
-QString printedBox(const QString &text)
-{
-    constexpr int kLongest = 40;
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return QStringLiteral("0");
-    if (trimmed.size() > kLongest)
-        return trimmed.left(kLongest) + QChar(0x2026);
-    return trimmed;
-}
 
 // The kinds of file the figure is saved as, told by the ending of the name.
 enum class FigureKind { Png, Jpeg, Svg, Unknown };
@@ -50,46 +35,6 @@ FigureKind kindOfName(const QString &path)
 }
 
 } // namespace
-
-// Why a file could not be written, in French. The system's own text is English, so the
-// usual causes are named from the error number the failing call left, then from what Qt
-// says went wrong.
-QString writeFailure(int error, QFileDevice::FileError kind)
-{
-    switch (error) {
-    case ENOENT:
-        return QStringLiteral("dossier introuvable");
-    case ENOTDIR:
-        return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission refusée");
-    case ENOSPC:
-        return QStringLiteral("disque plein");
-    case EDQUOT:
-        return QStringLiteral("quota de disque dépassé");
-    case EROFS:
-        return QStringLiteral("support en lecture seule");
-    case EISDIR:
-        return QStringLiteral("c'est un dossier");
-    case ENAMETOOLONG:
-        return QStringLiteral("nom trop long");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie");
-    default:
-        break;
-    }
-    switch (kind) {
-    case QFileDevice::OpenError:
-        return QStringLiteral("ouverture impossible");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("permission refusée");
-    case QFileDevice::RenameError:
-        return QStringLiteral("le fichier n'a pas pu être mis en place");
-    default:
-        return QStringLiteral("erreur d'écriture");
-    }
-}
 
 QImage figureImage(const Figure &figure)
 {
@@ -113,115 +58,31 @@ QMimeData *figureMimeData(const Figure &figure)
     return data;
 }
 
-SavedFigure saveFigure(const Figure &figure, const QString &asked)
+FigureFile figureFile(const Figure &figure, const QString &asked)
 {
     // A name that asks for none of the kinds offered is written as PNG, under its name
     // with the ending added.
     FigureKind kind = kindOfName(asked);
-    SavedFigure saved;
-    saved.path = asked;
+    FigureFile file;
+    file.path = asked;
     if (kind == FigureKind::Unknown) {
         kind = FigureKind::Png;
-        saved.path += QStringLiteral(".png");
+        file.path += QStringLiteral(".png");
     }
-    // Written beside the file and put in its place only when complete: a failure leaves
-    // any file already there as it was.
-    QSaveFile file(saved.path);
-    errno = 0;
-    bool written = file.open(QIODevice::WriteOnly);
-    int error = errno;
-    if (written) {
-        switch (kind) {
-        case FigureKind::Svg: {
-            const QByteArray data = figureSvgData(figure);
-            written = !data.isEmpty() && file.write(data) == data.size();
-            break;
-        }
-        case FigureKind::Jpeg:
+    if (kind == FigureKind::Svg) {
+        file.data = figureSvgData(figure);
+        return file;
+    }
+    QBuffer buffer(&file.data);
+    buffer.open(QIODevice::WriteOnly);
+    const bool encoded =
+        kind == FigureKind::Jpeg
             // A line drawing: little compression, so that the dots and lines stay sharp.
-            written =
-                figureImage(figure).convertToFormat(QImage::Format_RGB32).save(&file, "JPEG", 95);
-            break;
-        default:
-            written = figureImage(figure).save(&file, "PNG");
-            break;
-        }
-        if (written) {
-            errno = 0;
-            written = file.commit();
-        } else {
-            file.cancelWriting();
-        }
-        error = errno;
-    }
-    saved.written = written;
-    if (!written)
-        saved.reason = writeFailure(error, file.error());
-    return saved;
-}
-
-QString saveFailureText(const SavedFigure &saved)
-{
-    return QStringLiteral("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
-        .arg(QDir::toNativeSeparators(saved.path), saved.reason);
-}
-
-QString printedEquation(const QStringList &boxes)
-{
-    const QChar minus(0x2212);
-    // The sign and the digits of a box as typed; an empty box reads 0.
-    struct Term {
-        double value;
-        bool negative;
-        QString digits;
-    };
-    const auto term = [&boxes](int k) {
-        const QString typed = k < boxes.size() ? boxes[k] : QString();
-        const double value = lire(typed.toStdString());
-        QString digits = printedBox(typed);
-        bool negative = false;
-        if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
-            negative = digits.front() == QLatin1Char('-');
-            digits = digits.mid(1).trimmed();
-        }
-        return Term{value, negative && value != 0, value == 0 ? QStringLiteral("0") : digits};
-    };
-
-    QString left;
-    const char *const unknowns[3] = {"x", "y", "z"};
-    for (int k = 0; k < 3; ++k) {
-        const Term t = term(k);
-        if (t.value == 0)
-            continue; // a zero term is not written
-        const QString coefficient =
-            t.value == 1 || t.value == -1 ? QString() : t.digits; // x, not 1x
-        if (left.isEmpty())
-            left = t.negative ? QString(minus) : QString();
-        else
-            left += t.negative ? QStringLiteral(" %1 ").arg(minus) : QStringLiteral(" + ");
-        left += coefficient + QLatin1String(unknowns[k]);
-    }
-    if (left.isEmpty())
-        left = QStringLiteral("0");
-    const Term d = term(3);
-    return left + QStringLiteral(" = ") + (d.negative ? QString(minus) : QString()) + d.digits;
-}
-
-QStringList printedEquations(const std::array<QString, 12> &boxes)
-{
-    QStringList equations;
-    for (int r = 0; r < 3; ++r) {
-        bool empty = true;
-        QStringList row;
-        for (int k = 0; k < 4; ++k) {
-            row << boxes[4 * r + k];
-            empty = empty && row.back().trimmed().isEmpty();
-        }
-        if (!empty)
-            equations
-                << QStringLiteral("P%1 :  %2").arg(QString::number(r + 1), printedEquation(row));
-    }
-    return equations;
+            ? figureImage(figure).convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 95)
+            : figureImage(figure).save(&buffer, "PNG");
+    if (!encoded)
+        file.data.clear();
+    return file;
 }
 
 QString printedTitle()
@@ -229,7 +90,7 @@ QString printedTitle()
     return QStringLiteral("TALVENOR — Plans de l'espace");
 }
 
-bool printFigure(QPagedPaintDevice &device, const Figure &figure, const PrintedText &text)
+bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown)
 {
     const QSize size = figure.picture.size();
     const QString title = printedTitle();
@@ -251,12 +112,14 @@ bool printFigure(QPagedPaintDevice &device, const Figure &figure, const PrintedT
     heading.setBold(true);
     const QFontMetricsF metrics(font);
     const QFontMetricsF headingMetrics(heading);
-    const QString scaleText = QStringLiteral("Échelle : %1").arg(text.scale);
+    const QString scaleLine = QString::fromStdString(scaleText(shown.scale));
     QStringList equations;
-    for (const QString &equation : printedEquations(text.boxes))
-        equations << metrics.elidedText(equation, Qt::ElideRight, size.width());
+    if (shown.run)
+        for (const std::string &equation : rowEquations(shown.run->texts))
+            equations << metrics.elidedText(QString::fromStdString(equation), Qt::ElideRight,
+                                            size.width());
     const QString verdictText =
-        text.run ? QString::fromUtf8(outcomeText(text.run->outcome)) : QString();
+        shown.run ? QString::fromUtf8(outcomeText(shown.run->analysis.outcome)) : QString();
     const double gap = metrics.lineSpacing();
     const double headingHeight = headingMetrics.lineSpacing() + gap;
     const QRectF verdictBox =
@@ -297,7 +160,7 @@ bool printFigure(QPagedPaintDevice &device, const Figure &figure, const PrintedT
     painter.setFont(font);
     double y = size.height() + 4;
     painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
-                     Qt::AlignRight | Qt::AlignTop, scaleText);
+                     Qt::AlignRight | Qt::AlignTop, scaleLine);
     y += metrics.lineSpacing() + gap;
     for (const QString &equation : equations) {
         painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),

@@ -3,6 +3,7 @@
 #include "echelon/steps.h"
 #include "geometry/kernel.h"
 #include "numbers/rational.h"
+#include "numbers/single.h"
 
 #include <gmpxx.h>
 
@@ -248,6 +249,14 @@ void setExact(Eliminator<Recording> &eliminator, const Cells &coef, const TypedB
 }
 
 } // namespace
+
+Cells cellsOf(const TypedBoxes &typed)
+{
+    Cells cells;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        cells[k] = toSingle(toDouble(typed[k]));
+    return cells;
+}
 
 Elimination eliminate(Cells &coef)
 {

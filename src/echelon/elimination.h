@@ -35,6 +35,10 @@ enum class Verdict {
 
 using Cells = std::array<float, 12>;
 
+// The cells of the boxes as the echelon window reads them: each typed number in single
+// precision (the float nearest its double).
+Cells cellsOf(const TypedBoxes &typed);
+
 struct Elimination {
     int stages = 0;               // how many stages were reached: 1, 2 or 3
     std::array<Cells, 3> stage{}; // the cells at each stage reached

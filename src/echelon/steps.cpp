@@ -4,6 +4,7 @@
 #include "numbers/rational.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace talvenor
@@ -344,6 +345,41 @@ std::string resultText(const Steps &steps, const Elimination &elimination)
     if (elimination.verdict == Verdict::None)
         prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A'); // the kinds start in ASCII
     return prefix + " \u2014 " + text;                        // —
+}
+
+std::vector<std::string> explainSystem(const TypedBoxes &typed)
+{
+    ExactCells cells;
+    bool knownMatrix = true, knownAll = true; // the three columns of the unknowns, all four
+    for (int k = 0; k < 12; ++k) {
+        if (const std::optional<mpq_class> value = exactValue(typed[k], Reading::Single)) {
+            cells[k] = *value;
+        } else {
+            knownMatrix = knownMatrix && k % 4 == 3;
+            knownAll = false;
+        }
+    }
+    const auto number = [](auto n) { return std::optional<std::string>(std::to_string(n)); };
+    std::vector<std::string> lines;
+    if (!knownAll) {
+        // The rank of the matrix needs only its three columns.
+        std::optional<std::string> rank;
+        if (knownMatrix) {
+            for (int r = 0; r < 3; ++r)
+                cells[4 * r + 3] = 0;
+            rank = number(solutionSet(cells).rank);
+        }
+        lines.push_back(quantityLine("rang de la matrice", rank));
+        lines.push_back(quantityLine("rang de la matrice augmentée", std::nullopt));
+        return lines;
+    }
+    const SolutionSet set = solutionSet(cells);
+    lines.push_back(quantityLine("rang de la matrice", number(set.rank)));
+    lines.push_back(quantityLine("rang de la matrice augmentée", number(set.augmentedRank)));
+    if (set.kind == SolutionSet::Kind::Single)
+        for (int k = 0; k < 3; ++k)
+            lines.push_back(quantityLine(kNames[k], fractionText(set.point[k])));
+    return lines;
 }
 
 } // namespace talvenor

@@ -123,4 +123,10 @@ std::string contradictionText(const ExactCells &stage);
 // "Calcul exact : solution unique — …". Without exact values: a sentence saying so.
 std::string resultText(const Steps &steps, const Elimination &elimination);
 
+// The exact why of the echelon window's verdict, read in single precision as the window reads
+// its boxes (numbers/rational.h, exactValue): the rank of the matrix and of the augmented
+// matrix of the system, then, for a single solution, x, y and z, one per line, as fractions
+// ("x = -7/2"). A rank that depends on a number that cannot be computed is "incalculable".
+std::vector<std::string> explainSystem(const TypedBoxes &typed);
+
 } // namespace talvenor

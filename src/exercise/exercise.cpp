@@ -380,7 +380,6 @@ struct WrittenBox {
     bool one = false; // exactly 1 in magnitude: left out before an unknown
     bool negative = false;
     std::string magnitude;
-    bool computable = true;
 };
 
 bool isExactlyOne(const Decimal &n)
@@ -394,7 +393,6 @@ WrittenBox writtenBox(const std::string &box)
 {
     WrittenBox out;
     const Decimal number = scanNumber(box);
-    out.computable = uncomputable(box).empty();
     out.zero = number.isZero();
     out.one = isExactlyOne(number);
     out.negative = number.negative;
@@ -420,14 +418,6 @@ WrittenBox writtenBox(const std::string &box)
     if (out.magnitude.empty())
         out.zero = true;
     return out;
-}
-
-bool isBlankText(const std::string &text)
-{
-    for (char c : text)
-        if (!isBlank(c))
-            return false;
-    return true;
 }
 
 // A comment as one line: its line and page breaks become blanks.
@@ -521,28 +511,58 @@ ExerciseReading readExercise(std::string_view text)
     return reading;
 }
 
-std::optional<std::string> equationOf(const std::array<std::string, 4> &row)
+std::string equationText(const std::array<std::string, 4> &row, EquationStyle style)
 {
+    const auto number = [&style](const WrittenBox &box) {
+        if (style.longest == 0 || box.magnitude.size() <= style.longest)
+            return box.magnitude;
+        return box.magnitude.substr(0, style.longest) + "…";
+    };
     std::string left;
     const char *const unknowns[3] = {"x", "y", "z"};
     for (int k = 0; k < 3; ++k) {
         const WrittenBox box = writtenBox(row[k]);
-        if (!box.computable)
-            return std::nullopt;
         if (box.zero)
             continue;
         if (left.empty())
-            left = box.negative ? "-" : "";
+            left = box.negative ? style.minus : "";
         else
-            left += box.negative ? " - " : " + ";
-        left += (box.one ? std::string() : box.magnitude) + unknowns[k];
+            left += box.negative ? std::string(" ") + style.minus + " " : std::string(" + ");
+        left += (box.one ? std::string() : number(box)) + unknowns[k];
     }
     if (left.empty())
         left = "0";
     const WrittenBox d = writtenBox(row[3]);
-    if (!d.computable)
-        return std::nullopt;
-    return left + " = " + (d.zero ? std::string("0") : (d.negative ? "-" : "") + d.magnitude);
+    return left + " = " + (d.zero ? std::string("0") : (d.negative ? style.minus : "") + number(d));
+}
+
+std::optional<std::string> equationOf(const std::array<std::string, 4> &row)
+{
+    for (const std::string &box : row)
+        if (!uncomputable(box).empty())
+            return std::nullopt;
+    return equationText(row, kFileEquation);
+}
+
+bool isBlankBox(const std::string &text)
+{
+    for (char c : normalised(text))
+        if (!isBlank(c))
+            return false;
+    return true;
+}
+
+std::vector<std::string> rowEquations(const BoxTexts &boxes)
+{
+    std::vector<std::string> equations;
+    for (int r = 0; r < 3; ++r) {
+        const std::array<std::string, 4> row = {boxes[4 * r], boxes[4 * r + 1], boxes[4 * r + 2],
+                                                boxes[4 * r + 3]};
+        if (!(isBlankBox(row[0]) && isBlankBox(row[1]) && isBlankBox(row[2]) && isBlankBox(row[3])))
+            equations.push_back("P" + std::to_string(r + 1) + " :  " +
+                                equationText(row, kPageEquation));
+    }
+    return equations;
 }
 
 ExerciseWriting writeExercise(const Exercise &exercise)
@@ -558,7 +578,7 @@ ExerciseWriting writeExercise(const Exercise &exercise)
 
     const auto &b = exercise.boxes;
     const bool third =
-        !(isBlankText(b[8]) && isBlankText(b[9]) && isBlankText(b[10]) && isBlankText(b[11]));
+        !(isBlankBox(b[8]) && isBlankBox(b[9]) && isBlankBox(b[10]) && isBlankBox(b[11]));
     for (int r = 0; r < (third ? 3 : 2); ++r) {
         const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};
         const std::optional<std::string> equation = equationOf(row);

@@ -28,6 +28,8 @@
 //
 // Nothing here uses Qt: the texts are UTF-8 std::strings, the messages French.
 
+#include "numbers/lire.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -42,9 +44,6 @@ inline constexpr std::size_t kExerciseMaxBytes = 64 * 1024;
 // What is said of a text over that size; a file that large is refused before it is read.
 inline constexpr const char *kExerciseTooLarge =
     "le fichier dépasse 64 Kio : ce n'est pas un exercice";
-
-// The twelve box texts, row by row: a1 b1 c1 d1 a2 ... d3.
-using BoxTexts = std::array<std::string, 12>;
 
 struct Exercise {
     std::string title;                 // the first comment, without its #; may be empty
@@ -66,13 +65,36 @@ struct ExerciseReading {
 
 ExerciseReading readExercise(std::string_view text);
 
-// The equation of one row of boxes, as a teacher writes it: "x - y + z = 2", "2x + 0.5y =
-// -1/3", "z = 2", "0 = 1". Each box counts as the program reads it (an empty box is 0, a
-// text after the number is dropped, blanks are left out); its number is written as typed,
-// its sign in front ("3/-4" is written "-3/4"). A coefficient 1 or -1 is left out, and so is
-// a zero term. Returns nothing when a box holds a value that cannot be computed (an
-// overflow, a zero divisor): no file could hold it.
+// How an equation is written: its minus sign, and how long a number may be before it is cut
+// short ("…"; 0 for never).
+struct EquationStyle {
+    const char *minus = "-";
+    std::size_t longest = 0;
+};
+// In a file: ASCII, every number whole, so that it reads back into the same boxes.
+inline constexpr EquationStyle kFileEquation{"-", 0};
+// On the printed page and the projector: the minus sign U+2212, a number cut at 40 characters.
+inline constexpr EquationStyle kPageEquation{"\u2212", 40};
+
+// The equation of one row of boxes a, b, c, d, as a teacher writes it: "x - y + z = 2", "2x +
+// 0.5y = -1/3", "z = 2", "0 = 1" (in kPageEquation: "x − y + z = 2"). Each box is written as
+// the program reads it: an empty box is 0, blanks are left out, a text after the number is
+// dropped ("2abc" is 2), and its number is written as typed, its sign in front ("3/-4" is
+// written "-3/4"). A coefficient 1 or -1 is left out ("x", "-x"), and so is a zero term; a
+// left side with no term left is "0". A number that cannot be computed ("1/0", "1e999") is
+// written as typed.
+std::string equationText(const std::array<std::string, 4> &row, EquationStyle style);
+
+// The equation of a row as a file writes it (kFileEquation); nothing when a box holds a value
+// that cannot be computed (an overflow, a zero divisor): no file could hold it.
 std::optional<std::string> equationOf(const std::array<std::string, 4> &row);
+
+// A box left blank: nothing but blanks, no-break spaces included. A row of four is no plane.
+bool isBlankBox(const std::string &text);
+
+// The equations of the rows of twelve boxes as the printed page and the projector write them
+// (kPageEquation), "P1 :  x − y + z = 2"; a row left blank is no plane and is left out.
+std::vector<std::string> rowEquations(const BoxTexts &boxes);
 
 struct ExerciseWriting {
     std::string text;  // the file's content, when error is empty
@@ -80,7 +102,7 @@ struct ExerciseWriting {
 };
 
 // The text of an exercise file: the title and the comments as comment lines, then one
-// equation per row; the third row is left out when its four boxes are blank.
+// equation per row (equationOf); the third row is left out when its four boxes are blank.
 ExerciseWriting writeExercise(const Exercise &exercise);
 
 // A built-in exercise, named in French; its text is an exercise text as above.

@@ -222,7 +222,7 @@ double lire(std::string_view text)
     return toDouble(scanNumber(text));
 }
 
-TypedBoxes readBoxes(const std::array<std::string, 12> &texts)
+TypedBoxes readBoxes(const BoxTexts &texts)
 {
     TypedBoxes typed;
     for (std::size_t i = 0; i < texts.size(); ++i)

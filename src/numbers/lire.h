@@ -69,10 +69,13 @@ double toDouble(const Decimal &number);
 // +-infinity, and every consumer treats a non-finite value as one that cannot be computed.
 double lire(std::string_view text);
 
-// The twelve boxes of a system as typed, row by row: a1 b1 c1 d1 a2 ... d3.
+// The texts of the twelve boxes of a system, UTF-8, row by row: a1 b1 c1 d1 a2 ... d3.
+using BoxTexts = std::array<std::string, 12>;
+
+// The twelve boxes of a system as read, row by row.
 using TypedBoxes = std::array<Decimal, 12>;
 
 // The one reading of the twelve boxes, for both windows: each text scanned as above.
-TypedBoxes readBoxes(const std::array<std::string, 12> &texts);
+TypedBoxes readBoxes(const BoxTexts &texts);
 
 } // namespace talvenor

@@ -1,8 +1,10 @@
 #include "numbers/rational.h"
 
-#include <utility>
+#include "numbers/single.h"
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace talvenor
 {
@@ -111,6 +113,32 @@ std::string fractionText(const mpq_class &q)
     if (q.get_den() != 1)
         text += "/" + integerText(q.get_den());
     return text;
+}
+
+std::optional<mpq_class> exactValue(const Decimal &number, Reading reading)
+{
+    const double asDouble = toDouble(number);
+    const double read =
+        reading == Reading::Double ? asDouble : static_cast<double>(toSingle(asDouble));
+    if (!std::isfinite(read))
+        return std::nullopt;
+    if (read == 0)
+        return mpq_class(0);
+    mpq_class q;
+    if (!setDecimal(q, number))
+        return std::nullopt; // too long to carry
+    return q;
+}
+
+std::string exactFraction(const Decimal &number, Reading reading)
+{
+    const std::optional<mpq_class> value = exactValue(number, reading);
+    return value ? fractionText(*value) : "incalculable";
+}
+
+std::string quantityLine(const std::string &name, const std::optional<std::string> &value)
+{
+    return value ? name + " = " + *value : name + " : incalculable";
 }
 
 } // namespace talvenor

@@ -1,5 +1,6 @@
 #pragma once
-// Typed decimals as exact rationals, for the elimination and the explanations alike.
+// Typed decimals as exact rationals, for the elimination and the explanations alike, and a
+// fraction as the program writes one.
 
 #include "numbers/lire.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,22 @@ bool setDecimal(mpq_class &q, const Decimal &number);
 // more than 30 digits is shortened to its first 12 and its length ("123456789012… [45
 // chiffres]").
 std::string fractionText(const mpq_class &q);
+
+// How a window reads its boxes: the main window in double precision, the echelon window in
+// single precision.
+enum class Reading { Double, Single };
+
+// The exact value of one typed number as the window that reads it counts it: 0 when the value
+// read is 0 (an underflow such as 1e-400 in double precision, or 1e-50 in single precision);
+// nothing, a value that cannot be computed, when the value read is not finite or when the
+// number is too long to carry (setDecimal); otherwise exactly the decimal typed.
+std::optional<mpq_class> exactValue(const Decimal &number, Reading reading);
+
+// exactValue as a fraction (fractionText), or "incalculable".
+std::string exactFraction(const Decimal &number, Reading reading);
+
+// A line of an explanation: "name = value", or "name : incalculable" when there is no value.
+std::string quantityLine(const std::string &name, const std::optional<std::string> &value);
 
 // The rows of a system of three equations, a b c d each.
 using RationalRows = std::array<std::array<mpq_class, 4>, 3>;

@@ -1,12 +1,11 @@
-#include "numbers/exact.h"
+#include "analysis/why.h"
 
+#include "analysis/analysis.h"
 #include "numbers/rational.h"
-#include "numbers/single.h"
 
 #include <gmpxx.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -16,24 +15,7 @@ namespace talvenor
 namespace
 {
 
-const char *const kCannot = "incalculable";
-
 using Value = std::optional<mpq_class>;
-
-Value valueOf(const Decimal &number, Reading reading)
-{
-    const double asDouble = toDouble(number);
-    const double read =
-        reading == Reading::Double ? asDouble : static_cast<double>(toSingle(asDouble));
-    if (!std::isfinite(read))
-        return std::nullopt;
-    if (read == 0)
-        return mpq_class(0);
-    mpq_class q;
-    if (!setDecimal(q, number))
-        return std::nullopt; // too long to carry
-    return q;
-}
 
 struct Vector {
     Value x, y, z;
@@ -45,21 +27,15 @@ std::string vectorText(const Vector &v)
     return "(" + fractionText(*v.x) + ", " + fractionText(*v.y) + ", " + fractionText(*v.z) + ")";
 }
 
-// A line "name = value", or "name : incalculable".
-std::string lineOf(const std::string &name, bool known, const std::string &value)
-{
-    return known ? name + " = " + value : name + " : " + kCannot;
-}
-
-// The rows of the boxes: a b c d for each plane.
+// The rows of the boxes, read in double precision: a b c d for each plane.
 struct System {
     std::array<std::array<Value, 4>, 3> cell;
 
-    System(const std::array<Decimal, 12> &typed, Reading reading)
+    explicit System(const TypedBoxes &typed)
     {
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 4; ++k)
-                cell[r][k] = valueOf(typed[4 * r + k], reading);
+                cell[r][k] = exactValue(typed[4 * r + k], Reading::Double);
     }
 
     // Every cell of the columns [0, columns) is known.
@@ -193,13 +169,12 @@ struct Planes {
 
 } // namespace
 
-std::vector<std::string> relationOfPlanes(const std::array<Decimal, 12> &typed,
-                                          const std::vector<int> &rows)
+std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::vector<int> &rows)
 {
-    const Planes p{System(typed, Reading::Double)};
+    const Planes p{System(typed)};
     for (int row : rows)
         if (!p.known(row))
-            return {std::string("position des plans : ") + kCannot};
+            return {quantityLine("position des plans", std::nullopt)};
     std::vector<std::string> lines;
     std::vector<int> planes;
     for (int row : rows) {
@@ -235,11 +210,11 @@ std::vector<std::string> relationOfPlanes(const std::array<Decimal, 12> &typed,
     return lines;
 }
 
-std::vector<std::string> relationOfLine(const std::array<Decimal, 12> &typed, int i, int j, int k)
+std::vector<std::string> relationOfLine(const TypedBoxes &typed, int i, int j, int k)
 {
-    const Planes p{System(typed, Reading::Double)};
+    const Planes p{System(typed)};
     if (!p.known(i) || !p.known(j) || !p.known(k))
-        return {std::string("position de la droite : ") + kCannot};
+        return {quantityLine("position de la droite", std::nullopt)};
     std::vector<std::string> lines;
     for (int row : {i, j, k})
         if (p.zeroNormal(row))
@@ -273,16 +248,10 @@ std::vector<std::string> relationOfLine(const std::array<Decimal, 12> &typed, in
                    : " : les trois plans n'ont aucun point commun")};
 }
 
-std::string exactFraction(const Decimal &number, Reading reading)
-{
-    const Value value = valueOf(number, reading);
-    return value ? fractionText(*value) : kCannot;
-}
-
-std::vector<std::string> explainRun(const std::array<Decimal, 12> &typed,
+std::vector<std::string> explainRun(const TypedBoxes &typed,
                                     const std::vector<ExactQuantity> &quantities)
 {
-    const System s(typed, Reading::Double);
+    const System s(typed);
     std::vector<std::string> lines;
     for (ExactQuantity quantity : quantities) {
         switch (quantity) {
@@ -293,25 +262,26 @@ std::vector<std::string> explainRun(const std::array<Decimal, 12> &typed,
             const int j = quantity == ExactQuantity::Cross12 ? 1 : 2;
             const Vector v = cross(s, i, j);
             const std::string name = "n" + std::to_string(i + 1) + " × n" + std::to_string(j + 1);
-            lines.push_back(lineOf(name, v.known(), v.known() ? vectorText(v) : ""));
+            lines.push_back(quantityLine(name, v.known() ? std::optional<std::string>(vectorText(v))
+                                                         : std::nullopt));
             break;
         }
         case ExactQuantity::Determinant: {
             const Value det = determinant(s);
             lines.push_back(
-                lineOf("det(n1, n2, n3)", det.has_value(), det ? fractionText(*det) : ""));
+                quantityLine("det(n1, n2, n3)",
+                             det ? std::optional<std::string>(fractionText(*det)) : std::nullopt));
             break;
         }
         case ExactQuantity::Point: {
             const Value det = determinant(s);
-            const bool known = det && sgn(*det) != 0 && s.known(4);
-            std::string text;
-            if (known) {
+            std::optional<std::string> text;
+            if (det && sgn(*det) != 0 && s.known(4)) {
                 const Reduced r = reduce(s);
                 text = "(" + fractionText(r.solution[0]) + ", " + fractionText(r.solution[1]) +
                        ", " + fractionText(r.solution[2]) + ")";
             }
-            lines.push_back(lineOf("point de percée", known, text));
+            lines.push_back(quantityLine("point de percée", text));
             break;
         }
         }
@@ -319,31 +289,30 @@ std::vector<std::string> explainRun(const std::array<Decimal, 12> &typed,
     return lines;
 }
 
-std::vector<std::string> explainSystem(const std::array<Decimal, 12> &typed)
+std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis &analysis)
 {
-    const System s(typed, Reading::Single);
+    // A verdict that leaves two cases open ("parallèles ou confondus", "parallèle à P1 ou
+    // appartient à P1") is settled first, then come the quantities that decided it.
     std::vector<std::string> lines;
-    if (!s.known(4)) {
-        // The rank of the matrix needs only its three columns.
-        std::string rank;
-        if (s.known(3)) {
-            System left = s;
-            for (auto &row : left.cell)
-                row[3] = mpq_class(0);
-            rank = std::to_string(reduce(left).rank);
-        }
-        lines.push_back(lineOf("rang de la matrice", s.known(3), rank));
-        lines.push_back(lineOf("rang de la matrice augmentée", false, ""));
-        return lines;
+    switch (analysis.outcome) {
+    case Outcome::TwoParallel:
+        lines = relationOfPlanes(typed, {1, 2});
+        break;
+    case Outcome::ThreeParallel:
+        lines = relationOfPlanes(typed, {1, 2, 3});
+        break;
+    case Outcome::LineParallel:
+        lines = relationOfLine(typed, 2, 3, 1);
+        break;
+    case Outcome::Exchanged:
+        lines = relationOfLine(typed, 1, 3, 2);
+        break;
+    case Outcome::TwoSecant:
+    case Outcome::Pierces:
+        break;
     }
-    const Reduced r = reduce(s);
-    lines.push_back(lineOf("rang de la matrice", true, std::to_string(r.rank)));
-    lines.push_back(lineOf("rang de la matrice augmentée", true, std::to_string(r.augmentedRank)));
-    if (r.rank == 3) {
-        const char *names[3] = {"x", "y", "z"};
-        for (int k = 0; k < 3; ++k)
-            lines.push_back(lineOf(names[k], true, fractionText(r.solution[k])));
-    }
+    for (std::string &line : explainRun(typed, analysis.quantities))
+        lines.push_back(std::move(line));
     return lines;
 }
 

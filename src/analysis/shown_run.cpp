@@ -1,0 +1,16 @@
+#include "analysis/shown_run.h"
+
+namespace talvenor
+{
+
+TypedRun runOf(const BoxTexts &texts)
+{
+    TypedRun run;
+    run.texts = texts;
+    run.typed = readBoxes(texts);
+    run.planes = planesOf(run.typed);
+    run.analysis = analyse(run.planes);
+    return run;
+}
+
+} // namespace talvenor

@@ -1,0 +1,34 @@
+#pragma once
+// The run the main window shows, held as one value: the boxes as typed and as read, the
+// planes and their analysis, and the scale the figure is drawn at. RUN sets it once the run
+// is drawn; RESET clears the run and keeps the scale of the axes it draws. The tooltip of the
+// verdict, what a screen reader says, the projector view, the printed page and the SVG read
+// only this value, never a widget.
+
+#include "analysis/analysis.h"
+#include "numbers/lire.h"
+
+#include <array>
+#include <optional>
+
+namespace talvenor
+{
+
+// A RUN of the twelve boxes.
+struct TypedRun {
+    BoxTexts texts;                // the boxes as typed, UTF-8
+    TypedBoxes typed;              // as read (readBoxes)
+    std::array<Plane, 3> planes{}; // in double precision (planesOf)
+    Analysis analysis;             // analyse(planes)
+};
+
+// Reads the boxes and analyses their planes.
+TypedRun runOf(const BoxTexts &texts);
+
+// What the main window shows.
+struct ShownRun {
+    int scale = 0;               // the figure's scale: its axes, and the run drawn at it
+    std::optional<TypedRun> run; // none before the first RUN and after RESET
+};
+
+} // namespace talvenor

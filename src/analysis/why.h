@@ -1,0 +1,55 @@
+#pragma once
+// The exact why of a RUN: the quantities its decisions looked at, computed exactly from the
+// numbers as typed (the cross products of the normals, their determinant, the piercing
+// point), and for a verdict that leaves two cases open, which one it is. Values are written
+// as fractions in lowest terms ("1/3", "-7/2", "4").
+//
+// The boxes are read as the main window reads them, in double precision (numbers/rational.h,
+// exactValue): a typed number that reads as 0 counts as 0, one that cannot be computed (not
+// finite, or too long to carry) makes every quantity that depends on it "incalculable".
+// Nothing here uses widgets: the texts are UTF-8.
+
+#include "numbers/lire.h"
+
+#include <string>
+#include <vector>
+
+namespace talvenor
+{
+
+struct Analysis;
+
+// The quantities a run of the main window can look at. The planes are the rows of the
+// boxes as typed, whatever exchange the run made to draw them.
+enum class ExactQuantity {
+    Cross12,     // n1 x n2
+    Cross13,     // n1 x n3
+    Cross23,     // n2 x n3
+    Determinant, // det(n1, n2, n3)
+    Point,       // the point common to the three planes
+};
+
+// One French line per quantity, in the order given:
+// "n1 × n2 = (0, 0, 9)", "det(n1, n2, n3) = 9", "point de percée = (1/3, 2/3, 1)".
+std::vector<std::string> explainRun(const TypedBoxes &typed,
+                                    const std::vector<ExactQuantity> &quantities);
+
+// How planes lie whose normals the run found parallel, said exactly, one sentence per line:
+// "P1 et P2 sont confondus", "P1 et P2 sont strictement parallèles", "P1 et P3 sont
+// confondus, P2 leur est strictement parallèle". A row whose a, b and c are 0 is not a
+// plane and says so ("P2 n'est pas un plan : 0 = 5"). `rows` are numbered from 1.
+std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::vector<int> &rows);
+
+// How the line common to rows i and j lies against row k, when the run found no piercing
+// point, said exactly: "la droite est contenue dans P1" or "la droite est strictement
+// parallèle à P1", with what the three planes then form: "les trois plans ont cette droite en
+// commun (faisceau de plans)", "les trois plans forment un prisme, sans point commun" (rows
+// numbered from 1).
+std::vector<std::string> relationOfLine(const TypedBoxes &typed, int i, int j, int k);
+
+// The exact why of the verdict: for a verdict that leaves two cases open, which one it is
+// ("P1 et P2 sont confondus", "la droite est contenue dans P1"), then one line per quantity
+// the run looked at.
+std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis &analysis);
+
+} // namespace talvenor
