@@ -3,6 +3,7 @@
 
 #include "form1_window.h"
 #include "modal.h"
+#include "run_texts.h"
 #include "system_notation.h"
 
 #include <QAccessible>
@@ -46,52 +47,16 @@ private slots:
 // The why of each verdict, exact, one quantity per line.
 void TestAccessibility::runTooltips_data()
 {
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("tooltip");
-
-    auto row = [](const char *name, const QStringList &boxes, const char *tooltip) {
-        QTest::newRow(name) << boxes << QString::fromUtf8(tooltip);
-    };
-    row("thirds", {"3", "0", "0", "1", "0", "3", "0", "2", "0", "0", "1", "1"},
-        "n1 × n2 = (0, 0, 9)\n"
-        "n1 × n3 = (0, -3, 0)\n"
-        "n2 × n3 = (3, 0, 0)\n"
-        "det(n1, n2, n3) = 9\n"
-        "point de percée = (1/3, 2/3, 1)");
-    row("decimals", {"2", "0", "0", "-7", "0", "0.1", "0", "0.05", "0", "0", "10", "1"},
-        "n1 × n2 = (0, 0, 1/5)\n"
-        "n1 × n3 = (0, -20, 0)\n"
-        "n2 × n3 = (1, 0, 0)\n"
-        "det(n1, n2, n3) = 2\n"
-        "point de percée = (-7/2, 1/2, 1/10)");
-    row("parallel decimals", {"0.1", "0.2", "0.3", "1", "0.3", "0.6", "0.9", "5"},
-        "P1 et P2 sont strictement parallèles\n"
-        "n1 × n2 = (0, 0, 0)");
-    row("three parallel planes", {"1", "2", "3", "4", "2", "4", "6", "1", "1", "2", "3", "0"},
-        "P1, P2 et P3 sont strictement parallèles\n"
-        "n1 × n2 = (0, 0, 0)\n"
-        "n1 × n3 = (0, 0, 0)");
-    row("P2 parallel to P3", {"1", "0", "0", "1", "0", "1", "0", "2", "0", "2", "0", "7"},
-        "la droite est strictement parallèle à P2 : les trois plans n'ont aucun point commun\n"
-        "n1 × n2 = (0, 0, 1)\n"
-        "n1 × n3 = (0, 0, 2)\n"
-        "n2 × n3 = (0, 0, 0)\n"
-        "det(n1, n2, n3) = 0");
-    row("1e999 in d1", {"1", "0", "0", "1e999", "0", "1", "0", "2", "0", "0", "1", "3"},
-        "n1 × n2 = (0, 0, 1)\n"
-        "n1 × n3 = (0, -1, 0)\n"
-        "n2 × n3 = (1, 0, 0)\n"
-        "det(n1, n2, n3) = 1\n"
-        "point de percée : incalculable");
+    whyRows();
 }
 
 void TestAccessibility::runTooltips()
 {
-    QFETCH(QStringList, boxes);
-    QFETCH(QString, tooltip);
+    QFETCH(QString, system);
+    QFETCH(QString, why);
     Window w;
-    w.run(boxes);
-    QCOMPARE(w.label(9)->toolTip(), tooltip);
+    w.run(boxesOf(system));
+    QCOMPARE(w.label(9)->toolTip(), why);
     // A reset leaves no why behind.
     w.click("Command1");
     QCOMPARE(w.label(9)->toolTip(), QString());
@@ -199,46 +164,19 @@ void TestAccessibility::accessibleNames()
 // What a screen reader says of the picture after a run, or after a reset.
 void TestAccessibility::pictureDescription_data()
 {
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("description");
-
-    const QString view = QString::fromUtf8(
-        "Vue oblique de l'espace à l'échelle 20 : axe des y vers la droite, axe des z vers le "
-        "haut, axe des x vers le bas à gauche. ");
-    QTest::newRow("piercing point")
-        << kPiercing
-        << view + QString::fromUtf8(
-                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. "
-                      "La droite bleue est commune à P2 et P3, de vecteur directeur (1, 0, 0). "
-                      "Point de percée (1.0, 2.0, 3.0), marqué d'un disque rouge. Verdict : La "
-                      "droite formée par P2 et P3 (droite bleue), perce le plan P1");
-    QTest::newRow("two secant planes")
-        << boxesOf("1 1 1 3 / 1 -1 0 0")
-        << view + QString::fromUtf8(
-                      "Les plans P1 et P2 sont tracés en noir par leurs traces sur les plans "
-                      "des axes. Leur droite commune est tracée en noir. Verdict : Deux plans "
-                      "sécants: droite!");
-    QTest::newRow("exchange: x=1, y=2, 2y=7")
-        << boxesOf("1 0 0 1 / 0 1 0 2 / 0 2 0 7")
-        << view + QString::fromUtf8(
-                      "Le plan P2 est tracé en noir par ses traces sur les plans des axes. La "
-                      "droite bleue est commune à P1 et P3, de vecteur directeur (0, 0, 2). "
-                      "Verdict : La droite formée par P1 et P3 (droite bleue) est parallèle à "
-                      "P2 ou appartient à P2");
-    QTest::newRow("no normal for P2")
-        << boxesOf("1 1 1 3 / 0 0 0 0 / 0 0 1 3")
-        << view + QString::fromUtf8(
-                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. La "
-                      "droite bleue, commune à P2 et P3, n'est pas tracée : les coefficients de "
-                      "x, y et z de P2 sont nuls. Verdict : La droite formée par P2 et P3 "
-                      "(droite bleue) est parallèle à P1 ou appartient à P1");
-    QTest::newRow("reset") << QStringList{} << view + QString::fromUtf8("Aucun plan n'est tracé.");
+    descriptionRows();
+    QTest::newRow("reset") << QString()
+                           << QString::fromUtf8(
+                                  "Vue oblique de l'espace à l'échelle 20 : axe des y vers la "
+                                  "droite, axe des z vers le haut, axe des x vers le bas à "
+                                  "gauche. Aucun plan n'est tracé.");
 }
 
 void TestAccessibility::pictureDescription()
 {
-    QFETCH(QStringList, boxes);
+    QFETCH(QString, system);
     QFETCH(QString, description);
+    const QStringList boxes = system.isEmpty() ? QStringList() : boxesOf(system);
     Window w;
     if (boxes.isEmpty())
         w.click("Command1");

@@ -5,6 +5,7 @@
 #include "analysis/description.h"
 #include "analysis/why.h"
 
+#include "run_texts.h"
 #include "system_notation.h"
 
 #include <QtTest>
@@ -107,19 +108,7 @@ void TestAnalysis::verdicts()
 // The exact why of each verdict, one quantity per line.
 void TestAnalysis::why_data()
 {
-    QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("thirds") << "3 0 0 1 / 0 3 0 2 / 0 0 1 1"
-                            << QString::fromUtf8("n1 × n2 = (0, 0, 9)\nn1 × n3 = (0, -3, 0)\n"
-                                                 "n2 × n3 = (3, 0, 0)\ndet(n1, n2, n3) = 9\n"
-                                                 "point de percée = (1/3, 2/3, 1)");
-    QTest::newRow("parallel decimals")
-        << "0.1 0.2 0.3 1 / 0.3 0.6 0.9 5"
-        << QString::fromUtf8("P1 et P2 sont strictement parallèles\nn1 × n2 = (0, 0, 0)");
-    QTest::newRow("1e999 in d1") << "1 0 0 1e999 / 0 1 0 2 / 0 0 1 3"
-                                 << QString::fromUtf8("n1 × n2 = (0, 0, 1)\nn1 × n3 = (0, -1, 0)\n"
-                                                      "n2 × n3 = (1, 0, 0)\ndet(n1, n2, n3) = 1\n"
-                                                      "point de percée : incalculable");
+    whyRows();
 }
 
 void TestAnalysis::why()
@@ -206,37 +195,7 @@ void TestAnalysis::whichCase()
 // What a screen reader says of the figure.
 void TestAnalysis::description_data()
 {
-    QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("description");
-    const QString view = QString::fromUtf8(
-        "Vue oblique de l'espace à l'échelle 20 : axe des y vers la droite, axe des z vers le "
-        "haut, axe des x vers le bas à gauche. ");
-    QTest::newRow("piercing point")
-        << "1 0 0 1 / 0 1 0 2 / 0 0 1 3"
-        << view + QString::fromUtf8(
-                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. "
-                      "La droite bleue est commune à P2 et P3, de vecteur directeur (1, 0, 0). "
-                      "Point de percée (1.0, 2.0, 3.0), marqué d'un disque rouge. Verdict : La "
-                      "droite formée par P2 et P3 (droite bleue), perce le plan P1");
-    QTest::newRow("two secant planes")
-        << "1 1 1 3 / 1 -1 0 0"
-        << view + QString::fromUtf8(
-                      "Les plans P1 et P2 sont tracés en noir par leurs traces sur les plans "
-                      "des axes. Leur droite commune est tracée en noir. Verdict : Deux plans "
-                      "sécants: droite!");
-    QTest::newRow("no normal for P2")
-        << "1 1 1 3 / 0 0 0 0 / 0 0 1 3"
-        << view + QString::fromUtf8(
-                      "Le plan P1 est tracé en noir par ses traces sur les plans des axes. La "
-                      "droite bleue, commune à P2 et P3, n'est pas tracée : les coefficients de "
-                      "x, y et z de P2 sont nuls. Verdict : La droite formée par P2 et P3 "
-                      "(droite bleue) est parallèle à P1 ou appartient à P1");
-    QTest::newRow("three parallel, P2 without normal")
-        << "1 1 1 1 / 0 0 0 0 / 2 2 2 2"
-        << view + QString::fromUtf8(
-                      "Les plans P1 et P3 sont tracés en noir par leurs traces sur les plans des "
-                      "axes. P2 n'est pas tracé : ses coefficients de x, y et z sont nuls. "
-                      "Verdict : Les plans sont // ou confondus");
+    descriptionRows();
 }
 
 void TestAnalysis::description()
