@@ -53,11 +53,9 @@ QString readFailure(int error)
         return QStringLiteral("fichier introuvable");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission refusée");
     case EISDIR:
-        return QStringLiteral("c'est un dossier");
     case EIO:
-        return QStringLiteral("erreur d'entrée-sortie");
+        return writeFailure(error, QFileDevice::NoError); // said as for a write
     default:
         return QStringLiteral("lecture impossible");
     }

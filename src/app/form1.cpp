@@ -1,5 +1,4 @@
 #include "app/form1.h"
-#include "app/window.h"
 
 #include "analysis/description.h"
 #include "app/accessibility.h"
@@ -93,7 +92,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     ownAlerts_ = std::make_unique<MessageBoxAlerts>(this);
     alerts_ = ownAlerts_.get();
     formAlerts_ = std::make_unique<FormAlerts>(this);
-    tee_ = TeeSurface(Picture1, &log_);
+    tee_ = std::make_unique<TeeSurface>(*Picture1, log_);
     exercises_ = new Exercises(this, Frame1, Text1, *formAlerts_);
 }
 
@@ -390,12 +389,19 @@ void Form1::Command4_Click()
 
 void Form1::HScroll1_Change()
 {
-    calcul(Command1); // its repere takes the bar's scale and writes it; focus goes to RESET
+    calcul(Command1); // it takes the bar's scale and writes it; focus goes to RESET
 }
 
 Surface &Form1::drawing()
 {
-    return tee_;
+    return *tee_;
+}
+
+int Form1::drawAxesAtBarScale(Surface &surface) const
+{
+    const int scale = HScroll1->value();
+    drawAxes(surface, scale);
+    return scale;
 }
 
 BoxTexts Form1::boxTexts() const
@@ -458,8 +464,7 @@ void Form1::showRun(const ShownRun &shown, bool drawn)
 
 void Form1::repere()
 {
-    shown_ = ShownRun{HScroll1->value(), std::nullopt};
-    drawAxes(drawing(), shown_.scale);
+    shown_ = ShownRun{drawAxesAtBarScale(drawing()), std::nullopt};
     showResults(shown_.scale, {}, false);
     describe();
     project();
@@ -468,10 +473,9 @@ void Form1::repere()
 
 void Form1::calcul(QWidget *focus)
 {
-    ShownRun next{HScroll1->value(), runOf(boxTexts())};
+    ShownRun next{drawAxesAtBarScale(drawing()), runOf(boxTexts())};
     const TypedRun &run = *next.run;
 
-    drawAxes(drawing(), next.scale);
     bleu_ = run.analysis.blueLine;
     drawing_ = &next; // a message box shows the labels as the run has left them (FormAlerts)
     drawRun(drawing(), *formAlerts_, run.planes, run.analysis, next.scale);
@@ -545,10 +549,9 @@ ProjectorContent Form1::projectorContent()
         // Nothing drawn yet: the axes at the bar's scale, with their letters, as RESET draws
         // them.
         DrawingLog axes;
-        drawAxes(axes, HScroll1->value());
+        content.scale = drawAxesAtBarScale(axes);
         content.figure.log = axes;
         content.figure.labels = figureLabels(true);
-        content.scale = HScroll1->value();
     }
     if (shown_.run) {
         for (const std::string &equation : rowEquations(shown_.run->texts))

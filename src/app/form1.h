@@ -128,6 +128,8 @@ private:
     void describe();
     // Where the run draws: the picture and the log, together.
     Surface &drawing();
+    // Clears the surface and draws the axes at the scale bar's scale; returns that scale.
+    int drawAxesAtBarScale(Surface &surface) const;
     // The axis letters shown over the picture, or all three, shown or not.
     std::vector<FigureLabel> figureLabels(bool hidden = false) const;
     void saveFigureAs();
@@ -162,7 +164,7 @@ private:
     const ShownRun *drawing_ = nullptr; // the run being drawn, until a message box shows it
     QString description_;               // of the figure, for a screen reader and the SVG
     DrawingLog log_;
-    TeeSurface tee_;
+    std::unique_ptr<TeeSurface> tee_; // Picture1 and log_
     QString saveDirectory_;
     Projector *projector_ = nullptr; // made when first opened
 };

@@ -1,7 +1,6 @@
 #include "app/form2.h"
-#include "app/accessibility.h"
-#include "app/window.h"
 
+#include "app/accessibility.h"
 #include "app/twips.h"
 
 #include <QCloseEvent>

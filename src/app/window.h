@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>

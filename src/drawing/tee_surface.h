@@ -10,9 +10,7 @@ namespace talvenor
 class TeeSurface : public Surface
 {
 public:
-    TeeSurface(Surface *first = nullptr, Surface *second = nullptr) : first_(first), second_(second)
-    {
-    }
+    TeeSurface(Surface &first, Surface &second) : first_(first), second_(second) {}
 
     void clear(QRgb colour) override;
     void setScale(double left, double top, double right, double bottom) override;
@@ -24,8 +22,8 @@ public:
     void circle(double u, double v, double radius, QRgb colour) override;
 
 private:
-    Surface *first_;
-    Surface *second_;
+    Surface &first_;
+    Surface &second_;
 };
 
 } // namespace talvenor
