@@ -208,9 +208,11 @@ void TestExercise::equation_data()
     QTest::addColumn<QStringList>("boxes"); // a, b, c, d
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("computable"); // a file can hold it (equationOf)
     const auto row = [](const char *name, const QStringList &boxes, const char *file,
-                        const char *page) {
-        QTest::newRow(name) << boxes << QString::fromUtf8(file) << QString::fromUtf8(page);
+                        const char *page, bool computable = true) {
+        QTest::newRow(name) << boxes << QString::fromUtf8(file) << QString::fromUtf8(page)
+                            << computable;
     };
     row("ones", {"1", "-1", "1", "2"}, "x - y + z = 2", "x − y + z = 2");
     row("first negative", {"-2", "3", "-1", "-4"}, "-2x + 3y - z = -4", "−2x + 3y − z = −4");
@@ -224,12 +226,12 @@ void TestExercise::equation_data()
     row("typeset minus, negative divisor", {"−2", "3/-4", "0", "1"}, "-2x - 3/4y = 1",
         "−2x − 3/4y = 1");
     // A file refuses them (equationOf); the page writes them as typed.
-    row("cannot be computed", {"1/0", "0", "0", "1e999"}, "1/0x = 1e999", "1/0x = 1e999");
+    row("cannot be computed", {"1/0", "0", "0", "1e999"}, "1/0x = 1e999", "1/0x = 1e999", false);
     const std::string digits(45, '7');
     QTest::newRow("a very long number")
         << QStringList{"1", "0", "0", QString::fromStdString(digits)}
         << QString::fromStdString("x = " + digits)
-        << QString::fromStdString("x = " + digits.substr(0, 40) + "…");
+        << QString::fromStdString("x = " + digits.substr(0, 40) + "…") << true;
 }
 
 void TestExercise::equation()
@@ -237,13 +239,14 @@ void TestExercise::equation()
     QFETCH(QStringList, boxes);
     QFETCH(QString, file);
     QFETCH(QString, page);
+    QFETCH(bool, computable);
     std::array<std::string, 4> row;
     for (int k = 0; k < 4; ++k)
         row[static_cast<std::size_t>(k)] = utf8(boxes[k]);
     QCOMPARE(QString::fromStdString(equationText(row, kFileEquation)), file);
     QCOMPARE(QString::fromStdString(equationText(row, kPageEquation)), page);
     const std::optional<std::string> written = equationOf(row);
-    QCOMPARE(written.has_value(), !file.contains(QLatin1String("1/0")));
+    QCOMPARE(written.has_value(), computable);
     if (written)
         QCOMPARE(QString::fromStdString(*written), file);
 }
