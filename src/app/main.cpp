@@ -7,12 +7,20 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -91,6 +99,81 @@ std::string programPath(const char *invokedAs)
     return quoted + "'";
 }
 
+// The window icon: the icon of the menu entry, rendered at build time into PNG files. A window
+// manager shows it in a title bar, a task bar or a window switcher, at 16 to 64 pixels, and
+// reads it from the window, where every size offered is sent, in full, at every window's
+// making; the larger files serve docks and launchers, which take the installed icon. So the
+// window offers these sizes only, and a file is read when a size is first asked for, not at
+// start.
+class WindowIconEngine : public QIconEngine
+{
+public:
+    QList<QSize> availableSizes(QIcon::Mode = QIcon::Normal, QIcon::State = QIcon::Off) override
+    {
+        QList<QSize> sizes;
+        for (int size : windowSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int file = fileFor(size);
+        return file ? QSize(file, file)
+                          .scaled(size.boundedTo(QSize(file, file)), Qt::KeepAspectRatio)
+                    : QSize();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int file = fileFor(size);
+        if (!file)
+            return QPixmap();
+        QPixmap &read = read_[file];
+        if (read.isNull())
+            read.load(QStringLiteral(":/icons/talvenor-%1.png").arg(file), "PNG");
+        QPixmap result = read;
+        // Made smaller to fit, never larger, as Qt's own icons are.
+        if (result.width() > size.width() || result.height() > size.height())
+            result = result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && !result.isNull()) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            result = QApplication::style()->generatedIconPixmap(mode, result, &option);
+        }
+        return result;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+    QIconEngine *clone() const override { return new WindowIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TalvenorWindowIcon"); }
+
+private:
+    // The file for a size: the smallest at least as large, else the largest; 0 for no size.
+    static int fileFor(const QSize &size)
+    {
+        const int side = std::max(size.width(), size.height());
+        if (side <= 0)
+            return 0;
+        for (int rendered : renderedSizes) {
+            if (rendered >= side)
+                return rendered;
+        }
+        return renderedSizes[std::size(renderedSizes) - 1];
+    }
+
+    static constexpr int renderedSizes[] = {TALVENOR_ICON_SIZES};
+    static constexpr int windowSizes[] = {16, 32, 48, 64};
+    std::map<int, QPixmap> read_;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -110,11 +193,7 @@ int main(int argc, char *argv[])
     // No display name: on X11 Qt would add it to every window's title, and each window's
     // title is to read exactly as given.
     QApplication::setApplicationName(QStringLiteral("talvenor"));
-    // The icon of the menu entry, rendered at build time in each of these sizes.
-    QIcon icon;
-    for (int size : {TALVENOR_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icons/talvenor-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(new WindowIconEngine));
 
     talvenor::Form1 form;
     const QSize screen = QApplication::primaryScreen()->availableSize();
