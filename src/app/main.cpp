@@ -21,66 +21,15 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
-#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <dlfcn.h>
 
 namespace
 {
-
-// On X11 Qt aborts with a core dump when no display can be reached. Ask first, through the
-// X client library that Qt itself loads, and say plainly what to do instead. The probe's
-// connection stays open until the application has its own: a server whose only client
-// leaves resets itself, and Qt would wait for that.
-class DisplayProbe
-{
-public:
-    DisplayProbe()
-    {
-        const char *platform = std::getenv("QT_QPA_PLATFORM");
-        if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
-            return; // another platform was asked for; it reports its own errors
-        const char *wayland = std::getenv("WAYLAND_DISPLAY");
-        if (!platform && wayland && *wayland)
-            return;
-        const char *display = std::getenv("DISPLAY");
-        if (!display || !*display) {
-            missing_ = true;
-            return;
-        }
-        library_ = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!library_)
-            return; // Qt will say what is missing
-        using Connect = void *(*)(const char *, int *);
-        using HasError = int (*)(void *);
-        auto connect = reinterpret_cast<Connect>(dlsym(library_, "xcb_connect"));
-        auto hasError = reinterpret_cast<HasError>(dlsym(library_, "xcb_connection_has_error"));
-        disconnect_ = reinterpret_cast<Disconnect>(dlsym(library_, "xcb_disconnect"));
-        if (connect && hasError && disconnect_) {
-            connection_ = connect(nullptr, nullptr);
-            missing_ = hasError(connection_) != 0;
-        }
-    }
-    ~DisplayProbe()
-    {
-        if (connection_)
-            disconnect_(connection_);
-        if (library_)
-            dlclose(library_);
-    }
-    DisplayProbe(const DisplayProbe &) = delete;
-    DisplayProbe &operator=(const DisplayProbe &) = delete;
-
-    bool missing() const { return missing_; }
-
-private:
-    using Disconnect = void (*)(void *);
-    void *library_ = nullptr;
-    void *connection_ = nullptr;
-    Disconnect disconnect_ = nullptr;
-    bool missing_ = false;
-};
 
 // The full path of the running program, as the shell reads it, to start it again (a
 // program started from its build folder is not on the PATH).
@@ -98,6 +47,126 @@ std::string programPath(const char *invokedAs)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
+
+// Whether this start goes to an X11 display: Qt's xcb platform, asked for or taken by default.
+bool onX11()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+        return false; // another platform was asked for; it reports its own errors
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return platform || !wayland || !*wayland;
+}
+
+// Whether an X11 display can be reached, asked through the X client library that Qt itself
+// loads. Only asked once Qt has failed: a second connection at every start would cost a round
+// trip to the server before Qt makes its own.
+bool displayReachable()
+{
+    void *library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return true; // Qt will say what is missing
+    using Connect = void *(*)(const char *, int *);
+    using HasError = int (*)(void *);
+    using Disconnect = void (*)(void *);
+    auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
+    auto hasError = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "xcb_disconnect"));
+    bool reachable = true;
+    if (connect && hasError && disconnect) {
+        void *connection = connect(nullptr, nullptr);
+        reachable = hasError(connection) == 0;
+        disconnect(connection);
+    }
+    dlclose(library);
+    return reachable;
+}
+
+void printNoDisplayHint(const char *invokedAs)
+{
+    std::fprintf(stderr,
+                 "talvenor: no display to open a window on; on a machine without one, "
+                 "start it on a virtual display: xvfb-run -a %s\n",
+                 programPath(invokedAs).c_str());
+}
+
+// On X11 Qt aborts with a core dump when no display can be reached, after three lines about
+// its platform plugin. While the application is being made, its messages are held back: when
+// Qt gives up and no display answers, they are dropped and the program says plainly what to
+// do instead; otherwise they go on, in their order, as Qt would have written them.
+class DisplayWatch
+{
+public:
+    explicit DisplayWatch(const char *invokedAs)
+    {
+        invokedAs_ = invokedAs;
+        // Where warnings are made fatal, Qt may end the program right after one: none is held,
+        // and the display is asked about before each goes on.
+        fatalWarnings_ = qEnvironmentVariableIsSet("QT_FATAL_WARNINGS") ||
+                         qEnvironmentVariableIsSet("QT_FATAL_CRITICALS");
+        holding_ = !fatalWarnings_;
+        previous_ = qInstallMessageHandler(handle);
+    }
+    ~DisplayWatch()
+    {
+        qInstallMessageHandler(previous_);
+        release();
+    }
+    DisplayWatch(const DisplayWatch &) = delete;
+    DisplayWatch &operator=(const DisplayWatch &) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        int line;
+        std::string file, function, category;
+        QString message;
+    };
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const bool mayEnd = type == QtFatalMsg ||
+                            (fatalWarnings_ && (type == QtWarningMsg || type == QtCriticalMsg));
+        if (mayEnd && !displayReachable()) {
+            printNoDisplayHint(invokedAs_);
+            std::_Exit(1);
+        }
+        if (type == QtFatalMsg) {
+            release();
+            previous_(type, context, message);
+            return; // Qt aborts
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!holding_) {
+            previous_(type, context, message);
+            return;
+        }
+        auto text = [](const char *s) { return s ? std::string(s) : std::string(); };
+        held_.push_back({type, context.line, text(context.file), text(context.function),
+                         text(context.category), message});
+    }
+
+    static void release()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        holding_ = false;
+        for (const Held &held : held_) {
+            const QMessageLogContext context(
+                held.file.empty() ? nullptr : held.file.c_str(), held.line,
+                held.function.empty() ? nullptr : held.function.c_str(),
+                held.category.empty() ? nullptr : held.category.c_str());
+            previous_(held.type, context, held.message);
+        }
+        held_.clear();
+    }
+
+    static inline const char *invokedAs_ = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::mutex mutex_;
+    static inline bool fatalWarnings_ = false;
+    static inline bool holding_ = false;
+    static inline std::vector<Held> held_;
+};
 
 // The window icon: the icon of the menu entry, rendered at build time into PNG files. A window
 // manager shows it in a title bar, a task bar or a window switcher, at 16 to 64 pixels, and
@@ -178,17 +247,19 @@ private:
 
 int main(int argc, char *argv[])
 {
-    auto probe = std::make_unique<DisplayProbe>();
-    if (probe->missing()) {
-        std::fprintf(stderr,
-                     "talvenor: no display to open a window on; on a machine without one, "
-                     "start it on a virtual display: xvfb-run -a %s\n",
-                     programPath(argc > 0 ? argv[0] : nullptr).c_str());
-        return 1;
+    const char *invokedAs = argc > 0 ? argv[0] : nullptr;
+    std::optional<DisplayWatch> watch;
+    if (onX11()) {
+        const char *display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            printNoDisplayHint(invokedAs);
+            return 1;
+        }
+        watch.emplace(invokedAs);
     }
 
     QApplication app(argc, argv);
-    probe.reset();
+    watch.reset();
     talvenor::installQtFrench(app);
     // No display name: on X11 Qt would add it to every window's title, and each window's
     // title is to read exactly as given.
