@@ -29,22 +29,34 @@ median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }
 talvenor=$build/src/app/talvenor
 bare=$build/bench/bare-qt
 # One unmeasured start of each warms the disk caches. Then the two programs start in turn,
-# so that whatever else the machine does weighs on both alike.
+# each first in every other round, so that whatever else the machine does weighs on both
+# alike.
 LD_PRELOAD=$quitter "$talvenor" >/dev/null 2>&1 || true
 LD_PRELOAD=$quitter "$bare" >/dev/null 2>&1 || true
 i=0
 while [ "$i" -lt "$starts" ]; do
-    start talvenor "$talvenor"
-    start bare "$bare"
+    if [ $((i % 2)) -eq 0 ]; then
+        start talvenor "$talvenor"
+        start bare "$bare"
+    else
+        start bare "$bare"
+        start talvenor "$talvenor"
+    fi
     i=$((i + 1))
 done
 talvenor_us=$(median "$out/talvenor.times") talvenor_kb=$(median "$out/talvenor.peaks")
 bare_us=$(median "$out/bare.times") bare_kb=$(median "$out/bare.peaks")
+# The ratio of the two starts of each round: its quartiles say how noisy the machine was.
+paste "$out/talvenor.times" "$out/bare.times" | awk '{ print $1 / $2 }' | sort -n >"$out/ratios"
+quartiles=$(awk '{ v[NR] = $1 } END { printf "%.2f-%.2f", v[int((NR + 3) / 4)], v[int((3 * NR + 1) / 4)] }' \
+    "$out/ratios")
 rm -rf "$out"
 
-awk -v tu="$talvenor_us" -v tk="$talvenor_kb" -v bu="$bare_us" -v bk="$bare_kb" -v n="$starts" 'BEGIN {
+awk -v tu="$talvenor_us" -v tk="$talvenor_kb" -v bu="$bare_us" -v bk="$bare_kb" -v n="$starts" \
+    -v q="$quartiles" 'BEGIN {
     printf "median of %d starts   start-up to first paint and exit   peak memory\n", n
     printf "talvenor              %8.1f ms                        %8.1f MB\n", tu / 1000, tk / 1024
     printf "bare Qt program       %8.1f ms                        %8.1f MB\n", bu / 1000, bk / 1024
     printf "ratio                 %8.2fx                           %8.2fx\n", tu / bu, tk / bk
+    printf "ratio within a round, middle half: %s\n", q
 }'
