@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "numbers/boxes.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
@@ -120,6 +121,8 @@ private slots:
     void toSingle();
     void exactFraction_data();
     void exactFraction();
+    void boxNotes_data();
+    void boxNotes();
 };
 
 void TestNumbers::initTestCase()
@@ -524,6 +527,74 @@ void TestNumbers::exactFraction()
     QCOMPARE(QString::fromStdString(
                  talvenor::exactFraction(number, single ? Reading::Single : Reading::Double)),
              fraction);
+}
+
+// A box whose text is not wholly a number says how it was read; one that divides by zero is
+// refused, named. An empty box is 0 by design and says nothing. "nb" stands for a no-break
+// space in the expected texts.
+void TestNumbers::boxNotes_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");    // of the box
+    QTest::addColumn<QString>("refusal"); // of the run
+
+    const auto row = [](const char *name, int box, const char *text, const char *note,
+                        const char *refusal = "") {
+        const auto nb = [](const char *t) {
+            return QString::fromUtf8(t).replace(QLatin1String("nb"), QChar(0xa0));
+        };
+        QTest::newRow(name) << box << QString::fromUtf8(text) << nb(note) << nb(refusal);
+    };
+    row("number", 0, "-12.5", "");
+    row("blanks around and inside", 1, " 1 000 ", "");
+    row("typeset minus", 2, "−1", "");
+    row("exponent", 3, "1e3", "");
+    row("fraction", 4, "1/3", "");
+    row("empty", 5, "", "");
+    row("blank", 6, "  ", "");
+    row("letter after", 0, "2a", "«nb2anb» lu comme 2");
+    row("letter alone", 7, "a", "«nbanb» lu comme 0");
+    row("sign alone", 8, "-", "«nb-nb» lu comme 0");
+    row("blanks kept together", 9, "1 2 x", "«nb1nb2nbxnb» lu comme 12");
+    row("bare exponent", 10, "1e", "«nb1enb» lu comme 1");
+    row("slash without divisor", 11, "1/", "«nb1/nb» lu comme 1");
+    row("second slash", 1, "−1/2/3", "«nb−1/2/3nb» lu comme −1/2");
+    row("long text cut", 2, "1234567890123456789012345678901234567890xyz",
+        "«nb1234567890123456789012345678901234567890…nb» lu comme "
+        "1234567890123456789012345678901234567890");
+    row("zero divisor", 3, "1/0", "", "P1, second membre : 1/0 — division par zéro");
+    row("zero divisor, a letter after", 9, "2/ 0.0b", "«nb2/nb0.0bnb» lu comme 2/0.0",
+        "P3, coefficient de y : 2/0.0 — division par zéro");
+}
+
+void TestNumbers::boxNotes()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    QFETCH(QString, refusal);
+
+    const std::string typed = text.toStdString();
+    QCOMPARE(QString::fromStdString(readingNote(typed)), note);
+    QCOMPARE(readWhole(typed), note.isEmpty());
+
+    std::array<std::string, 12> boxes;
+    boxes[static_cast<std::size_t>(box)] = typed;
+    const std::vector<std::string> warnings = boxWarnings(boxes);
+    if (note.isEmpty()) {
+        QVERIFY(warnings.empty());
+    } else {
+        QCOMPARE(int(warnings.size()), 1);
+        QCOMPARE(QString::fromStdString(warnings[0]),
+                 QString::fromStdString(boxName(box)) + QStringLiteral(" : ") + note);
+    }
+    const std::optional<BoxRefusal> refused = boxRefusal(boxes);
+    QCOMPARE(refused.has_value(), !refusal.isEmpty());
+    if (refused) {
+        QCOMPARE(refused->box, box);
+        QCOMPARE(QString::fromStdString(refused->message), refusal);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

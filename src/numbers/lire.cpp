@@ -20,6 +20,7 @@ public:
     explicit Cursor(std::string_view text) : text_(text) { skipBlanks(); }
 
     bool atEnd() const { return pos_ >= text_.size(); }
+    std::size_t pos() const { return pos_; }
     char peek() const { return atEnd() ? '\0' : text_[pos_]; }
     void next()
     {
@@ -142,13 +143,16 @@ bool scanMagnitude(Cursor &cursor, std::string &digits, std::int64_t &exponentOu
 
 } // namespace
 
-Decimal scanNumber(std::string_view text)
+Decimal scanNumber(std::string_view text, std::size_t *end)
 {
     Cursor cursor(text);
     Decimal number;
+    if (end)
+        *end = cursor.pos(); // where nothing is read: after the leading blanks
 
     bool negative = false;
     cursor.takeSign(negative);
+    // A sign alone is not read: the text reads as 0 from its start.
     if (!scanMagnitude(cursor, number.digits, number.exponent))
         return Decimal{};
     number.negative = negative;
@@ -162,8 +166,11 @@ Decimal scanNumber(std::string_view text)
         if (scanMagnitude(divisor, number.divisorDigits, number.divisorExponent)) {
             number.fraction = true;
             number.negative = negative != negativeDivisor;
+            cursor = divisor;
         }
     }
+    if (end)
+        *end = cursor.pos();
     return number;
 }
 

@@ -57,8 +57,10 @@ struct Decimal {
 
 inline constexpr std::int64_t kExponentLimit = 1'000'000'000'000LL;
 
-// Scans the number at the start of a UTF-8 text (see above).
-Decimal scanNumber(std::string_view text);
+// Scans the number at the start of a UTF-8 text (see above). With `end`, also says where the
+// reading stopped: the offset of the first byte not read, blanks after the number counted as
+// read (the text's size when the whole text is read).
+Decimal scanNumber(std::string_view text, std::size_t *end = nullptr);
 
 // The double nearest to a scanned number, correctly rounded; +-infinity when it overflows,
 // +-0 when it underflows. A fraction is the quotient of its two parts, each so rounded; NaN

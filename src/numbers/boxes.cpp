@@ -1,0 +1,116 @@
+#include "numbers/boxes.h"
+
+#include "numbers/lire.h"
+
+namespace talvenor
+{
+
+namespace
+{
+
+constexpr std::string_view kNoBreakSpace = "\xc2\xa0";
+
+// The part of a text that lire() reads, and whether it reads it all.
+struct Scanned {
+    Decimal number;
+    std::string_view read;
+    bool whole = false;
+};
+
+Scanned scanned(std::string_view text)
+{
+    Scanned out;
+    std::size_t end = 0;
+    out.number = scanNumber(text, &end);
+    out.read = text.substr(0, end);
+    out.whole = end == text.size();
+    return out;
+}
+
+// A text as a note quotes it: its first kLongest characters, "…" after them when there is
+// more. A box has no length limit, and a tooltip should stay readable.
+constexpr std::size_t kLongest = 40;
+
+std::string shortened(std::string_view text)
+{
+    std::size_t end = 0, characters = 0;
+    while (end < text.size() && characters < kLongest) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+            ++end; // the rest of a UTF-8 character
+        ++characters;
+    }
+    std::string out(text.substr(0, end));
+    if (end < text.size())
+        out += "…";
+    return out;
+}
+
+} // namespace
+
+std::string boxName(int index)
+{
+    static const char *const coefficients[4] = {"coefficient de x", "coefficient de y",
+                                                "coefficient de z", "second membre"};
+    return "P" + std::to_string(index / 4 + 1) + ", " + coefficients[index % 4];
+}
+
+std::string guillemets(std::string_view text)
+{
+    std::string out = "«";
+    out += kNoBreakSpace;
+    for (char c : text) {
+        if (isBlank(c))
+            out += kNoBreakSpace;
+        else
+            out.push_back(c);
+    }
+    out += kNoBreakSpace;
+    out += "»";
+    return out;
+}
+
+std::string readPart(std::string_view text)
+{
+    std::string out;
+    for (char c : scanned(text).read)
+        if (!isBlank(c))
+            out.push_back(c);
+    return out.empty() ? std::string("0") : out;
+}
+
+bool readWhole(std::string_view text)
+{
+    return scanned(text).whole;
+}
+
+std::string readingNote(std::string_view text)
+{
+    if (readWhole(text))
+        return {};
+    return guillemets(shortened(text)) + " lu comme " + shortened(readPart(text));
+}
+
+std::vector<std::string> boxWarnings(const std::array<std::string, 12> &texts)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 12; ++i) {
+        const std::string note = readingNote(texts[static_cast<std::size_t>(i)]);
+        if (!note.empty())
+            lines.push_back(boxName(i) + " : " + note);
+    }
+    return lines;
+}
+
+std::optional<BoxRefusal> boxRefusal(const std::array<std::string, 12> &texts)
+{
+    for (int i = 0; i < 12; ++i) {
+        const std::string &text = texts[static_cast<std::size_t>(i)];
+        if (scanNumber(text).zeroDivisor())
+            return BoxRefusal{i, boxName(i) + " : " + shortened(readPart(text)) +
+                                     " — division par zéro"};
+    }
+    return std::nullopt;
+}
+
+} // namespace talvenor
