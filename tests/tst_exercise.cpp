@@ -7,6 +7,8 @@
 #include "echelon/elimination.h"
 #include "exercise/exercise.h"
 
+#include "french_quotes.h"
+
 #include <string>
 
 using namespace talvenor;
@@ -59,6 +61,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void uncomputableBoxIsNotWritten();
+    void keepsTheTeachersText_data();
+    void keepsTheTeachersText();
     void gallery();
     void galleryVerdicts_data();
     void galleryVerdicts();
@@ -171,16 +175,15 @@ void TestExercise::refused_data()
     QTest::newRow("overlong UTF-8")
         << QByteArray("x = 1\xc0\xb1\n") << 1 << QString::fromUtf8("le texte n'est pas en UTF-8");
     QTest::newRow("over 64 KiB") << "x = 1\ny = 2\n" + QByteArray(64 * 1024, '#') << 0
-                                 << QString::fromUtf8(
-                                        "le fichier dépasse 64 Kio : ce n'est pas un exercice");
+                                 << QString::fromUtf8("le fichier dépasse 64 Kio");
     QTest::newRow("one equation") << QByteArray("# seul\nx + y + z = 1\n") << 0
                                   << QString::fromUtf8(
                                          "une seule équation : un exercice en a deux ou trois");
     QTest::newRow("comments only")
-        << QByteArray("# rien\n\n# encore rien\n") << 0
-        << QString::fromUtf8("aucune équation : ce n'est pas un exercice");
-    QTest::newRow("empty") << QByteArray() << 0
-                           << QString::fromUtf8("aucune équation : ce n'est pas un exercice");
+        << QByteArray("# rien\n\n# encore rien\n") << 0 << QString::fromUtf8("aucune équation");
+    QTest::newRow("empty") << QByteArray() << 0 << QString::fromUtf8("aucune équation");
+    QTest::newRow("a comma alone") << QByteArray("x + , y = 1\ny = 0\n") << 1
+                                   << notEquation("x + , y = 1", "« , » est inattendu ici");
     QTest::newRow("long line quoted short")
         << "x = " + QByteArray(70, '1') + "q\ny = 0\n"
         << 1
@@ -197,7 +200,7 @@ void TestExercise::refused()
     const ExerciseReading reading =
         readExercise(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     QVERIFY(!reading.exercise);
-    QCOMPARE(QString::fromStdString(reading.error.message), message);
+    QCOMPARE(QString::fromStdString(reading.error.message), noBreakInQuotes(message));
     QCOMPARE(reading.error.line, line);
 }
 
@@ -320,6 +323,51 @@ void TestExercise::uncomputableBoxIsNotWritten()
     QCOMPARE(QString::fromStdString(writing.error),
              QString::fromUtf8("l'équation de P2 a un coefficient qui ne peut pas être calculé "
                                "(un nombre trop grand ou une division par zéro)"));
+}
+
+// An exercise read from a text is written as that text, but for the equations whose boxes
+// changed. "changes" sets boxes: "7=3" puts 3 in box 7, "8=" empties box 8.
+void TestExercise::keepsTheTeachersText_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QByteArray>("written");
+
+    // A byte order mark, carriage returns, a blank before an equation, commas, comments.
+    const QByteArray commented = "\xef\xbb\xbf# Titre\r\n# à lire\r\n\r\n  0,5x + y = 1/3   # la "
+                                 "première\r\n\r\nz = 2\r\n−x + 1,0y − z = −1\r\n# fin\r\n";
+    QTest::newRow("unchanged, byte for byte") << commented << QString() << commented;
+    QTest::newRow("one equation changed, its comment kept")
+        << QByteArray("# T\n0,5x + y = 1  # a\nz = 2 # b\n\n# fin\n") << "7=3"
+        << QByteArray("# T\n0,5x + y = 1  # a\nz = 3 # b\n\n# fin\n");
+    QTest::newRow("changed line of a text with carriage returns")
+        << commented << "4=2"
+        << QByteArray("\xef\xbb\xbf# Titre\r\n# à lire\r\n\r\n  0,5x + y = 1/3   # la "
+                      "première\r\n\r\n2x + z = 2\r\n−x + 1,0y − z = −1\r\n# fin\r\n");
+    QTest::newRow("third row filled, no line feed at the end")
+        << QByteArray("# T\nx = 1\ny = 2") << "8=1;9=1;10=1;11=0"
+        << QByteArray("# T\nx = 1\ny = 2\nx + y + z = 0\n");
+    QTest::newRow("third row emptied")
+        << QByteArray("x = 1\ny = 2 # deux\nz = 3 # trois\n# fin\n")
+        << "8=;9=;10=;11=" << QByteArray("x = 1\ny = 2 # deux\n# fin\n");
+}
+
+void TestExercise::keepsTheTeachersText()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, changes);
+    QFETCH(QByteArray, written);
+
+    const ExerciseReading reading = readExercise(source.toStdString());
+    QVERIFY2(reading.exercise, reading.error.message.c_str());
+    Exercise exercise = *reading.exercise;
+    for (const QString &change : changes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = change.split(QLatin1Char('='));
+        exercise.boxes[parts[0].toULong()] = parts[1].toStdString();
+    }
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY2(writing.error.empty(), writing.error.c_str());
+    QCOMPARE(QByteArray::fromStdString(writing.text), written);
 }
 
 // Every example is an exercise titled with its name; names are distinct.

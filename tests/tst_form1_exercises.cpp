@@ -5,6 +5,7 @@
 #include "app/form1.h"
 
 #include "form1_window.h"
+#include "french_quotes.h"
 #include "modal.h"
 #include "recording_surface.h"
 
@@ -84,6 +85,7 @@ private slots:
     void fractionsInTheBoxes();
     void zeroDivisorInABox();
     void typesetMinusPasted();
+    void saveKeepsTheTeachersText();
 
 private:
     QTemporaryDir dir_;
@@ -159,8 +161,7 @@ void TestForm1Exercises::refused_data()
     QTest::newRow("over 64 KiB") << "large.plans"
                                  << "x = 1\ny = 2\n" + QByteArray(70000, '#')
                                  << fromUtf8("Le fichier « large.plans » n'est pas un "
-                                             "exercice.\nLe fichier dépasse 64 Kio : ce n'est "
-                                             "pas un exercice.");
+                                             "exercice.\nLe fichier dépasse 64 Kio.");
     QTest::newRow("missing") << "missing.plans" << QByteArray()
                              << fromUtf8("Le fichier « missing.plans » n'a pas pu être ouvert "
                                          "(fichier introuvable).");
@@ -187,7 +188,7 @@ void TestForm1Exercises::refused()
     QVERIFY(!w.form.exercises()->open(path));
     QCOMPARE(w.alerts.alerts.size(), size_t(1));
     QCOMPARE(w.alerts.alerts[0].title, QStringLiteral("Ouvrir un exercice"));
-    QCOMPARE(w.alerts.alerts[0].text, message);
+    QCOMPARE(w.alerts.alerts[0].text, noBreakInQuotes(message));
     QCOMPARE(w.alerts.alerts[0].icon, AlertIcon::Error);
     QCOMPARE(boxTexts(w), kTyped);
     QCOMPARE(w.form.windowTitle(), QStringLiteral("TALVENOR"));
@@ -205,8 +206,9 @@ void TestForm1Exercises::refusedInARealBox()
     QCOMPARE(closer.seen.size(), size_t(1));
     QCOMPARE(closer.seen[0].title, QStringLiteral("Ouvrir un exercice"));
     QCOMPARE(closer.seen[0].text,
-             fromUtf8("Le fichier « prose.txt » n'est pas un exercice.\nLigne 1 : « Bonjour » "
-                      "n'est pas une équation en x, y, z : il manque le signe =."));
+             noBreakInQuotes(fromUtf8("Le fichier « prose.txt » n'est pas un exercice.\nLigne 1 "
+                                      ": « Bonjour » n'est pas une équation en x, y, z : il "
+                                      "manque le signe =.")));
     QCOMPARE(closer.seen[0].icon, QMessageBox::Critical);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -232,7 +234,8 @@ void TestForm1Exercises::failedSaveInARealBox()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-// Saved as a teacher writes the equations, and read back into the same boxes.
+// Saved as a teacher writes the equations, the title line kept as it was, and read back into
+// the same boxes.
 void TestForm1Exercises::saveAndOpenAgain()
 {
     const QString opened = dir_.filePath(QStringLiteral("titled.plans"));
@@ -244,7 +247,7 @@ void TestForm1Exercises::saveAndOpenAgain()
     w.type(typed);
     QVERIFY(w.form.exercises()->save(path));
     QCOMPARE(QString::fromUtf8(readFile(path)),
-             fromUtf8("# Séance 2\n\nx - y + z = 2\n0.5x + 1/3y = -2/7\n"));
+             fromUtf8("# Séance 2\nx - y + z = 2\n0.5x + 1/3y = -2/7\n"));
 
     w.click("Command1"); // RESET
     QVERIFY(w.form.exercises()->open(path));
@@ -430,6 +433,33 @@ void TestForm1Exercises::typesetMinusPasted()
         w.box(i)->setText(QStringLiteral("1"));
     w.click("Command2");
     QCOMPARE(w.label(5)->text(), QStringLiteral("-2.0")); // x = -2
+}
+
+// A teacher's file saved again: byte for byte while no box changed; with one equation changed,
+// that line alone written anew, its comment kept.
+void TestForm1Exercises::saveKeepsTheTeachersText()
+{
+    const QByteArray teacher = "# Séance 3\n# Trois plans\n\n0,5x + y = 1/3   # P1\n"
+                               "x - y = 0\n\n  z = 2 # le plan horizontal\n# à rendre lundi\n";
+    const QString opened = dir_.filePath(QStringLiteral("teacher.plans"));
+    QVERIFY(writeFile(opened, teacher));
+    Window w;
+    QVERIFY(w.form.exercises()->open(opened));
+    const QString same = dir_.filePath(QStringLiteral("same.plans"));
+    QVERIFY(w.form.exercises()->save(same));
+    QCOMPARE(readFile(same), teacher);
+
+    QTest::keyClick(w.box(11), Qt::Key_End);
+    QTest::keyClicks(w.box(11), "5"); // z = 25
+    const QString changed = dir_.filePath(QStringLiteral("changed.plans"));
+    QVERIFY(w.form.exercises()->save(changed));
+    QCOMPARE(readFile(changed),
+             QByteArray("# Séance 3\n# Trois plans\n\n0,5x + y = 1/3   # P1\nx - y = 0\n\n"
+                        "z = 25 # le plan horizontal\n# à rendre lundi\n"));
+    // Saved again unchanged, the file is kept as it now is.
+    QVERIFY(w.form.exercises()->save(changed));
+    QCOMPARE(readFile(changed).count("z = 25 # le plan horizontal"), 1);
+    QVERIFY(w.alerts.alerts.empty());
 }
 
 QTEST_MAIN(TestForm1Exercises)

@@ -2,6 +2,7 @@
 
 #include "app/files.h"
 #include "app/window.h"
+#include "numbers/boxes.h"
 
 #include <QAction>
 #include <QDir>
@@ -169,6 +170,10 @@ bool Exercises::save(const QString &path)
         return false;
     }
     file_ = QFileInfo(path).absoluteFilePath();
+    // The file as written is now the teacher's text: a later save keeps it, equations
+    // included, where their boxes do not change.
+    if (const ExerciseReading written = readExercise(writing.text); written.exercise)
+        exercise_ = *written.exercise;
     return true;
 }
 
@@ -279,14 +284,16 @@ void Exercises::show(const Exercise &exercise)
 
 void Exercises::refuse(const QString &path, int line, const QString &why)
 {
-    const QString name = QFileInfo(path).fileName();
+    // The name between quotation marks that no line break parts from it.
+    const QString name =
+        QString::fromStdString(guillemets(QFileInfo(path).fileName().toStdString()));
     QString text;
     if (line < 0) // the file could not be read at all
-        text = QString::fromUtf8("Le fichier « %1 » n'a pas pu être ouvert (%2).").arg(name, why);
+        text = QString::fromUtf8("Le fichier %1 n'a pas pu être ouvert (%2).").arg(name, why);
     else if (line == 0)
-        text = QString::fromUtf8("Le fichier « %1 » n'est pas un exercice.\n%2").arg(name, why);
+        text = QString::fromUtf8("Le fichier %1 n'est pas un exercice.\n%2").arg(name, why);
     else
-        text = QString::fromUtf8("Le fichier « %1 » n'est pas un exercice.\nLigne %2 : %3")
+        text = QString::fromUtf8("Le fichier %1 n'est pas un exercice.\nLigne %2 : %3")
                    .arg(name, QString::number(line), why);
     alerts_.alert(QString::fromUtf8(kOpenTitle), text, AlertIcon::Error);
 }

@@ -75,7 +75,8 @@ private:
     QWidget *frame_;
     std::array<QLineEdit *, 12> boxes_;
     Alerts &alerts_;
-    Exercise exercise_; // the title and comments shown; its boxes are not kept up to date
+    Exercise exercise_; // the title, comments and text shown; its boxes are those it was read
+                        // with, not kept up to date
     std::optional<Exercise> undo_;
     QString directory_; // where the last dialog went
     QString file_;      // the file last opened or saved

@@ -1,7 +1,9 @@
 #include "exercise/exercise.h"
 
+#include "numbers/boxes.h"
 #include "numbers/lire.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <utility>
@@ -115,7 +117,7 @@ std::string quoted(std::string_view line)
     std::string text(line.substr(0, end));
     if (end < line.size())
         text += "…";
-    return "« " + text + " »";
+    return guillemets(text);
 }
 
 // ---- Numbers as written ----
@@ -189,9 +191,9 @@ std::string uncomputable(const std::string &box)
 {
     const Decimal number = scanNumber(box);
     if (number.zeroDivisor())
-        return "« " + box + " » divise par zéro";
+        return guillemets(box) + " divise par zéro";
     if (!std::isfinite(toDouble(number)))
-        return "le nombre « " + box + " » est trop grand";
+        return "le nombre " + guillemets(box) + " est trop grand";
     return {};
 }
 
@@ -214,8 +216,8 @@ std::string unexpected(std::string_view s, std::size_t pos)
 {
     const std::string c = characterAt(s, pos);
     if (c.size() == 1 && std::isalpha(static_cast<unsigned char>(c[0])))
-        return "« " + c + " » n'est pas une inconnue : les inconnues sont x, y et z";
-    return "« " + c + " » est inattendu ici";
+        return guillemets(c) + " n'est pas une inconnue : les inconnues sont x, y et z";
+    return guillemets(c) + " est inattendu ici";
 }
 
 int unknownIndex(char c)
@@ -446,10 +448,14 @@ ExerciseReading readExercise(std::string_view text)
             return fail(0, "ce n'est pas un fichier texte (il contient des octets de contrôle)");
     if (const int line = firstInvalidUtf8Line(text))
         return fail(line, "le texte n'est pas en UTF-8");
-    if (text.substr(0, 3) == "\xef\xbb\xbf") // a byte order mark
-        text.remove_prefix(3);
-
     Exercise exercise;
+    exercise.source = std::string(text);
+    std::size_t shift = 0;                     // where `text` starts in the source
+    if (text.substr(0, 3) == "\xef\xbb\xbf") { // a byte order mark
+        text.remove_prefix(3);
+        shift = 3;
+    }
+
     bool titled = false;
     int equations = 0;
     int lineNumber = 0;
@@ -459,6 +465,7 @@ ExerciseReading readExercise(std::string_view text)
         if (end == std::string_view::npos)
             end = text.size();
         const std::string_view raw = text.substr(start, end - start);
+        const std::size_t lineStart = start;
         start = end + 1;
         ++lineNumber;
 
@@ -499,12 +506,20 @@ ExerciseReading readExercise(std::string_view text)
         for (int k = 0; k < 4; ++k)
             exercise.boxes[static_cast<std::size_t>(4 * equations + k)] = equation.row[k];
         ++equations;
+
+        // Where it stands, for writing it again as written. Normalising changes no #.
+        std::size_t stop = std::min(raw.find('#'), raw.size());
+        while (stop > 0 &&
+               (isBlank(raw[stop - 1]) || raw[stop - 1] == '\r' || raw[stop - 1] == '\f'))
+            --stop;
+        exercise.equations.push_back({shift + lineStart, shift + lineStart + stop,
+                                      shift + std::min(start, text.size()), equation.row});
     }
     while (!exercise.comments.empty() && exercise.comments.back().empty())
         exercise.comments.pop_back();
 
     if (equations == 0)
-        return fail(0, "aucune équation : ce n'est pas un exercice");
+        return fail(0, "aucune équation");
     if (equations == 1)
         return fail(0, "une seule équation : un exercice en a deux ou trois");
     reading.exercise = std::move(exercise);
@@ -565,9 +580,71 @@ std::vector<std::string> rowEquations(const BoxTexts &boxes)
     return equations;
 }
 
+namespace
+{
+
+// The text an exercise was read from, with the equations of the rows that changed written
+// anew (see writeExercise).
+std::string rewritten(const Exercise &exercise, int rows, const std::array<std::string, 3> &written)
+{
+    const std::string &source = exercise.source;
+    const auto &b = exercise.boxes;
+    std::string text;
+    std::size_t pos = 0;
+    for (std::size_t r = 0; r < exercise.equations.size(); ++r) {
+        const SourceEquation &line = exercise.equations[r];
+        text.append(source, pos, line.begin - pos);
+        pos = line.lineEnd;
+        if (static_cast<int>(r) >= rows)
+            continue; // a third row emptied: its line goes
+        const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};
+        if (row == line.row) {
+            text.append(source, line.begin, line.lineEnd - line.begin);
+        } else {
+            text += written[r];
+            text.append(source, line.end, line.lineEnd - line.end);
+        }
+    }
+    if (rows > static_cast<int>(exercise.equations.size())) {
+        // A third row where the text had two equations: a line of its own after the second,
+        // ended as that line is.
+        const SourceEquation &last = exercise.equations.back();
+        const bool crlf = last.lineEnd >= 2 && source.compare(last.lineEnd - 2, 2, "\r\n") == 0;
+        const std::string newline = crlf ? "\r\n" : "\n";
+        if (last.lineEnd == 0 || source[last.lineEnd - 1] != '\n')
+            text += newline;
+        text += written[2] + newline;
+    }
+    text.append(source, pos, std::string::npos);
+    return text;
+}
+
+} // namespace
+
 ExerciseWriting writeExercise(const Exercise &exercise)
 {
     ExerciseWriting out;
+    const auto &b = exercise.boxes;
+    const bool third =
+        !(isBlankBox(b[8]) && isBlankBox(b[9]) && isBlankBox(b[10]) && isBlankBox(b[11]));
+    const int rows = third ? 3 : 2;
+    std::array<std::string, 3> written;
+    for (int r = 0; r < rows; ++r) {
+        const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};
+        const std::optional<std::string> equation = equationOf(row);
+        if (!equation) {
+            out.error = "l'équation de P" + std::to_string(r + 1) +
+                        " a un coefficient qui ne peut pas être calculé (un nombre trop grand "
+                        "ou une division par zéro)";
+            return out;
+        }
+        written[static_cast<std::size_t>(r)] = *equation;
+    }
+    if (!exercise.equations.empty()) {
+        out.text = rewritten(exercise, rows, written);
+        return out;
+    }
+
     std::string &text = out.text;
     if (!exercise.title.empty())
         text += "# " + oneLine(exercise.title) + "\n";
@@ -575,22 +652,8 @@ ExerciseWriting writeExercise(const Exercise &exercise)
         text += comment.empty() ? std::string("#\n") : "# " + oneLine(comment) + "\n";
     if (!text.empty())
         text += "\n";
-
-    const auto &b = exercise.boxes;
-    const bool third =
-        !(isBlankBox(b[8]) && isBlankBox(b[9]) && isBlankBox(b[10]) && isBlankBox(b[11]));
-    for (int r = 0; r < (third ? 3 : 2); ++r) {
-        const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};
-        const std::optional<std::string> equation = equationOf(row);
-        if (!equation) {
-            out.text.clear();
-            out.error = "l'équation de P" + std::to_string(r + 1) +
-                        " a un coefficient qui ne peut pas être calculé (un nombre trop grand "
-                        "ou une division par zéro)";
-            return out;
-        }
-        text += *equation + "\n";
-    }
+    for (int r = 0; r < rows; ++r)
+        text += written[static_cast<std::size_t>(r)] + "\n";
     return out;
 }
 

@@ -42,13 +42,26 @@ namespace talvenor
 
 inline constexpr std::size_t kExerciseMaxBytes = 64 * 1024;
 // What is said of a text over that size; a file that large is refused before it is read.
-inline constexpr const char *kExerciseTooLarge =
-    "le fichier dépasse 64 Kio : ce n'est pas un exercice";
+inline constexpr const char *kExerciseTooLarge = "le fichier dépasse 64 Kio";
+
+// An equation of an exercise text, where it stands in the text: the bytes of its line, the
+// equation itself (without the blanks and comment after it), and the boxes it filled.
+struct SourceEquation {
+    std::size_t begin = 0;   // the first byte of its line
+    std::size_t end = 0;     // just past the equation: at the blanks before a comment after it,
+                             // or at the line's end (before a carriage return)
+    std::size_t lineEnd = 0; // just past the line feed that ends the line, or the text's end
+    std::array<std::string, 4> row;
+};
 
 struct Exercise {
     std::string title;                 // the first comment, without its #; may be empty
     std::vector<std::string> comments; // the comments after it
     BoxTexts boxes;
+    // The text it was read from, whole, and its equations in order; empty when it was not
+    // read from a text. Written again, it keeps the teacher's writing (writeExercise).
+    std::string source;
+    std::vector<SourceEquation> equations;
 };
 
 // Where an exercise text is at fault: a line (from 1), or 0 for the text as a whole, and
@@ -103,6 +116,11 @@ struct ExerciseWriting {
 
 // The text of an exercise file: the title and the comments as comment lines, then one
 // equation per row (equationOf); the third row is left out when its four boxes are blank.
+//
+// An exercise read from a text is written as that text, byte for byte (its title and comments
+// are those of the text), except the equations whose boxes changed: each is written anew in
+// its line, the comment after it kept; a third row filled where the text had two equations
+// is written in a new line after the second, and a third row emptied takes its line away.
 ExerciseWriting writeExercise(const Exercise &exercise);
 
 // A built-in exercise, named in French; its text is an exercise text as above.
