@@ -1,8 +1,10 @@
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/twips.h"
+#include "drawing/oblique.h"
 
 #include "form1_window.h"
+#include "french_quotes.h"
 #include "modal.h"
 #include "recording_surface.h"
 #include "system_notation.h"
@@ -103,6 +105,8 @@ private slots:
     void boxShowsItsStart_data();
     void boxShowsItsStart();
     void reset();
+    void boxesAsRead_data();
+    void boxesAsRead();
     void pictureSurvivesHideAndShow();
     void runs_data();
     void runs();
@@ -557,6 +561,87 @@ void TestForm1::reset()
     QCOMPARE(w.at(0, 0), colours::blue);
     QCOMPARE(w.at(10, 0), colours::red);
     QCOMPARE(w.at(5, 10), colours::white);
+}
+
+// What a text typed into a box does: accepted silently, refused when RUN is pressed with a
+// message naming the box, or run and marked with how it was read. The other boxes hold
+// x = d1, y = 2, z = 3, after a run that drew them with d1 = 1.
+void TestForm1::boxesAsRead_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("keyMessages"); // "Input: only numbers!!!" while typing
+    QTest::addColumn<QString>("refusal"); // the message of RUN, if it refuses
+    QTest::addColumn<QString>("note");    // how the box was read, if it is marked
+    QTest::addColumn<QString>("x");       // the piercing point's x after RUN
+
+    QTest::newRow("typeset minus typed") << fromUtf8("−1") << 0 << QString() << QString() << "-1.0";
+    QTest::newRow("zero divisor") << "1/0" << 0
+                                  << fromUtf8("P1, second membre : 1/0 — division par zéro")
+                                  << QString() << QString();
+    QTest::newRow("a letter after the number")
+        << "2a" << 1 << QString() << fromUtf8("« 2a » lu comme 2") << "2.0";
+    QTest::newRow("a letter alone")
+        << "a" << 1 << QString() << fromUtf8("« a » lu comme 0") << "0.0";
+}
+
+void TestForm1::boxesAsRead()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, keyMessages);
+    QFETCH(QString, refusal);
+    QFETCH(QString, note);
+    QFETCH(QString, x);
+    Window w;
+    w.run(kPiercing);
+    QLineEdit *box = w.box(3);
+    box->clear();
+    box->setFocus();
+    for (const QChar c : keys) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(box, QString(c));
+        else // keyClicks cannot type outside ASCII
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+    }
+    QCOMPARE(box->text(), keys);
+    QCOMPARE(int(w.alerts.alerts.size()), keyMessages);
+    w.alerts.alerts.clear();
+
+    w.click("Command2");
+    QCOMPARE(box->text(), keys); // RUN never changes a box
+    if (!refusal.isEmpty()) {
+        QCOMPARE(int(w.alerts.alerts.size()), 1);
+        QCOMPARE(w.alerts.alerts[0].title, QStringLiteral("CHECK INPUT !"));
+        QCOMPARE(w.alerts.alerts[0].text, refusal);
+        QCOMPARE(w.alerts.alerts[0].icon, AlertIcon::Error);
+        // Nothing of the run is drawn or shown: the axes alone, as RESET leaves them.
+        DrawingLog axes;
+        drawAxes(axes, 20);
+        QVERIFY(w.form.drawingLog().ops() == axes.ops());
+        QVERIFY(w.label(8)->isVisible());
+        QVERIFY(!w.label(9)->isVisible());
+        for (int i : {5, 6, 7, 16, 17, 18})
+            QCOMPARE(w.label(i)->text(), QString());
+        QCOMPARE(w.focus(), QStringLiteral("Text1(3)"));
+    } else {
+        QVERIFY(w.alerts.alerts.empty());
+        QVERIFY(w.label(9)->isVisible());
+        QCOMPARE(w.label(5)->text(), x);
+    }
+    // A box read whole is not marked; one read as its start is, and the verdict's why starts
+    // with the warning, naming the box.
+    const QString warning = QStringLiteral("P1, second membre : ") + noBreakInQuotes(note);
+    QCOMPARE(box->toolTip(), noBreakInQuotes(note));
+    QCOMPARE(box->accessibleDescription(), box->toolTip());
+    QCOMPARE(box->styleSheet().isEmpty(), note.isEmpty());
+    QCOMPARE(w.label(9)->toolTip().startsWith(warning + QLatin1Char('\n')), !note.isEmpty());
+    for (int i = 0; i < 12; ++i)
+        if (i != 3)
+            QVERIFY(w.box(i)->toolTip().isEmpty());
+    // Typing in the box takes its mark away.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(box->toolTip().isEmpty());
+    QVERIFY(box->styleSheet().isEmpty());
 }
 
 void TestForm1::pictureSurvivesHideAndShow()

@@ -399,34 +399,36 @@ void TestForm1Exercises::fractionsInTheBoxes()
              qPrintable(fractions.label(9)->toolTip()));
 }
 
-// 1/0 cannot be computed: the run goes to its end, with nothing drawn for it and its results
-// left empty.
+// 1/0 cannot be computed: the run stops before it draws anything, with a message that names
+// the box, and its results are left empty.
 void TestForm1Exercises::zeroDivisorInABox()
 {
     Window w;
     w.run({"1/0", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"});
-    QVERIFY(w.label(9)->isVisible());
+    QCOMPARE(w.alerts.alerts.size(), size_t(1));
+    QCOMPARE(w.alerts.alerts[0].text, fromUtf8("P1, coefficient de x : 1/0 — division par zéro"));
+    QVERIFY(!w.label(9)->isVisible());
     for (int i : {5, 6, 7})
         QCOMPARE(w.label(i)->text(), QString());
+    QCOMPARE(w.box(0)->text(), QStringLiteral("1/0"));
     for (const DrawingOp &op : w.form.drawingLog().ops())
         QVERIFY(finiteOp(op));
 }
 
-// The minus sign U+2212 typed is refused by the key filter as before; pasted, it reads as a
-// minus.
+// The minus sign U+2212, typed or pasted, reads as a minus, silently.
 void TestForm1Exercises::typesetMinusPasted()
 {
     Window w;
     QLineEdit *box = w.box(3);
     box->setFocus();
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("−"), {});
-    QCOMPARE(w.alerts.alerts.size(), size_t(1));
-    QCOMPARE(w.alerts.alerts[0].text, QStringLiteral("Input: only numbers!!!"));
+    QCOMPARE(box->text(), QString::fromUtf8("−"));
+    QVERIFY(w.alerts.alerts.empty());
 
     box->clear();
     QApplication::clipboard()->setText(QString::fromUtf8("−2"));
     box->paste();
-    QCOMPARE(w.alerts.alerts.size(), size_t(1));
+    QVERIFY(w.alerts.alerts.empty());
     QCOMPARE(box->text(), QString::fromUtf8("−2"));
     w.box(0)->setText(QStringLiteral("1"));
     for (int i : {5, 10})

@@ -10,6 +10,7 @@
 #include "drawing/oblique.h"
 #include "drawing/run.h"
 #include "exercise/exercise.h"
+#include "numbers/boxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,19 @@ constexpr double kLabel10Width = 615, kLabel11Width = 615, kHScrollWidth = 6375;
 long long halfOfRounded(double value)
 {
     return static_cast<long long>(std::nearbyint(value)) / 2;
+}
+
+// Marks a box with a red frame, and says in its tooltip and accessible description how it
+// was read; an empty note takes the mark away.
+void markBox(QLineEdit *box, const QString &note)
+{
+    if (box->toolTip() == note)
+        return;
+    box->setToolTip(note);
+    box->setAccessibleDescription(note);
+    box->setStyleSheet(note.isEmpty()
+                           ? QString()
+                           : QStringLiteral("QLineEdit { border: 2px solid rgb(204, 0, 0); }"));
 }
 
 } // namespace
@@ -147,10 +161,9 @@ void Form1::build()
             box->setFont(arial(9.75));
             place(box, columns[k], rows[r], 580, 375);
             box->installEventFilter(this);
-            static const char *const coefficients[4] = {"coefficient de x", "coefficient de y",
-                                                        "coefficient de z", "second membre"};
-            box->setAccessibleName(QStringLiteral("P%1, ").arg(r + 1) +
-                                   QString::fromUtf8(coefficients[k]));
+            box->setAccessibleName(QString::fromStdString(boxName(i)));
+            // What a run said of the box's text is no longer true once it changes.
+            connect(box, &QLineEdit::textChanged, this, [box] { markBox(box, QString()); });
             Text1[i] = box;
         }
     }
@@ -322,7 +335,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                 // sends as code 127) edit or move; they pass silently, as keys without a
                 // character do.
                 const bool control = code < 32 || code == 127;
-                if (code >= 58 && !control) {
+                // The minus sign of typeset text reads as a minus: it is typed as one.
+                const bool minus = code == u'\u2212';
+                if (code >= 58 && !control && !minus) {
                     formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
                                        QStringLiteral("Input: only numbers!!!"),
                                        AlertIcon::Information);
@@ -473,6 +488,19 @@ void Form1::repere()
 
 void Form1::calcul(QWidget *focus)
 {
+    // A box that cannot be read stops the run before anything is drawn: the results go as
+    // RESET clears them, the boxes stay as typed, and the message names the box, which then
+    // has the focus.
+    if (const std::optional<BoxRefusal> refusal = boxRefusal(boxTexts())) {
+        Label8->show();
+        Label9->hide();
+        repere();
+        formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
+                           QString::fromStdString(refusal->message), AlertIcon::Error);
+        Text1[refusal->box]->setFocus();
+        return;
+    }
+
     ShownRun next{drawAxesAtBarScale(drawing()), runOf(boxTexts())};
     const TypedRun &run = *next.run;
 
@@ -497,7 +525,18 @@ void Form1::calcul(QWidget *focus)
 void Form1::describe()
 {
     const TypedRun *run = shown_.run ? &*shown_.run : nullptr;
-    const QString why = run ? linesText(explainVerdict(run->typed, run->analysis)) : QString();
+    const BoxTexts typedTexts = run ? run->texts : BoxTexts{};
+    // A box not read whole is marked after a run, with how it was read, and the verdict's why
+    // starts with it; a reset, or an edit of the box, takes the mark away.
+    for (int i = 0; i < 12; ++i)
+        markBox(Text1[i], QString::fromStdString(readingNote(typedTexts[i])));
+    QString why;
+    if (run) {
+        std::vector<std::string> lines = boxWarnings(typedTexts);
+        for (const std::string &line : explainVerdict(run->typed, run->analysis))
+            lines.push_back(line);
+        why = linesText(lines);
+    }
     Label9->setToolTip(why);
     description_ = fromUtf8(describeFigure(shown_.scale, run ? &run->analysis : nullptr));
     Picture1->setAccessibleDescription(description_);
