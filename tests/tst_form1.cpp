@@ -116,6 +116,10 @@ private slots:
     void piercingPicture();
     void labelsBehindAMessage();
     void scaleBar();
+    void scaleBarFocus_data();
+    void scaleBarFocus();
+    void enterKeys_data();
+    void enterKeys();
     void scaleBarDragRunsOnce();
     void scaleBarRunsOncePerChange_data();
     void scaleBarRunsOncePerChange();
@@ -443,10 +447,6 @@ void TestForm1::controlKeys_data()
                             << "Text1(5)";
     QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << 0 << "123"
                          << "Text1(6)";
-    QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << 0 << "123"
-                            << "Text1(5)";
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << "123"
-                           << "Text1(5)";
     QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << 0 << "123"
                             << "Text1(5)";
 }
@@ -875,11 +875,133 @@ void TestForm1::scaleBar()
     QCOMPARE(w.label(11)->text(), QStringLiteral("17"));
     QCOMPARE(w.focus(), QStringLiteral("Command1"));
 
-    // The right arrow key steps it up.
+    // The right arrow key steps it up, and leaves the focus on the bar.
     w.bar()->setFocus();
     QTest::keyClick(w.bar(), Qt::Key_Right);
     QCOMPARE(w.label(11)->text(), QStringLiteral("19"));
-    QCOMPARE(w.focus(), QStringLiteral("Command1"));
+    QCOMPARE(w.focus(), QStringLiteral("HScroll1"));
+}
+
+// A key pressed on the bar leaves the focus there, so that a second key steps the scale
+// again; a change made with the mouse sends the focus to RESET, as the layout has it. The
+// bar has the focus before each use; the boxes hold a system with a piercing point.
+void TestForm1::scaleBarFocus_data()
+{
+    QTest::addColumn<int>("key"); // 0: the mouse on `part`
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("uses");
+    QTest::addColumn<int>("value"); // after them; -1: any other than 20
+    QTest::addColumn<QString>("focus");
+
+    const int none = QStyle::SC_None;
+    QTest::newRow("Left twice") << int(Qt::Key_Left) << none << 2 << 16 << "HScroll1";
+    QTest::newRow("Right twice") << int(Qt::Key_Right) << none << 2 << 24 << "HScroll1";
+    QTest::newRow("Page Down twice") << int(Qt::Key_PageDown) << none << 2 << 10 << "HScroll1";
+    QTest::newRow("Page Up twice") << int(Qt::Key_PageUp) << none << 2 << 30 << "HScroll1";
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << 1 << 5 << "HScroll1";
+    QTest::newRow("End") << int(Qt::Key_End) << none << 1 << 55 << "HScroll1";
+    QTest::newRow("mouse on the arrow")
+        << 0 << int(QStyle::SC_ScrollBarAddLine) << 1 << 22 << "Command1";
+    QTest::newRow("mouse on the track")
+        << 0 << int(QStyle::SC_ScrollBarAddPage) << 1 << 25 << "Command1";
+    QTest::newRow("mouse wheel") << 0 << none << 1 << -1 << "Command1";
+}
+
+void TestForm1::scaleBarFocus()
+{
+    QFETCH(int, key);
+    QFETCH(int, part);
+    QFETCH(int, uses);
+    QFETCH(int, value);
+    QFETCH(QString, focus);
+    Window w;
+    w.type(kPiercing);
+    ScaleBar *bar = w.bar();
+    for (int use = 0; use < uses; ++use) {
+        bar->setFocus();
+        QCOMPARE(w.focus(), QStringLiteral("HScroll1"));
+        if (key) {
+            // From the keyboard, as a user does: the key goes to the focus widget.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        } else if (part != QStyle::SC_None) {
+            const QPoint at = partOf(bar, QStyle::SubControl(part));
+            mouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+            mouse(bar, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
+        } else {
+            const QPoint at = bar->rect().center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
+        QCOMPARE(w.focus(), focus);
+    }
+    if (value >= 0)
+        QCOMPARE(bar->value(), value);
+    else
+        QVERIFY(bar->value() != 20);
+    QCOMPARE(w.label(11)->text(), QString::number(bar->value()));
+    QCOMPARE(w.form.echelle(), bar->value());
+    QCOMPARE(w.label(5)->text(), QStringLiteral("1.0")); // each change ran
+}
+
+// Enter or keypad Enter in a box runs, as RUN does; on a focused push button it presses it,
+// in both windows.
+void TestForm1::enterKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestForm1::enterKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Window w;
+    w.type(kPiercing);
+    auto press = [&](QWidget *target) {
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+
+    // In a box: RUN, which leaves the boxes as typed.
+    press(w.box(6));
+    QVERIFY(w.label(9)->isVisible());
+    QCOMPARE(w.label(9)->text(),
+             fromUtf8("La droite formée par P2 et P3 (droite bleue), perce le plan P1"));
+    QCOMPARE(w.label(5)->text(), QStringLiteral("1.0"));
+    QCOMPARE(w.box(6)->text(), kPiercing[6]);
+    QVERIFY(w.alerts.alerts.empty());
+
+    // On RESET: the boxes emptied and the explanation back.
+    press(w.get(QStringLiteral("Command1")));
+    QCOMPARE(w.box(0)->text(), QString());
+    QVERIFY(w.label(8)->isVisible());
+
+    // On RUN, then on GAUSS >>, which opens the echelon window.
+    w.type(kPiercing);
+    press(w.get(QStringLiteral("Command2")));
+    QCOMPARE(w.label(5)->text(), QStringLiteral("1.0"));
+    press(w.get(QStringLiteral("Command4")));
+    Form2 *form2 = w.form.form2();
+    QVERIFY(form2 && form2->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+
+    // In the echelon window: SYSTEME ECHELONNE, Détails (pressed, then released) and BACK.
+    auto *system = form2->findChild<QPushButton *>(QStringLiteral("Command2"));
+    auto *details = form2->findChild<QPushButton *>(QStringLiteral("CommandDetails"));
+    auto *back = form2->findChild<QPushButton *>(QStringLiteral("Command1"));
+    press(system);
+    QCOMPARE(form2->findChild<QLabel *>(QStringLiteral("Label1(0)"))->text(), QStringLiteral("1"));
+    press(details);
+    QVERIFY(details->isChecked());
+    press(details);
+    QVERIFY(!details->isChecked());
+    press(back);
+    QVERIFY(!form2->isVisible());
+    QVERIFY(w.form.isVisible());
 }
 
 // With all boxes empty a run shows seven messages, so the count of messages tells the

@@ -183,7 +183,7 @@ void TestScreenReader::announcedAfterRun_data()
     QTest::addColumn<QString>("focus");
 
     QTest::newRow("RUN") << QStringLiteral("RUN") << QStringLiteral("Text1(0)");
-    QTest::newRow("scale step") << QStringLiteral("scale") << QStringLiteral("Command1");
+    QTest::newRow("scale step by a key") << QStringLiteral("scale") << QStringLiteral("HScroll1");
     QTest::newRow("SYSTEME ECHELONNE") << QStringLiteral("echelon") << QStringLiteral("Command1");
 }
 

@@ -164,6 +164,8 @@ void Form1::build()
             box->setAccessibleName(QString::fromStdString(boxName(i)));
             // What a run said of the box's text is no longer true once it changes.
             connect(box, &QLineEdit::textChanged, this, [box] { markBox(box, QString()); });
+            // Enter in a box runs, as RUN does.
+            connect(box, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
             Text1[i] = box;
         }
     }
@@ -404,7 +406,10 @@ void Form1::Command4_Click()
 
 void Form1::HScroll1_Change()
 {
-    calcul(Command1); // it takes the bar's scale and writes it; focus goes to RESET
+    // It takes the bar's scale and writes it. After a change made with the mouse the
+    // focus goes to RESET; after a key pressed on the bar it stays there, so that the next key
+    // steps the scale again instead of moving the focus.
+    calcul(HScroll1->steppedByKey() ? static_cast<QWidget *>(HScroll1) : Command1);
 }
 
 Surface &Form1::drawing()

@@ -38,6 +38,13 @@ void ScaleBar::mousePressEvent(QMouseEvent *event)
     report();
 }
 
+void ScaleBar::keyPressEvent(QKeyEvent *event)
+{
+    keyed_ = hasFocus();
+    QScrollBar::keyPressEvent(event);
+    keyed_ = false;
+}
+
 void ScaleBar::hideEvent(QHideEvent *event)
 {
     // Hiding the bar in the middle of a drag (the window minimised) ends the drag, which

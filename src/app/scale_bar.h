@@ -17,6 +17,9 @@ class ScaleBar : public QScrollBar
 public:
     ScaleBar(Qt::Orientation orientation, QWidget *parent);
     void stopRepeat() { setRepeatAction(QAbstractSlider::SliderNoAction); }
+    // While changed() is emitted: whether a key pressed on the bar, with the focus, made the
+    // change (not the mouse, nor a key the projector view passes on).
+    bool steppedByKey() const { return keyed_; }
 
 signals:
     // Once for each arrow, track click or key, and once when a drag of the handle ends on a
@@ -27,6 +30,7 @@ protected:
     void sliderChange(SliderChange change) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -36,6 +40,7 @@ private:
 
     int reported_ = 0; // the value changed last reported
     bool pressing_ = false;
+    bool keyed_ = false;
     QRect paintedHandle_;
     bool paintedAtEnd_ = true;
 };

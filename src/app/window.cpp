@@ -3,6 +3,7 @@
 #include "app/twips.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -76,6 +77,33 @@ QFont sansSerif(double points)
     return font;
 }
 
+namespace
+{
+
+// Enter and keypad Enter press the focused button, as Space does; held down, they press it
+// once.
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton *>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
+
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QFont &font,
                     double left, double top, double width, double height)
 {
@@ -83,6 +111,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
     b->setObjectName(name);
     b->setFont(font);
     b->setAutoDefault(false);
+    b->installEventFilter(new EnterPresses(b));
     place(b, left, top, width, height);
     return b;
 }
