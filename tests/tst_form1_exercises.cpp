@@ -3,6 +3,7 @@
 
 #include "app/exercises.h"
 #include "app/form1.h"
+#include "drawing/oblique.h"
 
 #include "form1_window.h"
 #include "french_quotes.h"
@@ -86,6 +87,8 @@ private slots:
     void zeroDivisorInABox();
     void typesetMinusPasted();
     void saveKeepsTheTeachersText();
+    void staleResults_data();
+    void staleResults();
 
 private:
     QTemporaryDir dir_;
@@ -462,6 +465,59 @@ void TestForm1Exercises::saveKeepsTheTeachersText()
     QVERIFY(w.form.exercises()->save(changed));
     QCOMPARE(readFile(changed).count("z = 25 # le plan horizontal"), 1);
     QVERIFY(w.alerts.alerts.empty());
+}
+
+// Boxes filled anew take the results of the old ones away, as RESET does: the axes alone at
+// the bar's scale, the explanation back, every result empty, until the next RUN.
+void TestForm1Exercises::staleResults_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("an example opened") << "example";
+    QTest::newRow("an exercise file opened") << "file";
+    QTest::newRow("RESET undone") << "undo";
+}
+
+void TestForm1Exercises::staleResults()
+{
+    QFETCH(QString, how);
+    Window w;
+    if (how == QLatin1String("undo")) {
+        // RESET, then RUN on the empty boxes: a verdict stands beside them.
+        w.type(kPiercing);
+        w.click("Command1");
+        w.click("Command2");
+    } else {
+        w.run(kPiercing);
+    }
+    w.bar()->setValue(30); // a run at another scale
+    QVERIFY(w.label(9)->isVisible());
+    QVERIFY(!w.label(9)->text().isEmpty());
+
+    if (how == QLatin1String("example")) {
+        w.form.exercises()->openExample(0);
+    } else if (how == QLatin1String("file")) {
+        const QString path = dir_.filePath(QStringLiteral("next.plans"));
+        QVERIFY(writeFile(path, "x + y = 1\nz = 2\n"));
+        QVERIFY(w.form.exercises()->open(path));
+    } else {
+        QVERIFY(w.form.exercises()->undoReset());
+        QCOMPARE(boxTexts(w), kPiercing);
+    }
+    QVERIFY(w.label(8)->isVisible());
+    QVERIFY(!w.label(9)->isVisible());
+    QVERIFY(w.label(9)->toolTip().isEmpty());
+    for (int i : {4, 15})
+        QVERIFY(!w.label(i)->isVisible());
+    for (int i : {5, 6, 7, 16, 17, 18})
+        QCOMPARE(w.label(i)->text(), QString());
+    DrawingLog axes;
+    drawAxes(axes, 30);
+    QVERIFY(w.form.drawingLog().ops() == axes.ops());
+    QCOMPARE(w.label(11)->text(), QStringLiteral("30"));
+
+    // The next RUN shows the results of the new boxes.
+    w.click("Command2");
+    QVERIFY(w.label(9)->isVisible());
 }
 
 QTEST_MAIN(TestForm1Exercises)

@@ -280,6 +280,7 @@ void Exercises::show(const Exercise &exercise)
     for (const std::string &comment : exercise.comments)
         tip << fromUtf8(comment);
     frame_->setToolTip(tip.join(QLatin1Char('\n')));
+    emit boxesReplaced();
 }
 
 void Exercises::refuse(const QString &path, int line, const QString &why)

@@ -62,6 +62,10 @@ public:
     // The title of the exercise in the boxes; empty when there is none.
     QString title() const { return QString::fromStdString(exercise_.title); }
 
+signals:
+    // The boxes were filled anew: an exercise or an example opened, or a RESET undone.
+    void boxesReplaced();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -108,6 +108,15 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     formAlerts_ = std::make_unique<FormAlerts>(this);
     tee_ = std::make_unique<TeeSurface>(*Picture1, log_);
     exercises_ = new Exercises(this, Frame1, Text1, *formAlerts_);
+    // Boxes filled anew take away the results of those they replace, as RESET does, until the
+    // next RUN; before anything is drawn there is nothing to take away.
+    connect(exercises_, &Exercises::boxesReplaced, this, [this] {
+        if (log_.ops().empty())
+            return;
+        Label8->show();
+        Label9->hide();
+        repere();
+    });
 }
 
 Form1::~Form1()
