@@ -330,8 +330,8 @@ void TestProjector::scaleKeys()
     QCOMPARE(w.label(9)->text(), kPierces);
     QCOMPARE(w.text("verdict")->text(), kPierces);
     QCOMPARE(w.text("scale")->text(), QString::fromUtf8("Échelle : %1").arg(scale));
-    // Heard once: the window's verdict, with its why.
-    QCOMPARE(announced, std::vector<QLabel *>{w.label(9)});
+    // Heard once: the new scale, then the window's verdict, with its why.
+    QCOMPARE(announced, (std::vector<QLabel *>{w.text("scale"), w.label(9)}));
     QCOMPARE(QApplication::activeWindow(), view);
     QTest::keyClick(view, Qt::Key_Escape);
 }

@@ -8,6 +8,7 @@
 #include "form1_window.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -61,6 +62,7 @@ private slots:
     void announcedAfterRun_data();
     void announcedAfterRun();
     void shiftF10OpensMenu();
+    void tabReportsNoCaretFirst();
     void focusRing_data();
     void focusRing();
 };
@@ -78,9 +80,11 @@ void TestScreenReader::roles_data()
     QTest::addColumn<int>("role");
 
     QTest::newRow("Picture1") << false << QStringLiteral("Picture1") << int(QAccessible::Graphic);
-    QTest::newRow("Label9") << false << QStringLiteral("Label9") << int(QAccessible::Notification);
+    // The verdicts are labels, which a review of the window reads; each has a notification of
+    // its own, which speaks it.
+    QTest::newRow("Label9") << false << QStringLiteral("Label9") << int(QAccessible::StaticText);
     QTest::newRow("Label5") << false << QStringLiteral("Label5") << int(QAccessible::StaticText);
-    QTest::newRow("Label2") << true << QStringLiteral("Label2") << int(QAccessible::Notification);
+    QTest::newRow("Label2") << true << QStringLiteral("Label2") << int(QAccessible::StaticText);
     QTest::newRow("Label1(0)") << true << QStringLiteral("Label1(0)")
                                << int(QAccessible::StaticText);
 }
@@ -96,6 +100,12 @@ void TestScreenReader::roles()
     QWidget *widget = window->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(int(faceOf(widget)->role()), role);
+    if (control == QLatin1String("Label9") || control == QLatin1String("Label2")) {
+        QWidget *notification = notificationOf(static_cast<QLabel *>(widget));
+        QVERIFY(notification);
+        QCOMPARE(int(faceOf(notification)->role()), int(QAccessible::Notification));
+        QVERIFY(notification->isHidden()); // in no review, not spoken when the window shows
+    }
     if (control == QLatin1String("Picture1")) {
         // Named "Figure" and described by the run: what is heard on Tab.
         QCOMPARE(nameOf(widget), QStringLiteral("Figure"));
@@ -216,6 +226,23 @@ void TestScreenReader::announcedAfterRun()
     // The focus the window gives (the echelon window need not be active offscreen).
     QVERIFY(window->focusWidget());
     QCOMPARE(window->focusWidget()->objectName(), focus);
+}
+
+// Tab from box to box, each box reached for the first time: the box reached does not report a
+// move of its caret. Qt reports a caret move with the cursorPositionChanged signal, and a box
+// never focused reported one as the focus arrived; Orca took that as the focus moving silently
+// and did not speak the box's name: only "tab" was heard.
+void TestScreenReader::tabReportsNoCaretFirst()
+{
+    Window w;
+    w.box(0)->setFocus();
+    QTest::keyClicks(w.box(0), "1");
+    for (int i = 1; i < 12; ++i) {
+        QSignalSpy moved(w.box(i), &QLineEdit::cursorPositionChanged);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w.focus(), QStringLiteral("Text1(%1)").arg(i));
+        QCOMPARE(moved.count(), 0);
+    }
 }
 
 // Shift+F10 opens the picture's context menu, as a right click does.

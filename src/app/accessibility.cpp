@@ -34,22 +34,14 @@ public:
     explicit PictureAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
 };
 
-// A label that a screen reader speaks when it is shown.
+// What a screen reader speaks when it is shown: a notification, named and described by the
+// widget's accessible name and description.
 class NotificationAccessible : public QAccessibleWidget
 {
 public:
-    explicit NotificationAccessible(QLabel *label)
-        : QAccessibleWidget(label, QAccessible::Notification)
+    explicit NotificationAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
     {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            const auto *label = static_cast<const QLabel *>(widget());
-            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
-        }
-        return QAccessibleWidget::text(t);
     }
 };
 
@@ -122,9 +114,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new PictureAccessible(picture);
     if (object && object->isWidgetType() && object->property(kGraphic).toBool())
         return new PictureAccessible(static_cast<QWidget *>(object));
-    if (auto *label = qobject_cast<QLabel *>(object))
-        if (label->property(kNotification).toBool())
-            return new NotificationAccessible(label);
+    if (object && object->isWidgetType() && object->property(kNotification).toBool())
+        return new NotificationAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -146,14 +137,33 @@ void makeGraphic(QWidget *widget)
 
 void makeNotification(QLabel *label)
 {
-    label->setProperty(kNotification, true);
+    if (notificationOf(label))
+        return;
+    auto *notification = new QWidget(label);
+    notification->setObjectName(QString::fromUtf8(kNotification));
+    notification->setProperty(kNotification, true);
+    notification->setFocusPolicy(Qt::NoFocus);
+    notification->hide();
+}
+
+QWidget *notificationOf(QLabel *label)
+{
+    return label->findChild<QWidget *>(QString::fromUtf8(kNotification),
+                                       Qt::FindDirectChildrenOnly);
 }
 
 void announce(QLabel *label)
 {
+    QWidget *notification = notificationOf(label);
+    const QString name =
+        label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+    if (!notification || label->isHidden() || name.isEmpty())
+        return;
     if (listener())
         listener()(label);
-    QAccessibleEvent shown(label, QAccessible::ObjectShow);
+    notification->setAccessibleName(name);
+    notification->setAccessibleDescription(label->accessibleDescription());
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

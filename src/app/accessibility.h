@@ -1,6 +1,6 @@
 #pragma once
 // What a screen reader is told beyond the accessible names: the picture is exposed as a
-// graphic, and a label that announces a result is exposed as a notification that is shown
+// graphic, and a label that announces a result has a notification of its own that is shown
 // again after each run, so that the screen reader speaks it without the focus moving.
 //
 // The factory is installed by the windows' constructors, once the QApplication exists and
@@ -21,14 +21,21 @@ void installAccessibility();
 // and description (the projector view's figure).
 void makeGraphic(QWidget *widget);
 
-// Exposes the label as a notification: its name is its accessible name, or its text when it
-// has none.
+// Gives the label a notification of its own, through which announce() speaks it. The label
+// stays a label: a screen reader's review of the window (Orca's flat review) reads it with the
+// other texts, which it does not do for a notification. The notification is a hidden child of
+// the label: it is in no review, and showing the window again does not speak it again.
 void makeNotification(QLabel *label);
 
-// Tells a screen reader that the notification has something new to say: an ObjectShow event.
-// Qt sends accessibility events only while a screen reader listens, so a test that wants to
-// see them listens here.
+// Tells a screen reader that the label has something new to say: its notification, named and
+// described as the label is now (its accessible name, or its text when it has none), is shown
+// with an ObjectShow event. A label hidden or with nothing to say is not announced. Qt sends
+// accessibility events only while a screen reader listens, so a test that wants to see them
+// listens here.
 void announce(QLabel *label);
+
+// The notification that speaks the label, or none.
+QWidget *notificationOf(QLabel *label);
 void setAnnouncementListener(std::function<void(QLabel *)> listener);
 
 // Shift+F10 opens the widget's context menu, as a right click and the Menu key do.

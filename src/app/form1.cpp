@@ -171,6 +171,9 @@ void Form1::build()
             place(box, columns[k], rows[r], 580, 375);
             box->installEventFilter(this);
             box->setAccessibleName(QString::fromStdString(boxName(i)));
+            // A box never focused reports its caret as the focus first reaches it, and Orca then
+            // takes the box as focused without speaking its name; its caret is placed once here.
+            box->setCursorPosition(0);
             // What a run said of the box's text is no longer true once it changes.
             connect(box, &QLineEdit::textChanged, this, [box] { markBox(box, QString()); });
             // Enter in a box runs, as RUN does.

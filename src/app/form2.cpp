@@ -163,6 +163,7 @@ void Form2::build()
                        240 + 2040 * s + 600 * r, kNotesWidth, kCellHeight, sansSerif(11), kChalk);
     solution_ = detail(QStringLiteral("DetailsSolution"), kSolutionLeft, kSolutionTop,
                        kSolutionWidth, kCellHeight, sansSerif(12), kChalk);
+    makeNotification(solution_);
 
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, CommandDetails);
@@ -172,8 +173,12 @@ void Form2::build()
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     // The system shown is shown again the other way at once.
     connect(CommandDetails, &QPushButton::toggled, this, [this] {
-        if (shown_)
-            showStages();
+        if (!shown_)
+            return;
+        showStages();
+        // The solution line Détails now shows is spoken once; released, there is none.
+        if (details())
+            announce(solution_);
     });
 }
 
@@ -270,8 +275,11 @@ void Form2::showStages()
         setCell(Label1[i], texts[i]);
     nameRows(last_.stages, &texts);
 
-    Label2->setText(on ? QString::fromUtf8(verdictText(last_.verdict)) : verdict_);
-    Label2->setVisible(!Label2->text().isEmpty());
+    // Shown before its text is written: a screen reader takes a label shown again, with no
+    // change to it after, for one still hidden, and leaves it out of a review of the window.
+    const QString verdict = on ? QString::fromUtf8(verdictText(last_.verdict)) : verdict_;
+    Label2->setVisible(!verdict.isEmpty());
+    Label2->setText(verdict);
     Label2->setToolTip(why_);
     Label2->setAccessibleDescription(why_); // spoken after the verdict
     setToolTip(Label2->text().isEmpty() ? why_ : QString());

@@ -153,6 +153,8 @@ Projector::Projector(QWidget *window) : QWidget(window, Qt::Window)
     equations_ = text("equations");
     point_ = text("point");
     scale_ = text("scale");
+    // A scale step is heard as the new scale, then as the window's verdict.
+    makeNotification(scale_);
 }
 
 void Projector::open(const ProjectorContent &content)
@@ -182,7 +184,11 @@ void Projector::setContent(const ProjectorContent &content)
     showText(verdict_, content_.verdict);
     verdict_->setAccessibleName(content_.spoken);
     showText(point_, content_.point);
-    showText(scale_, fromUtf8(scaleText(content_.scale)));
+    const QString scale = fromUtf8(scaleText(content_.scale));
+    const bool stepped = isVisible() && scale_->text() != scale;
+    showText(scale_, scale);
+    if (stepped)
+        announce(scale_);
     if (!sameTexts)
         layOut();
 }
