@@ -1,0 +1,434 @@
+#include "numbers/roots.h"
+
+#include "numbers/rational.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace talvenor
+{
+
+namespace
+{
+
+const char *const kMinusSign = "\u2212"; // −
+
+std::string superscript(int k)
+{
+    static const char *const digits[10] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string text;
+    for (char c : std::to_string(k))
+        text += digits[c - '0'];
+    return text;
+}
+
+std::string signedFraction(const mpq_class &q)
+{
+    return sgn(q) < 0 ? kMinusSign + fractionText(abs(q)) : fractionText(q);
+}
+
+// The Sturm sequence of a square-free polynomial: p, p', then the negated remainders.
+class Sturm
+{
+public:
+    explicit Sturm(const Polynomial &p)
+    {
+        sequence_.push_back(p);
+        Polynomial next = p.derivative();
+        while (!next.isZero()) {
+            Polynomial r = -divide(sequence_.back(), next).remainder;
+            sequence_.push_back(std::move(next));
+            // Only signs matter: a positive multiple keeps the sequence small.
+            next = r.isZero() ? r : r * Polynomial(mpq_class(1) / abs(r.leading()));
+        }
+    }
+
+    // Sign changes at x, zeros skipped.
+    int changes(const mpq_class &x) const
+    {
+        int count = 0, last = 0;
+        for (const Polynomial &q : sequence_) {
+            const int s = q.signAt(x);
+            if (s == 0)
+                continue;
+            if (last != 0 && s != last)
+                ++count;
+            last = s;
+        }
+        return count;
+    }
+
+private:
+    std::vector<Polynomial> sequence_;
+};
+
+// An interval (low, high] holding exactly one root.
+struct Interval {
+    mpq_class low, high;
+    int changesLow = 0;
+};
+
+// A bound on the magnitude of every root (Cauchy's).
+mpq_class rootBound(const Polynomial &p)
+{
+    mpq_class bound = 0;
+    for (int k = 0; k < p.degree(); ++k)
+        bound = std::max(bound, mpq_class(abs(p.coefficient(k) / p.leading())));
+    return bound + 1;
+}
+
+void isolate(const Sturm &sturm, const mpq_class &low, const mpq_class &high, int changesLow,
+             int changesHigh, std::vector<Interval> &out)
+{
+    const int count = changesLow - changesHigh;
+    if (count <= 0)
+        return;
+    if (count == 1) {
+        out.push_back({low, high, changesLow});
+        return;
+    }
+    const mpq_class mid = (low + high) / 2;
+    const int changesMid = sturm.changes(mid);
+    isolate(sturm, low, mid, changesLow, changesMid, out);
+    isolate(sturm, mid, high, changesMid, changesHigh, out);
+}
+
+// Halves the interval, keeping the root.
+void halve(const Sturm &sturm, Interval &interval)
+{
+    const mpq_class mid = (interval.low + interval.high) / 2;
+    const int changesMid = sturm.changes(mid);
+    if (interval.changesLow - changesMid == 1) {
+        interval.high = mid;
+    } else {
+        interval.low = mid;
+        interval.changesLow = changesMid;
+    }
+}
+
+struct Candidate {
+    Interval interval;
+    bool rational = false;
+    mpq_class value;
+};
+
+// The real roots of a square-free polynomial, each rational one found exactly.
+std::vector<Candidate> rootsOf(const Polynomial &s)
+{
+    const Sturm sturm(s);
+    const mpq_class bound = rootBound(s);
+    std::vector<Interval> intervals;
+    isolate(sturm, -bound, bound, sturm.changes(-bound), sturm.changes(bound), intervals);
+
+    const mpz_class lead = s.primitive().leading().get_num();
+    std::vector<Candidate> roots;
+    for (Interval &interval : intervals) {
+        Candidate c{interval, false, 0};
+        auto found = [&](const mpq_class &x) {
+            c.rational = true;
+            c.value = x;
+        };
+        if (s.signAt(interval.high) == 0)
+            found(interval.high);
+        while (!c.rational && (interval.high - interval.low) * lead >= 1) {
+            const mpq_class mid = (interval.low + interval.high) / 2;
+            if (s.signAt(mid) == 0)
+                found(mid);
+            else
+                halve(sturm, interval);
+        }
+        if (!c.rational) {
+            // The one multiple of 1/lead in (low, high], if any.
+            mpz_class k;
+            const mpq_class scaled = interval.high * lead;
+            mpz_fdiv_q(k.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+            mpq_class x(k, lead);
+            x.canonicalize();
+            if (x > interval.low && s.signAt(x) == 0)
+                found(x);
+        }
+        c.interval = interval;
+        roots.push_back(c);
+    }
+    return roots;
+}
+
+// Narrows the interval of an irrational root until it excludes 0 and is narrower than
+// 2^-bits times the root.
+void narrow(const Sturm &sturm, Interval &interval, int bits)
+{
+    mpq_class scale;
+    mpq_div_2exp(scale.get_mpq_t(), mpq_class(1).get_mpq_t(), static_cast<unsigned long>(bits));
+    for (;;) {
+        const bool excludesZero = sgn(interval.low) >= 0 || sgn(interval.high) <= 0;
+        const mpq_class magnitude = std::min(abs(interval.low), abs(interval.high));
+        if (excludesZero && interval.high - interval.low <= magnitude * scale)
+            return;
+        halve(sturm, interval);
+    }
+}
+
+// Narrows the interval until it is narrower than `width`.
+void narrowTo(const Sturm &sturm, Interval &interval, const mpq_class &width)
+{
+    while (interval.high - interval.low >= width)
+        halve(sturm, interval);
+}
+
+// Yun's square-free decomposition of a monic polynomial: parts[i] has the roots of
+// multiplicity i + 1 (1 when none).
+std::vector<Polynomial> squareFree(const Polynomial &f)
+{
+    std::vector<Polynomial> parts;
+    const Polynomial d = f.derivative();
+    const Polynomial a = gcd(f, d);
+    Polynomial b = divide(f, a).quotient;
+    Polynomial c = divide(d, a).quotient;
+    Polynomial e = c - b.derivative();
+    while (b.degree() > 0) {
+        const Polynomial g = gcd(b, e);
+        parts.push_back(g);
+        b = divide(b, g).quotient;
+        c = divide(e, g).quotient;
+        e = c - b.derivative();
+    }
+    return parts;
+}
+
+mpz_class isqrt(const mpz_class &n)
+{
+    mpz_class r;
+    mpz_sqrt(r.get_mpz_t(), n.get_mpz_t());
+    return r;
+}
+
+// The roots of an irreducible quadratic with integer coefficients, b2 m² + b1 m + b0, as
+// a ± b√r, the smaller first; empty when they are not real.
+std::vector<RealRoot> surds(const Polynomial &g)
+{
+    const mpz_class b2 = g.coefficient(2).get_num(), b1 = g.coefficient(1).get_num(),
+                    b0 = g.coefficient(0).get_num();
+    mpz_class delta = b1 * b1 - 4 * b2 * b0;
+    if (sgn(delta) <= 0)
+        return {};
+    // delta = k² r: square factors of small primes taken out, then a square left whole.
+    mpz_class k = 1;
+    for (unsigned long p = 2; p < 1000; ++p) {
+        const unsigned long square = p * p;
+        while (mpz_divisible_ui_p(delta.get_mpz_t(), square)) {
+            delta /= square;
+            k *= p;
+        }
+    }
+    if (mpz_perfect_square_p(delta.get_mpz_t())) {
+        k *= isqrt(delta);
+        delta = 1;
+    }
+    std::vector<RealRoot> roots(2);
+    for (int i = 0; i < 2; ++i) {
+        RealRoot &r = roots[static_cast<std::size_t>(i)];
+        r.form = RealRoot::Form::Surd;
+        r.a = mpq_class(-b1, 2 * b2);
+        r.b = mpq_class(i == 0 ? mpz_class(-k) : k, 2 * b2);
+        r.a.canonicalize();
+        r.b.canonicalize();
+        r.radicand = delta;
+        r.factor = g;
+    }
+    return roots;
+}
+
+// The key that orders factors for writing.
+bool writtenBefore(const Factor &x, const Factor &y)
+{
+    const Polynomial m = Polynomial::m();
+    const bool xm = x.factor == m, ym = y.factor == m;
+    if (xm != ym)
+        return xm;
+    if (x.multiplicity != y.multiplicity)
+        return x.multiplicity > y.multiplicity;
+    if (x.factor.degree() != y.factor.degree())
+        return x.factor.degree() < y.factor.degree();
+    if (x.factor.degree() == 1)
+        return -x.factor.coefficient(0) / x.factor.coefficient(1) <
+               -y.factor.coefficient(0) / y.factor.coefficient(1);
+    // Factors of the same degree, by their coefficients from the highest power down.
+    for (int k = x.factor.degree(); k >= 0; --k)
+        if (x.factor.coefficient(k) != y.factor.coefficient(k))
+            return x.factor.coefficient(k) < y.factor.coefficient(k);
+    return false;
+}
+
+} // namespace
+
+std::string RealRoot::text() const
+{
+    switch (form) {
+    case Form::Rational:
+        return signedFraction(value);
+    case Form::Surd: {
+        mpz_class d;
+        mpz_lcm(d.get_mpz_t(), a.get_den_mpz_t(), b.get_den_mpz_t());
+        const mpq_class p = a * d, c = abs(b) * d;
+        const std::string root =
+            (c == 1 ? std::string() : fractionText(c)) + "\u221a" + radicand.get_str(); // √
+        std::string numerator;
+        if (sgn(p) == 0)
+            numerator = (sgn(b) < 0 ? kMinusSign : "") + root;
+        else
+            numerator = signedFraction(p) + (sgn(b) < 0 ? " " + std::string(kMinusSign) : " +") +
+                        " " + root;
+        if (d == 1)
+            return numerator;
+        return (sgn(p) == 0 ? numerator : "(" + numerator + ")") + "/" + d.get_str();
+    }
+    case Form::Approximate:
+        break;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.10g", approximate());
+    std::string text = buffer;
+    if (!text.empty() && text.front() == '-')
+        text.replace(0, 1, kMinusSign);
+    return text;
+}
+
+bool RealRoot::isRootOf(const Polynomial &q) const
+{
+    if (form == Form::Rational)
+        return q.signAt(value) == 0;
+    if (q.isZero())
+        return true;
+    // The common factor of q and `factor` has this root when it changes sign across the
+    // interval, which holds no other root of `factor` and whose ends are none.
+    const Polynomial h = gcd(q, factor);
+    return h.degree() > 0 && h.signAt(low) != h.signAt(high);
+}
+
+Factorization factorize(const Polynomial &p)
+{
+    Factorization result;
+    std::vector<Factor> &factors = result.factors;
+    std::vector<RealRoot> &roots = result.roots;
+    const std::vector<Polynomial> parts = squareFree(p.monic());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const int multiplicity = static_cast<int>(i) + 1;
+        Polynomial rest = parts[i];
+        if (rest.degree() <= 0)
+            continue;
+        std::vector<Candidate> candidates = rootsOf(rest);
+        std::vector<Interval> irrational;
+        for (const Candidate &c : candidates) {
+            if (!c.rational) {
+                irrational.push_back(c.interval);
+                continue;
+            }
+            const Polynomial linear =
+                Polynomial({mpq_class(-c.value.get_num()), mpq_class(c.value.get_den())});
+            factors.push_back({linear, multiplicity});
+            rest = divide(rest, linear).quotient;
+            RealRoot r;
+            r.value = c.value;
+            r.multiplicity = multiplicity;
+            r.factor = linear;
+            r.low = r.high = c.value;
+            roots.push_back(r);
+        }
+
+        // Quadratic factors from pairs of real roots.
+        std::vector<Polynomial> pieces;
+        bool split = true;
+        while (split && rest.degree() >= 3 && irrational.size() >= 2) {
+            split = false;
+            const Polynomial primitive = rest.primitive();
+            const mpz_class lead = primitive.leading().get_num();
+            const mpq_class width = mpq_class(1) / (16 * lead * (rootBound(rest) + 1));
+            const Sturm sturm(rest);
+            for (Interval &interval : irrational)
+                narrowTo(sturm, interval, width);
+            for (std::size_t x = 0; x < irrational.size() && !split; ++x) {
+                for (std::size_t y = x + 1; y < irrational.size() && !split; ++y) {
+                    const mpq_class r1 = (irrational[x].low + irrational[x].high) / 2;
+                    const mpq_class r2 = (irrational[y].low + irrational[y].high) / 2;
+                    auto nearest = [](const mpq_class &q) {
+                        mpz_class k;
+                        const mpq_class shifted = q + mpq_class(1, 2);
+                        mpz_fdiv_q(k.get_mpz_t(), shifted.get_num_mpz_t(), shifted.get_den_mpz_t());
+                        return mpq_class(k);
+                    };
+                    const Polynomial g = Polynomial({nearest(lead * r1 * r2),
+                                                     -nearest(lead * (r1 + r2)), mpq_class(lead)})
+                                             .primitive();
+                    const Division d = divide(rest, g);
+                    if (g.degree() == 2 && d.remainder.isZero()) {
+                        pieces.push_back(g);
+                        rest = d.quotient;
+                        irrational.erase(irrational.begin() + static_cast<long>(y));
+                        irrational.erase(irrational.begin() + static_cast<long>(x));
+                        split = true;
+                    }
+                }
+            }
+        }
+        if (rest.degree() > 0)
+            pieces.push_back(rest.primitive());
+
+        for (const Polynomial &piece : pieces) {
+            factors.push_back({piece, multiplicity});
+            const Sturm sturm(piece);
+            std::vector<Interval> own;
+            isolate(sturm, -rootBound(piece), rootBound(piece), sturm.changes(-rootBound(piece)),
+                    sturm.changes(rootBound(piece)), own);
+            std::vector<RealRoot> exact =
+                piece.degree() == 2 ? surds(piece) : std::vector<RealRoot>{};
+            for (std::size_t k = 0; k < own.size(); ++k) {
+                Interval interval = own[k];
+                narrow(sturm, interval, 70);
+                RealRoot r = exact.size() == own.size() ? exact[k] : RealRoot{};
+                if (exact.size() != own.size())
+                    r.form = RealRoot::Form::Approximate;
+                r.multiplicity = multiplicity;
+                r.factor = piece;
+                r.low = interval.low;
+                r.high = interval.high;
+                r.value = (interval.low + interval.high) / 2;
+                roots.push_back(r);
+            }
+        }
+    }
+
+    std::stable_sort(factors.begin(), factors.end(), writtenBefore);
+    std::sort(roots.begin(), roots.end(),
+              [](const RealRoot &x, const RealRoot &y) { return x.value < y.value; });
+    Polynomial product = 1;
+    for (const Factor &f : factors)
+        for (int k = 0; k < f.multiplicity; ++k)
+            product *= f.factor;
+    result.constant = p.leading() / product.leading();
+    return result;
+}
+
+std::string factorizationText(const Factorization &f)
+{
+    if (f.factors.empty())
+        return signedFraction(f.constant);
+    if (f.constant == 1 && f.factors.size() == 1 && f.factors[0].multiplicity == 1)
+        return polynomialText(f.factors[0].factor);
+    std::string text;
+    const mpq_class magnitude = abs(f.constant);
+    if (sgn(f.constant) < 0)
+        text = kMinusSign;
+    if (magnitude != 1)
+        text += magnitude.get_den() == 1 ? fractionText(magnitude)
+                                         : "(" + fractionText(magnitude) + ")";
+    for (const Factor &factor : f.factors) {
+        text += factor.factor == Polynomial::m() ? "m" : "(" + polynomialText(factor.factor) + ")";
+        if (factor.multiplicity > 1)
+            text += superscript(factor.multiplicity);
+    }
+    return text;
+}
+
+} // namespace talvenor
