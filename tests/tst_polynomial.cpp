@@ -205,8 +205,8 @@ void TestPolynomial::typed_data()
                            << "7/3";
     QTest::newRow("power of two") << "1/1024"
                                   << "0.0009765625";
-    QTest::newRow("too many decimals") << "1/65536"
-                                       << "1/65536";
+    QTest::newRow("too many decimals") << "1/2097152"
+                                       << "1/2097152";
     QTest::newRow("zero") << "0"
                           << "0";
 }

@@ -240,7 +240,7 @@ std::string polynomialAscii(const Polynomial &p)
 
 std::string typedText(const mpq_class &q)
 {
-    // A decimal when the denominator is 2^a 5^b with at most 15 decimals.
+    // A decimal when the denominator is 2^a 5^b with at most 20 decimals.
     mpz_class den = q.get_den();
     int twos = 0, fives = 0;
     while (mpz_divisible_ui_p(den.get_mpz_t(), 2)) {
@@ -252,7 +252,7 @@ std::string typedText(const mpq_class &q)
         ++fives;
     }
     const int decimals = std::max(twos, fives);
-    if (den != 1 || decimals > 15)
+    if (den != 1 || decimals > 20)
         return fullFraction(q);
     if (decimals == 0)
         return q.get_num().get_str();

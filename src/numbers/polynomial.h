@@ -104,7 +104,7 @@ struct PolynomialReading {
 PolynomialReading readPolynomial(std::string_view text);
 
 // A rational written as it would be typed into a box, read back exactly by the box: "3",
-// "-0.25", "-7/3" (a decimal when the value has one of at most 15 decimals).
+// "-0.25", "-7/3" (a decimal when the value has one of at most 20 decimals).
 std::string typedText(const mpq_class &q);
 
 } // namespace talvenor

@@ -170,6 +170,23 @@ void narrow(const Sturm &sturm, Interval &interval, int bits)
     }
 }
 
+// The decimal with the fewest decimals in [low, high] (low < high, both finite).
+mpq_class shortestDecimal(const mpq_class &low, const mpq_class &high)
+{
+    mpz_class scale = 1;
+    for (;;) {
+        const mpq_class scaledLow = low * scale;
+        mpz_class k;
+        mpz_cdiv_q(k.get_mpz_t(), scaledLow.get_num_mpz_t(), scaledLow.get_den_mpz_t());
+        if (k <= high * scale) {
+            mpq_class value(k, scale);
+            value.canonicalize();
+            return value;
+        }
+        scale *= 10;
+    }
+}
+
 // Narrows the interval until it is narrower than `width`.
 void narrowTo(const Sturm &sturm, Interval &interval, const mpq_class &width)
 {
@@ -385,7 +402,7 @@ Factorization factorize(const Polynomial &p)
                 piece.degree() == 2 ? surds(piece) : std::vector<RealRoot>{};
             for (std::size_t k = 0; k < own.size(); ++k) {
                 Interval interval = own[k];
-                narrow(sturm, interval, 70);
+                narrow(sturm, interval, 60);
                 RealRoot r = exact.size() == own.size() ? exact[k] : RealRoot{};
                 if (exact.size() != own.size())
                     r.form = RealRoot::Form::Approximate;
@@ -393,7 +410,7 @@ Factorization factorize(const Polynomial &p)
                 r.factor = piece;
                 r.low = interval.low;
                 r.high = interval.high;
-                r.value = (interval.low + interval.high) / 2;
+                r.value = shortestDecimal(interval.low, interval.high);
                 roots.push_back(r);
             }
         }
@@ -410,6 +427,23 @@ Factorization factorize(const Polynomial &p)
     return result;
 }
 
+namespace
+{
+
+// The factors as written in a product: "m", "(m + 1)²", "m(m − 2)".
+std::string productText(const std::vector<Factor> &factors)
+{
+    std::string text;
+    for (const Factor &factor : factors) {
+        text += factor.factor == Polynomial::m() ? "m" : "(" + polynomialText(factor.factor) + ")";
+        if (factor.multiplicity > 1)
+            text += superscript(factor.multiplicity);
+    }
+    return text;
+}
+
+} // namespace
+
 std::string factorizationText(const Factorization &f)
 {
     if (f.factors.empty())
@@ -423,12 +457,39 @@ std::string factorizationText(const Factorization &f)
     if (magnitude != 1)
         text += magnitude.get_den() == 1 ? fractionText(magnitude)
                                          : "(" + fractionText(magnitude) + ")";
-    for (const Factor &factor : f.factors) {
-        text += factor.factor == Polynomial::m() ? "m" : "(" + polynomialText(factor.factor) + ")";
-        if (factor.multiplicity > 1)
-            text += superscript(factor.multiplicity);
-    }
-    return text;
+    return text + productText(f.factors);
+}
+
+RationalFunction reduced(const Polynomial &n, const Polynomial &d)
+{
+    const Polynomial g = gcd(n, d);
+    RationalFunction f{divide(n, g).quotient, divide(d, g).quotient};
+    const Polynomial scale(mpq_class(1) / f.denominator.leading());
+    f.numerator *= scale;
+    f.denominator *= scale;
+    return f;
+}
+
+std::string rationalFunctionText(const RationalFunction &f)
+{
+    if (f.numerator.isZero())
+        return "0";
+    const Factorization n = factorize(f.numerator), d = factorize(f.denominator);
+    const mpq_class k = n.constant / d.constant;
+    const mpz_class p = abs(k.get_num()), q = k.get_den();
+    if (d.factors.empty() && (q == 1 || n.factors.empty()))
+        return factorizationText({k, n.factors, {}});
+    std::string numerator;
+    if (n.factors.empty())
+        numerator = p.get_str();
+    else
+        numerator = (p == 1 ? std::string() : p.get_str()) + productText(n.factors);
+    std::string denominator = productText(d.factors);
+    if (d.factors.empty())
+        denominator = q.get_str();
+    else if (q != 1 || d.factors.size() > 1)
+        denominator = "(" + (q == 1 ? std::string() : q.get_str()) + denominator + ")";
+    return (sgn(k) < 0 ? kMinusSign : "") + numerator + "/" + denominator;
 }
 
 } // namespace talvenor

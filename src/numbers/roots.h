@@ -31,11 +31,13 @@ struct RealRoot {
     enum class Form {
         Rational,    // `value` is the root
         Surd,        // a + b√radicand, radicand > 1 without square factors found
-        Approximate, // known by its interval; `value` within 2^-70 of it, relatively
+        Approximate, // known by its interval; `value` within 2^-60 of it, relatively
     };
     Form form = Form::Rational;
     int multiplicity = 1;
-    mpq_class value; // the root, or a rational close to it (for a slider)
+    // The root, or the decimal with the fewest digits within 2^-60 of it, relatively (for
+    // a slider: the boxes at that value read as the root's own numbers, to double precision).
+    mpq_class value;
     mpq_class a, b;
     mpz_class radicand;
     // The root is a simple root of `factor`, its only root in the open interval (low, high)
@@ -70,5 +72,17 @@ Factorization factorize(const Polynomial &p);
 
 // "(m − 1)²(m + 2)", "m(m² − 2)", "−2(m + 1)", "m + 2", "3", "(1/2)(m − 1)".
 std::string factorizationText(const Factorization &f);
+
+// A quotient of two polynomials in lowest terms, the denominator monic.
+struct RationalFunction {
+    Polynomial numerator, denominator = 1;
+};
+
+// n/d simplified by their greatest common divisor; d must not be 0.
+RationalFunction reduced(const Polynomial &n, const Polynomial &d);
+
+// As a teacher writes it, numerator and denominator factored: "(m + 1)/(m + 2)",
+// "1/(m + 2)", "−(m + 1)²/(m + 2)", "2m/(3(m − 1))", "(m + 1)/2", "m + 1", "0".
+std::string rationalFunctionText(const RationalFunction &f);
 
 } // namespace talvenor
