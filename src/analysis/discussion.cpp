@@ -1,0 +1,579 @@
+#include "analysis/discussion.h"
+
+#include "echelon/steps.h"
+#include "numbers/lire.h"
+#include "numbers/rational.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace talvenor
+{
+
+namespace
+{
+
+const char *const kMinusSign = "\u2212"; // −
+
+// The coefficients a b c d of each plane, as polynomials in m.
+using Entries = std::array<std::array<Polynomial, 4>, 3>;
+using Vanishes = std::function<bool(const Polynomial &)>;
+using ValueText = std::function<std::string(const Polynomial &)>;
+
+Entries cellsOf(const Family &family)
+{
+    Entries cells;
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 4; ++k)
+            cells[r][k] = family.box[static_cast<std::size_t>(4 * r + k)];
+    return cells;
+}
+
+// The 2 x 2 minor of rows i and j on columns p and q.
+Polynomial minor(const Entries &c, int i, int j, int p, int q)
+{
+    return c[i][p] * c[j][q] - c[i][q] * c[j][p];
+}
+
+// n_i x n_j.
+std::array<Polynomial, 3> cross(const Entries &c, int i, int j)
+{
+    return {minor(c, i, j, 1, 2), minor(c, i, j, 2, 0), minor(c, i, j, 0, 1)};
+}
+
+// The 3 x 3 determinant of columns p, q, r.
+Polynomial determinant(const Entries &c, int p, int q, int r)
+{
+    return c[0][p] * minor(c, 1, 2, q, r) - c[0][q] * minor(c, 1, 2, p, r) +
+           c[0][r] * minor(c, 1, 2, p, q);
+}
+
+std::string plane(int row)
+{
+    return "P" + std::to_string(row);
+}
+
+// The decisions of a RUN and the sentences of its exact why, made on the polynomials at a
+// root of m: a quantity is 0 there when `vanishes` says so. Rows are numbered from 1. The
+// sentences are those of relationOfPlanes and relationOfLine, word for word.
+class Decisions
+{
+public:
+    Decisions(const Entries &cells, Vanishes vanishes, ValueText valueText)
+        : c_(cells), vanishes_(std::move(vanishes)), valueText_(std::move(valueText))
+    {
+    }
+
+    bool zeroNormal(int row) const
+    {
+        const auto &p = c_[row - 1];
+        return vanishes_(p[0]) && vanishes_(p[1]) && vanishes_(p[2]);
+    }
+
+    bool parallel(int i, int j) const
+    {
+        for (const Polynomial &component : cross(c_, i - 1, j - 1))
+            if (!vanishes_(component))
+                return false;
+        return true;
+    }
+
+    bool coincident(int i, int j) const
+    {
+        for (int p = 0; p < 4; ++p)
+            for (int q = p + 1; q < 4; ++q)
+                if (!vanishes_(minor(c_, i - 1, j - 1, p, q)))
+                    return false;
+        return true;
+    }
+
+    bool determinantVanishes() const { return vanishes_(determinant(c_, 0, 1, 2)); }
+
+    // The ranks of the matrix and of the augmented matrix.
+    int rank(int columns) const
+    {
+        for (int p = 0; p < columns; ++p)
+            for (int q = p + 1; q < columns; ++q)
+                for (int r = q + 1; r < columns; ++r)
+                    if (!vanishes_(determinant(c_, p, q, r)))
+                        return 3;
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j)
+                for (int p = 0; p < columns; ++p)
+                    for (int q = p + 1; q < columns; ++q)
+                        if (!vanishes_(minor(c_, i, j, p, q)))
+                            return 2;
+        for (const auto &row : c_)
+            for (int p = 0; p < columns; ++p)
+                if (!vanishes_(row[p]))
+                    return 1;
+        return 0;
+    }
+
+    std::string notAPlane(int row) const
+    {
+        const Polynomial &d = c_[row - 1][3];
+        return plane(row) + " n'est pas un plan : 0 = " + (vanishes_(d) ? "0" : valueText_(d)) +
+               (vanishes_(d) ? " (tout l'espace)" : " (aucun point)");
+    }
+
+    std::string pair(int i, int j) const
+    {
+        const std::string both = plane(i) + " et " + plane(j);
+        if (!parallel(i, j))
+            return both + " sont sécants";
+        return both + (coincident(i, j) ? " sont confondus" : " sont strictement parallèles");
+    }
+
+    std::vector<std::string> relationOfPlanes(const std::vector<int> &rows) const
+    {
+        std::vector<std::string> lines;
+        std::vector<int> planes;
+        for (int row : rows) {
+            if (zeroNormal(row))
+                lines.push_back(notAPlane(row));
+            else
+                planes.push_back(row);
+        }
+        if (planes.size() == 2) {
+            lines.push_back(pair(planes[0], planes[1]));
+        } else if (planes.size() == 3) {
+            const int a = planes[0], b = planes[1], c = planes[2];
+            if (!parallel(a, b) || !parallel(a, c) || !parallel(b, c)) {
+                lines.push_back(pair(a, b));
+                lines.push_back(pair(a, c));
+                lines.push_back(pair(b, c));
+            } else {
+                const std::string all = plane(a) + ", " + plane(b) + " et " + plane(c);
+                const bool ab = coincident(a, b), ac = coincident(a, c), bc = coincident(b, c);
+                if (ab && ac)
+                    lines.push_back(all + " sont confondus");
+                else if (!ab && !ac && !bc)
+                    lines.push_back(all + " sont strictement parallèles");
+                else {
+                    const int i = bc ? b : a, j = ab ? b : c, k = ab ? c : bc ? a : b;
+                    lines.push_back(plane(i) + " et " + plane(j) + " sont confondus, " + plane(k) +
+                                    " leur est strictement parallèle");
+                }
+            }
+        }
+        return lines;
+    }
+
+    std::vector<std::string> relationOfLine(int i, int j, int k) const
+    {
+        std::vector<std::string> lines;
+        for (int row : {i, j, k})
+            if (zeroNormal(row))
+                lines.push_back(notAPlane(row));
+        if (!lines.empty())
+            return lines;
+        if (parallel(i, j))
+            return {plane(i) + " et " + plane(j) +
+                    (coincident(i, j) ? " ne définissent pas une droite : ils sont confondus"
+                                      : " n'ont pas de droite commune : ils sont strictement "
+                                        "parallèles")};
+        if (!determinantVanishes())
+            return {"la droite perce " + plane(k) +
+                    " (det ≠ 0), mais |det| ne dépasse pas 0.0000001 : le point n'est pas "
+                    "marqué"};
+        if (rank(4) == 2) {
+            const std::string in = "la droite est contenue dans " + plane(k);
+            for (int row : {i, j})
+                if (coincident(k, row))
+                    return {in + " : " + plane(std::min(k, row)) + " et " +
+                            plane(std::max(k, row)) + " sont confondus"};
+            return {in + " : les trois plans ont cette droite en commun (faisceau de plans)"};
+        }
+        const bool prism = !parallel(i, k) && !parallel(j, k);
+        return {"la droite est strictement parallèle à " + plane(k) +
+                (prism ? " : les trois plans forment un prisme, sans point commun"
+                       : " : les trois plans n'ont aucun point commun")};
+    }
+
+    // The verdict of analyse, decided exactly.
+    Outcome outcome() const
+    {
+        if (zeroNormal(3))
+            return parallel(1, 2) ? Outcome::TwoParallel : Outcome::TwoSecant;
+        if (parallel(1, 2) && parallel(1, 3))
+            return Outcome::ThreeParallel;
+        const bool exchange = !parallel(1, 2) && !parallel(1, 3) && parallel(3, 2);
+        if (!determinantVanishes())
+            return Outcome::Pierces;
+        return exchange ? Outcome::Exchanged : Outcome::LineParallel;
+    }
+
+    // What explainVerdict says first to settle the verdict.
+    std::vector<std::string> relation(Outcome outcome) const
+    {
+        switch (outcome) {
+        case Outcome::TwoParallel:
+            return relationOfPlanes({1, 2});
+        case Outcome::ThreeParallel:
+            return relationOfPlanes({1, 2, 3});
+        case Outcome::LineParallel:
+            return relationOfLine(2, 3, 1);
+        case Outcome::Exchanged:
+            return relationOfLine(1, 3, 2);
+        case Outcome::TwoSecant:
+        case Outcome::Pierces:
+            break;
+        }
+        return {};
+    }
+
+    // A row that is no plane although it is not left empty (some coefficient or its right
+    // side is not 0 for every m).
+    bool degenerate(int row) const
+    {
+        if (!zeroNormal(row))
+            return false;
+        for (const Polynomial &cell : c_[row - 1])
+            if (!cell.isZero())
+                return true;
+        return false;
+    }
+
+private:
+    const Entries &c_;
+    Vanishes vanishes_;
+    ValueText valueText_;
+};
+
+// The value of a polynomial at a root, as the exact why writes a number: a fraction
+// ("-7/2"), u + v√r at a quadratic root, else to 10 significant digits after "≈".
+std::string valueAt(const Polynomial &q, const RealRoot &root)
+{
+    switch (root.form) {
+    case RealRoot::Form::Rational:
+        return fractionText(q(root.value));
+    case RealRoot::Form::Surd: {
+        // q mod the root's quadratic is c1 m + c0, worth c1 (a + b√r) + c0.
+        const Polynomial rest = divide(q, root.factor).remainder;
+        const mpq_class u = rest.coefficient(1) * root.a + rest.coefficient(0);
+        const mpq_class v = rest.coefficient(1) * root.b;
+        const std::string surd = "√" + root.radicand.get_str();
+        const std::string vText = abs(v) == 1 ? surd : fractionText(abs(v)) + "·" + surd;
+        if (sgn(u) == 0)
+            return (sgn(v) < 0 ? "-" : "") + vText;
+        return fractionText(u) + (sgn(v) < 0 ? " - " : " + ") + vText;
+    }
+    case RealRoot::Form::Approximate:
+        break;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "≈ %.10g", q(root.value).get_d());
+    return buffer;
+}
+
+// "m = −2", "m = (1 + √5)/2", "m ≈ 1.324717957".
+std::string valueOfM(const RealRoot &root)
+{
+    return std::string(root.exact() ? "m = " : "m ≈ ") + root.text();
+}
+
+std::string solutionsText(const SolutionSet &set)
+{
+    switch (set.kind) {
+    case SolutionSet::Kind::None:
+        return "Aucun point commun";
+    case SolutionSet::Kind::Single:
+        return "Un seul point commun : " + solutionText(set);
+    case SolutionSet::Kind::Infinite:
+        break;
+    }
+    return "Une infinité de points communs : " + solutionText(set);
+}
+
+// "m ≠ −2 et m ≠ 1", "m ∉ {−2 ; 0 ; 1}".
+std::string outside(const std::vector<SpecialCase> &specials)
+{
+    auto value = [](const RealRoot &r) { return r.text() + (r.exact() ? "" : "…"); };
+    if (specials.size() <= 2) {
+        std::string text;
+        for (const SpecialCase &s : specials)
+            text += (text.empty() ? "m ≠ " : " et m ≠ ") + value(s.root);
+        return text;
+    }
+    std::string text = "m ∉ {";
+    for (std::size_t k = 0; k < specials.size(); ++k)
+        text += (k ? " ; " : "") + value(specials[k].root);
+    return text + "}";
+}
+
+Polynomial lcm(const Polynomial &a, const Polynomial &b)
+{
+    if (a.isZero() || b.isZero())
+        return a.isZero() ? b : a;
+    return divide(a * b, gcd(a, b)).quotient.monic();
+}
+
+// The greatest common divisor of polynomials: they all vanish where it does.
+Polynomial gcdOf(const std::vector<Polynomial> &polynomials)
+{
+    Polynomial g;
+    for (const Polynomial &p : polynomials)
+        g = gcd(g, p);
+    return g;
+}
+
+// When the determinant is 0 for every m: the polynomials whose roots change a decision.
+Polynomial decisive(const Entries &c)
+{
+    Polynomial product = 1;
+    std::vector<Polynomial> augmented;
+    for (int p = 0; p < 4; ++p)
+        for (int q = p + 1; q < 4; ++q)
+            for (int r = q + 1; r < 4; ++r)
+                augmented.push_back(determinant(c, p, q, r));
+    std::vector<Polynomial> quantities = {gcdOf(augmented)};
+    for (int i = 0; i < 3; ++i) {
+        const Polynomial normal = gcdOf({c[i][0], c[i][1], c[i][2]});
+        quantities.push_back(normal);
+        if (normal.isZero())
+            quantities.push_back(c[i][3]);
+        for (int j = i + 1; j < 3; ++j) {
+            const std::array<Polynomial, 3> n = cross(c, i, j);
+            quantities.push_back(gcdOf({n[0], n[1], n[2]}));
+            std::vector<Polynomial> minors;
+            for (int p = 0; p < 4; ++p)
+                for (int q = p + 1; q < 4; ++q)
+                    minors.push_back(minor(c, i, j, p, q));
+            quantities.push_back(gcdOf(minors));
+        }
+    }
+    for (const Polynomial &q : quantities)
+        if (!q.isZero())
+            product = lcm(product, q);
+    return product;
+}
+
+} // namespace
+
+bool anyBoxHoldsM(const FamilyTexts &texts)
+{
+    for (const std::string &text : texts)
+        if (holdsParameter(text))
+            return true;
+    return false;
+}
+
+std::string boxName(int box)
+{
+    static const char *const columns[4] = {"coefficient de x", "coefficient de y",
+                                           "coefficient de z", "second membre"};
+    return plane(box / 4 + 1) + ", " + columns[box % 4];
+}
+
+FamilyReading readFamily(const FamilyTexts &texts)
+{
+    FamilyReading reading;
+    Family family;
+    family.texts = texts;
+    for (int i = 0; i < 12; ++i) {
+        const std::string &text = texts[static_cast<std::size_t>(i)];
+        const std::string quoted = boxName(i) + " : « " + text + " » — ";
+        if (holdsParameter(text)) {
+            const PolynomialReading p = readPolynomial(text);
+            if (!p.value) {
+                reading.message = quoted + p.reason;
+                return reading;
+            }
+            family.parametric[static_cast<std::size_t>(i)] = true;
+            family.box[static_cast<std::size_t>(i)] = *p.value;
+            continue;
+        }
+        // As a RUN counts a typed number: 0 when its double is 0, exact otherwise.
+        const Decimal number = scanNumber(text);
+        const double read = toDouble(number);
+        mpq_class value = 0;
+        if (!std::isfinite(read) || (read != 0 && !setDecimal(value, number))) {
+            if (family.uncomputable.empty())
+                family.uncomputable = quoted + "incalculable";
+            value = 0;
+        }
+        family.box[static_cast<std::size_t>(i)] = Polynomial(value);
+    }
+    reading.family = std::move(family);
+    return reading;
+}
+
+FamilyTexts boxesAt(const Family &family, const mpq_class &m)
+{
+    FamilyTexts texts = family.texts;
+    for (std::size_t i = 0; i < 12; ++i)
+        if (family.parametric[i])
+            texts[i] = typedText(family.box[i](m));
+    return texts;
+}
+
+std::vector<mpq_class> Discussion::stops() const
+{
+    std::vector<mpq_class> values;
+    for (const SpecialCase &s : specials)
+        values.push_back(s.root.value);
+    return values;
+}
+
+namespace
+{
+
+// The case at a root, decided on the polynomials.
+SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRoot &root)
+{
+    SpecialCase s;
+    s.root = root;
+    s.boxes = boxesAt(family, root.value);
+    const Decisions decide(
+        cells, [&root](const Polynomial &q) { return root.isRootOf(q); },
+        [&root](const Polynomial &q) { return valueAt(q, root); });
+    s.outcome = decide.outcome();
+    for (int row = 1; row <= 3; ++row)
+        if (decide.degenerate(row))
+            s.why.push_back(decide.notAPlane(row));
+    for (std::string &line : decide.relation(s.outcome))
+        if (std::find(s.why.begin(), s.why.end(), line) == s.why.end())
+            s.why.push_back(std::move(line));
+    s.why.push_back(std::string("det(n1, n2, n3) = ") +
+                    (decide.determinantVanishes() ? "0" : "≠ 0"));
+    const int rank = decide.rank(3), augmented = decide.rank(4);
+    static const char *const sets[4] = {"tout l'espace", "un plan", "une droite", "un point"};
+    s.solutions = augmented > rank ? "Aucun point commun"
+                                   : std::string(rank == 3 ? "Un seul point commun"
+                                                           : "Une infinité de points communs") +
+                                         " : " + sets[rank];
+    return s;
+}
+
+// The case at a rational root, as a RUN gives it on the boxes at that value.
+SpecialCase runAt(const Family &family, const Entries &cells, const RealRoot &root)
+{
+    SpecialCase s;
+    s.root = root;
+    s.byRun = true;
+    s.boxes = boxesAt(family, root.value);
+    const TypedBoxes typed = readBoxes(s.boxes);
+    const Analysis run = analyse(planesOf(typed));
+    s.outcome = run.outcome;
+    // A row that is no plane at this m, said also where the run takes it for an empty row.
+    const Decisions decide(
+        cells, [&root](const Polynomial &q) { return root.isRootOf(q); },
+        [&root](const Polynomial &q) { return valueAt(q, root); });
+    for (int row = 1; row <= 3; ++row)
+        if (decide.degenerate(row))
+            for (std::string &line : relationOfPlanes(typed, {row}))
+                s.why.push_back(std::move(line));
+    for (std::string &line : explainVerdict(typed, run))
+        if (std::find(s.why.begin(), s.why.end(), line) == s.why.end())
+            s.why.push_back(std::move(line));
+
+    ExactCells exact;
+    for (std::size_t i = 0; i < 12; ++i)
+        exact[i] = family.box[i](root.value);
+    s.solutions = solutionsText(solutionSet(exact));
+    return s;
+}
+
+} // namespace
+
+SpecialCase exactCase(const Family &family, const RealRoot &root)
+{
+    return exactCaseAt(family, cellsOf(family), root);
+}
+
+Discussion discuss(const Family &family)
+{
+    Discussion d;
+    if (!family.uncomputable.empty()) {
+        d.error = family.uncomputable;
+        d.lines.push_back({d.error, std::nullopt, 0});
+        return d;
+    }
+    const Entries cells = cellsOf(family);
+    d.determinant = determinant(cells, 0, 1, 2);
+    d.determinantIsZero = d.determinant.isZero();
+
+    std::vector<RealRoot> roots;
+    if (!d.determinantIsZero) {
+        d.factored = factorize(d.determinant);
+        roots = d.factored.roots;
+        for (int k = 0; k < 3; ++k) {
+            std::array<int, 3> columns = {0, 1, 2};
+            columns[static_cast<std::size_t>(k)] = 3;
+            d.point[static_cast<std::size_t>(k)] =
+                reduced(determinant(cells, columns[0], columns[1], columns[2]), d.determinant);
+        }
+    } else {
+        const Polynomial critical = decisive(cells);
+        roots = factorize(critical).roots;
+        for (RealRoot &r : roots)
+            r.multiplicity = 1;
+        // The case for every other m, at the first small value that is not special.
+        for (int k = 0; !d.general; ++k) {
+            const mpq_class m = k % 2 ? mpq_class(-(k + 1) / 2) : mpq_class(k / 2);
+            if (critical.signAt(m) == 0)
+                continue;
+            RealRoot r;
+            r.value = m;
+            r.factor = Polynomial::m() - Polynomial(m);
+            r.low = r.high = m;
+            d.general = runAt(family, cells, r);
+        }
+    }
+    for (const RealRoot &r : roots)
+        d.specials.push_back(r.form == RealRoot::Form::Rational ? runAt(family, cells, r)
+                                                                : exactCaseAt(family, cells, r));
+
+    // The lines, as a teacher writes the answer.
+    auto line = [&d](std::string text, std::optional<mpq_class> m, int level) {
+        d.lines.push_back({std::move(text), std::move(m), level});
+    };
+    const std::string det = "det(n1, n2, n3)";
+    if (d.determinantIsZero) {
+        line(det + " = 0 pour toute valeur de m", std::nullopt, 0);
+    } else {
+        std::string text = det + " = " + polynomialText(d.determinant);
+        const std::string factored = factorizationText(d.factored);
+        if (factored != polynomialText(d.determinant))
+            text += " = " + factored;
+        line(text, std::nullopt, 0);
+        if (roots.empty()) {
+            line(det + " ne s'annule pour aucune valeur réelle de m", std::nullopt, 1);
+        } else {
+            std::string zeros;
+            for (std::size_t k = 0; k < roots.size(); ++k)
+                zeros += std::string(k == 0                  ? ""
+                                     : k + 1 == roots.size() ? " ou "
+                                                             : ", ") +
+                         valueOfM(roots[k]);
+            line(det + " = 0 pour " + zeros, std::nullopt, 1);
+        }
+        line(
+            (d.specials.empty() ? std::string("Pour tout réel m") : "Pour " + outside(d.specials)) +
+                " : un seul point commun",
+            std::nullopt, 0);
+        line("x = " + rationalFunctionText(d.point[0]) + "   y = " +
+                 rationalFunctionText(d.point[1]) + "   z = " + rationalFunctionText(d.point[2]),
+             std::nullopt, 1);
+    }
+    auto caseLines = [&line](const SpecialCase &s, const std::string &heading) {
+        line(heading + " : " + outcomeText(s.outcome), s.root.value, 0);
+        for (const std::string &why : s.why)
+            line(why, s.root.value, 1);
+        line(s.solutions, s.root.value, 1);
+    };
+    if (d.general) {
+        caseLines(*d.general, (d.specials.empty() ? std::string("Pour tout réel m")
+                                                  : "Pour " + outside(d.specials)) +
+                                  " (ici m = " + d.general->root.text() + ")");
+    }
+    for (const SpecialCase &s : d.specials)
+        caseLines(s, "Pour " + valueOfM(s.root));
+    return d;
+}
+
+} // namespace talvenor
