@@ -61,6 +61,7 @@ private slots:
     void factor();
     void rootOf_data();
     void rootOf();
+    void closeRoots();
 };
 
 // What a box with m reads as, written back in ASCII (the form files hold).
@@ -345,6 +346,21 @@ void TestPolynomial::rootOf()
     const Factorization f = factorize(build(polynomial));
     QVERIFY(root < static_cast<int>(f.roots.size()));
     QCOMPARE(f.roots[static_cast<std::size_t>(root)].isRootOf(build(other)), vanishes);
+}
+
+// Roots of two factors closer than the precision kept for a slider (81/(10^19 − 1) apart,
+// near −10^19) are told apart, and their values kept in their order.
+void TestPolynomial::closeRoots()
+{
+    const Polynomial p = build("m^2+9999999999999999999m+9;m^2+9999999999999999999m+90");
+    const Factorization f = factorize(p);
+    QCOMPARE(f.factors.size(), std::size_t(2));
+    QCOMPARE(f.roots.size(), std::size_t(4));
+    for (std::size_t k = 0; k < f.roots.size(); ++k) {
+        QVERIFY(f.roots[k].isRootOf(p));
+        QVERIFY(k == 0 || f.roots[k - 1].high < f.roots[k].low);
+        QVERIFY(k == 0 || f.roots[k - 1].value < f.roots[k].value);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPolynomial)

@@ -194,6 +194,41 @@ void narrowTo(const Sturm &sturm, Interval &interval, const mpq_class &width)
         halve(sturm, interval);
 }
 
+// Halves the interval of an irrational root, keeping the root.
+void halve(RealRoot &r)
+{
+    const Sturm sturm(r.factor);
+    Interval interval{r.low, r.high, sturm.changes(r.low)};
+    halve(sturm, interval);
+    r.low = interval.low;
+    r.high = interval.high;
+}
+
+// Sorts the roots, first narrowing the intervals of roots of different factors until no two
+// meet, so that the values kept for them are in the order of the roots.
+void separate(std::vector<RealRoot> &roots)
+{
+    auto before = [](const RealRoot &x, const RealRoot &y) { return x.value < y.value; };
+    for (bool met = true; met;) {
+        std::sort(roots.begin(), roots.end(), before);
+        met = false;
+        for (std::size_t k = 1; k < roots.size(); ++k) {
+            RealRoot &x = roots[k - 1], &y = roots[k];
+            const bool rational =
+                x.form == RealRoot::Form::Rational && y.form == RealRoot::Form::Rational;
+            if (rational || x.high < y.low || y.high < x.low)
+                continue;
+            met = true;
+            for (RealRoot *r : {&x, &y}) {
+                if (r->form == RealRoot::Form::Rational)
+                    continue;
+                halve(*r);
+                r->value = shortestDecimal(r->low, r->high);
+            }
+        }
+    }
+}
+
 // Yun's square-free decomposition of a monic polynomial: parts[i] has the roots of
 // multiplicity i + 1 (1 when none).
 std::vector<Polynomial> squareFree(const Polynomial &f)
@@ -417,8 +452,7 @@ Factorization factorize(const Polynomial &p)
     }
 
     std::stable_sort(factors.begin(), factors.end(), writtenBefore);
-    std::sort(roots.begin(), roots.end(),
-              [](const RealRoot &x, const RealRoot &y) { return x.value < y.value; });
+    separate(roots);
     Polynomial product = 1;
     for (const Factor &f : factors)
         for (int k = 0; k < f.multiplicity; ++k)
