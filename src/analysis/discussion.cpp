@@ -428,8 +428,17 @@ SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRo
     SpecialCase s;
     s.root = root;
     s.boxes = boxesAt(family, root.value);
+    // The decisions ask about the same few quantities again and again; each is decided once.
+    std::vector<std::pair<Polynomial, bool>> decided;
     const Decisions decide(
-        cells, [&root](const Polynomial &q) { return root.isRootOf(q); },
+        cells,
+        [&root, &decided](const Polynomial &q) {
+            for (const auto &[p, vanishes] : decided)
+                if (p == q)
+                    return vanishes;
+            decided.emplace_back(q, root.isRootOf(q));
+            return decided.back().second;
+        },
         [&root](const Polynomial &q) { return valueAt(q, root); });
     s.outcome = decide.outcome();
     for (int row = 1; row <= 3; ++row)

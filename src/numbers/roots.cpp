@@ -29,17 +29,51 @@ std::string signedFraction(const mpq_class &q)
     return sgn(q) < 0 ? kMinusSign + fractionText(abs(q)) : fractionText(q);
 }
 
+// A polynomial kept as a positive multiple with integer coefficients, for its sign at
+// rationals: at p/q (q > 0) the sign of a_n p^n + a_(n-1) p^(n-1) q + ... + a_0 q^n, all in
+// integers, without the greatest common divisors that rational arithmetic takes at each step.
+class Signs
+{
+public:
+    explicit Signs(const Polynomial &p)
+    {
+        mpz_class denominators = 1;
+        for (const mpq_class &c : p.coefficients())
+            mpz_lcm(denominators.get_mpz_t(), denominators.get_mpz_t(), c.get_den_mpz_t());
+        for (const mpq_class &c : p.coefficients())
+            a_.push_back(c.get_num() * (denominators / c.get_den()));
+    }
+
+    int at(const mpq_class &x) const
+    {
+        if (a_.empty())
+            return 0;
+        mpz_class value = a_.back(), power = 1;
+        for (std::size_t k = a_.size() - 1; k-- > 0;) {
+            power *= x.get_den();
+            value *= x.get_num();
+            value += a_[k] * power;
+        }
+        return sgn(value);
+    }
+
+private:
+    std::vector<mpz_class> a_;
+};
+
 // The Sturm sequence of a square-free polynomial: p, p', then the negated remainders.
 class Sturm
 {
 public:
     explicit Sturm(const Polynomial &p)
     {
-        sequence_.push_back(p);
+        Polynomial last = p;
         Polynomial next = p.derivative();
+        sequence_.emplace_back(last);
         while (!next.isZero()) {
-            Polynomial r = -divide(sequence_.back(), next).remainder;
-            sequence_.push_back(std::move(next));
+            Polynomial r = -divide(last, next).remainder;
+            sequence_.emplace_back(next);
+            last = std::move(next);
             // Only signs matter: a positive multiple keeps the sequence small.
             next = r.isZero() ? r : r * Polynomial(mpq_class(1) / abs(r.leading()));
         }
@@ -49,8 +83,8 @@ public:
     int changes(const mpq_class &x) const
     {
         int count = 0, last = 0;
-        for (const Polynomial &q : sequence_) {
-            const int s = q.signAt(x);
+        for (const Signs &q : sequence_) {
+            const int s = q.at(x);
             if (s == 0)
                 continue;
             if (last != 0 && s != last)
@@ -61,7 +95,7 @@ public:
     }
 
 private:
-    std::vector<Polynomial> sequence_;
+    std::vector<Signs> sequence_;
 };
 
 // An interval (low, high] holding exactly one root.
@@ -123,6 +157,7 @@ std::vector<Candidate> rootsOf(const Polynomial &s)
     isolate(sturm, -bound, bound, sturm.changes(-bound), sturm.changes(bound), intervals);
 
     const mpz_class lead = s.primitive().leading().get_num();
+    const Signs sign(s);
     std::vector<Candidate> roots;
     for (Interval &interval : intervals) {
         Candidate c{interval, false, 0};
@@ -130,11 +165,11 @@ std::vector<Candidate> rootsOf(const Polynomial &s)
             c.rational = true;
             c.value = x;
         };
-        if (s.signAt(interval.high) == 0)
+        if (sign.at(interval.high) == 0)
             found(interval.high);
         while (!c.rational && (interval.high - interval.low) * lead >= 1) {
             const mpq_class mid = (interval.low + interval.high) / 2;
-            if (s.signAt(mid) == 0)
+            if (sign.at(mid) == 0)
                 found(mid);
             else
                 halve(sturm, interval);
@@ -146,7 +181,7 @@ std::vector<Candidate> rootsOf(const Polynomial &s)
             mpz_fdiv_q(k.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
             mpq_class x(k, lead);
             x.canonicalize();
-            if (x > interval.low && s.signAt(x) == 0)
+            if (x > interval.low && sign.at(x) == 0)
                 found(x);
         }
         c.interval = interval;
@@ -155,9 +190,21 @@ std::vector<Candidate> rootsOf(const Polynomial &s)
     return roots;
 }
 
-// Narrows the interval of an irrational root until it excludes 0 and is narrower than
+// Halves an interval (low, high) holding one simple root of f, neither end a root, by the
+// sign of f at its middle: cheaper than the Sturm sequence, and valid for any f of which
+// the root is the only one in the interval.
+void bisect(const Signs &f, Interval &interval)
+{
+    const mpq_class mid = (interval.low + interval.high) / 2;
+    if (f.at(mid) == f.at(interval.low))
+        interval.low = mid;
+    else
+        interval.high = mid;
+}
+
+// Narrows the interval of an irrational root of f until it excludes 0 and is narrower than
 // 2^-bits times the root.
-void narrow(const Sturm &sturm, Interval &interval, int bits)
+void narrow(const Signs &f, Interval &interval, int bits)
 {
     mpq_class scale;
     mpq_div_2exp(scale.get_mpq_t(), mpq_class(1).get_mpq_t(), static_cast<unsigned long>(bits));
@@ -166,7 +213,7 @@ void narrow(const Sturm &sturm, Interval &interval, int bits)
         const mpq_class magnitude = std::min(abs(interval.low), abs(interval.high));
         if (excludesZero && interval.high - interval.low <= magnitude * scale)
             return;
-        halve(sturm, interval);
+        bisect(f, interval);
     }
 }
 
@@ -187,19 +234,18 @@ mpq_class shortestDecimal(const mpq_class &low, const mpq_class &high)
     }
 }
 
-// Narrows the interval until it is narrower than `width`.
-void narrowTo(const Sturm &sturm, Interval &interval, const mpq_class &width)
+// Narrows the interval of an irrational root of f until it is narrower than `width`.
+void narrowTo(const Signs &f, Interval &interval, const mpq_class &width)
 {
     while (interval.high - interval.low >= width)
-        halve(sturm, interval);
+        bisect(f, interval);
 }
 
 // Halves the interval of an irrational root, keeping the root.
 void halve(RealRoot &r)
 {
-    const Sturm sturm(r.factor);
-    Interval interval{r.low, r.high, sturm.changes(r.low)};
-    halve(sturm, interval);
+    Interval interval{r.low, r.high, 0};
+    bisect(Signs(r.factor), interval);
     r.low = interval.low;
     r.high = interval.high;
 }
@@ -359,7 +405,7 @@ bool RealRoot::isRootOf(const Polynomial &q) const
     return h.degree() > 0 && h.signAt(low) != h.signAt(high);
 }
 
-Factorization factorize(const Polynomial &p)
+Factorization factorize(const Polynomial &p, bool withRoots)
 {
     Factorization result;
     std::vector<Factor> &factors = result.factors;
@@ -397,9 +443,9 @@ Factorization factorize(const Polynomial &p)
             const Polynomial primitive = rest.primitive();
             const mpz_class lead = primitive.leading().get_num();
             const mpq_class width = mpq_class(1) / (16 * lead * (rootBound(rest) + 1));
-            const Sturm sturm(rest);
+            const Signs sign(rest);
             for (Interval &interval : irrational)
-                narrowTo(sturm, interval, width);
+                narrowTo(sign, interval, width);
             for (std::size_t x = 0; x < irrational.size() && !split; ++x) {
                 for (std::size_t y = x + 1; y < irrational.size() && !split; ++y) {
                     const mpq_class r1 = (irrational[x].low + irrational[x].high) / 2;
@@ -429,7 +475,10 @@ Factorization factorize(const Polynomial &p)
 
         for (const Polynomial &piece : pieces) {
             factors.push_back({piece, multiplicity});
+            if (!withRoots)
+                continue;
             const Sturm sturm(piece);
+            const Signs sign(piece);
             std::vector<Interval> own;
             isolate(sturm, -rootBound(piece), rootBound(piece), sturm.changes(-rootBound(piece)),
                     sturm.changes(rootBound(piece)), own);
@@ -437,7 +486,7 @@ Factorization factorize(const Polynomial &p)
                 piece.degree() == 2 ? surds(piece) : std::vector<RealRoot>{};
             for (std::size_t k = 0; k < own.size(); ++k) {
                 Interval interval = own[k];
-                narrow(sturm, interval, 60);
+                narrow(sign, interval, 60);
                 RealRoot r = exact.size() == own.size() ? exact[k] : RealRoot{};
                 if (exact.size() != own.size())
                     r.form = RealRoot::Form::Approximate;
@@ -452,7 +501,10 @@ Factorization factorize(const Polynomial &p)
     }
 
     std::stable_sort(factors.begin(), factors.end(), writtenBefore);
-    separate(roots);
+    if (withRoots)
+        separate(roots);
+    else
+        roots.clear();
     Polynomial product = 1;
     for (const Factor &f : factors)
         for (int k = 0; k < f.multiplicity; ++k)
@@ -508,7 +560,7 @@ std::string rationalFunctionText(const RationalFunction &f)
 {
     if (f.numerator.isZero())
         return "0";
-    const Factorization n = factorize(f.numerator), d = factorize(f.denominator);
+    const Factorization n = factorize(f.numerator, false), d = factorize(f.denominator, false);
     const mpq_class k = n.constant / d.constant;
     const mpz_class p = abs(k.get_num()), q = k.get_den();
     if (d.factors.empty() && (q == 1 || n.factors.empty()))

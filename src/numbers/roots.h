@@ -67,8 +67,9 @@ struct Factorization {
     std::vector<RealRoot> roots; // the distinct real roots, increasing
 };
 
-// The factors and real roots of a polynomial that is not 0.
-Factorization factorize(const Polynomial &p);
+// The factors and real roots of a polynomial that is not 0; without `withRoots`, the factors
+// alone (the roots are then left empty, which saves narrowing them).
+Factorization factorize(const Polynomial &p, bool withRoots = true);
 
 // "(m − 1)²(m + 2)", "m(m² − 2)", "−2(m + 1)", "m + 2", "3", "(1/2)(m − 1)".
 std::string factorizationText(const Factorization &f);
