@@ -1,7 +1,9 @@
 // talvenor-bench: how long the parts of a RUN take, and a whole RUN with its repaint.
 //
 // Pure parts: lire (short texts, a megabyte of digits), the kernel (prodvec, inter2p,
-// inter3p), eliminate (both overloads, and with the steps and texts of the Détails). Drawing:
+// inter3p), eliminate (both overloads, and with the steps and texts of the Détails), the
+// discussion of a family in m (its boxes read, the determinant factored, a RUN at each
+// special value, every line written). Drawing:
 // the axes, and traces plus a blue droite into the real Picture image. Windows, on a Form1
 // laid out for a 1280 x 1024 screen and shown:
 // - run: RUN clicked (Form1::Command2_Click) on x = 1, y = 2, z = 3 (three planes, a
@@ -30,6 +32,7 @@
 // Offscreen by default, on a screen of 1920 x 1080; QT_QPA_PLATFORM=xcb under xvfb-run
 // measures a real X display, of the size xvfb-run gives it.
 
+#include "analysis/discussion.h"
 #include "app/form1.h"
 #include "app/picture.h"
 #include "app/projector.h"
@@ -185,6 +188,32 @@ void BM_Gauss_details(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Gauss_details);
+
+// ---------------------------------------------------------------------------------------
+// The discussion of a family in m, from the twelve box texts to its last line
+
+void discussion(benchmark::State &state, const FamilyTexts &texts)
+{
+    for (auto _ : state) {
+        const FamilyReading reading = readFamily(texts);
+        benchmark::DoNotOptimize(discuss(*reading.family));
+    }
+}
+
+// x + m y + z = 1, m x + y + z = m, x + y + m z = m²: a double and a simple root.
+void BM_discussion_classic(benchmark::State &state)
+{
+    discussion(state, {"1", "m", "1", "1", "m", "1", "1", "m", "1", "1", "m", "m²"});
+}
+BENCHMARK(BM_discussion_classic)->Unit(benchmark::kMicrosecond);
+
+// Every box of degree 2, fractions, and a determinant of degree 6 with irrational roots.
+void BM_discussion_degree_six(benchmark::State &state)
+{
+    discussion(state,
+               {"m²-2", "m/3", "1", "2m+1", "1", "m²", "(1/2)m", "3", "m", "1-m²", "m", "2m²-m+1"});
+}
+BENCHMARK(BM_discussion_degree_six)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------------------------------
 // Drawing into the real Picture image
