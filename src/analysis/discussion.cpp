@@ -1,5 +1,7 @@
 #include "analysis/discussion.h"
 
+#include "analysis/why.h"
+
 #include "echelon/steps.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
@@ -15,8 +17,6 @@ namespace talvenor
 
 namespace
 {
-
-const char *const kMinusSign = "\u2212"; // −
 
 // The coefficients a b c d of each plane, as polynomials in m.
 using Entries = std::array<std::array<Polynomial, 4>, 3>;
@@ -56,10 +56,10 @@ std::string plane(int row)
     return "P" + std::to_string(row);
 }
 
-// The decisions of a RUN and the sentences of its exact why, made on the polynomials at a
-// root of m: a quantity is 0 there when `vanishes` says so. Rows are numbered from 1. The
-// sentences are those of relationOfPlanes and relationOfLine, word for word.
-class Decisions
+// The decisions of a RUN made on the polynomials at a root of m: a quantity is 0 there when
+// `vanishes` says so. Rows are numbered from 1. The sentences of the why are composed from
+// these answers by the same functions as a RUN's (analysis/why.h).
+class Decisions final : public PlaneFacts
 {
 public:
     Decisions(const Entries &cells, Vanishes vanishes, ValueText valueText)
@@ -67,13 +67,13 @@ public:
     {
     }
 
-    bool zeroNormal(int row) const
+    bool zeroNormal(int row) const override
     {
         const auto &p = c_[row - 1];
         return vanishes_(p[0]) && vanishes_(p[1]) && vanishes_(p[2]);
     }
 
-    bool parallel(int i, int j) const
+    bool parallel(int i, int j) const override
     {
         for (const Polynomial &component : cross(c_, i - 1, j - 1))
             if (!vanishes_(component))
@@ -81,7 +81,7 @@ public:
         return true;
     }
 
-    bool coincident(int i, int j) const
+    bool coincident(int i, int j) const override
     {
         for (int p = 0; p < 4; ++p)
             for (int q = p + 1; q < 4; ++q)
@@ -90,7 +90,13 @@ public:
         return true;
     }
 
-    bool determinantVanishes() const { return vanishes_(determinant(c_, 0, 1, 2)); }
+    bool determinantVanishes() const override { return vanishes_(determinant(c_, 0, 1, 2)); }
+
+    int augmentedRank() const override { return rank(4); }
+
+    bool rightSideVanishes(int row) const override { return vanishes_(c_[row - 1][3]); }
+
+    std::string rightSideText(int row) const override { return valueText_(c_[row - 1][3]); }
 
     // The ranks of the matrix and of the augmented matrix.
     int rank(int columns) const
@@ -113,87 +119,6 @@ public:
         return 0;
     }
 
-    std::string notAPlane(int row) const
-    {
-        const Polynomial &d = c_[row - 1][3];
-        return plane(row) + " n'est pas un plan : 0 = " + (vanishes_(d) ? "0" : valueText_(d)) +
-               (vanishes_(d) ? " (tout l'espace)" : " (aucun point)");
-    }
-
-    std::string pair(int i, int j) const
-    {
-        const std::string both = plane(i) + " et " + plane(j);
-        if (!parallel(i, j))
-            return both + " sont sécants";
-        return both + (coincident(i, j) ? " sont confondus" : " sont strictement parallèles");
-    }
-
-    std::vector<std::string> relationOfPlanes(const std::vector<int> &rows) const
-    {
-        std::vector<std::string> lines;
-        std::vector<int> planes;
-        for (int row : rows) {
-            if (zeroNormal(row))
-                lines.push_back(notAPlane(row));
-            else
-                planes.push_back(row);
-        }
-        if (planes.size() == 2) {
-            lines.push_back(pair(planes[0], planes[1]));
-        } else if (planes.size() == 3) {
-            const int a = planes[0], b = planes[1], c = planes[2];
-            if (!parallel(a, b) || !parallel(a, c) || !parallel(b, c)) {
-                lines.push_back(pair(a, b));
-                lines.push_back(pair(a, c));
-                lines.push_back(pair(b, c));
-            } else {
-                const std::string all = plane(a) + ", " + plane(b) + " et " + plane(c);
-                const bool ab = coincident(a, b), ac = coincident(a, c), bc = coincident(b, c);
-                if (ab && ac)
-                    lines.push_back(all + " sont confondus");
-                else if (!ab && !ac && !bc)
-                    lines.push_back(all + " sont strictement parallèles");
-                else {
-                    const int i = bc ? b : a, j = ab ? b : c, k = ab ? c : bc ? a : b;
-                    lines.push_back(plane(i) + " et " + plane(j) + " sont confondus, " + plane(k) +
-                                    " leur est strictement parallèle");
-                }
-            }
-        }
-        return lines;
-    }
-
-    std::vector<std::string> relationOfLine(int i, int j, int k) const
-    {
-        std::vector<std::string> lines;
-        for (int row : {i, j, k})
-            if (zeroNormal(row))
-                lines.push_back(notAPlane(row));
-        if (!lines.empty())
-            return lines;
-        if (parallel(i, j))
-            return {plane(i) + " et " + plane(j) +
-                    (coincident(i, j) ? " ne définissent pas une droite : ils sont confondus"
-                                      : " n'ont pas de droite commune : ils sont strictement "
-                                        "parallèles")};
-        if (!determinantVanishes())
-            return {"la droite perce " + plane(k) +
-                    " (det ≠ 0), mais |det| ne dépasse pas 0.0000001 : le point n'est pas "
-                    "marqué"};
-        if (rank(4) == 2) {
-            const std::string in = "la droite est contenue dans " + plane(k);
-            for (int row : {i, j})
-                if (coincident(k, row))
-                    return {in + " : " + plane(std::min(k, row)) + " et " +
-                            plane(std::max(k, row)) + " sont confondus"};
-            return {in + " : les trois plans ont cette droite en commun (faisceau de plans)"};
-        }
-        const bool prism = !parallel(i, k) && !parallel(j, k);
-        return {"la droite est strictement parallèle à " + plane(k) +
-                (prism ? " : les trois plans forment un prisme, sans point commun"
-                       : " : les trois plans n'ont aucun point commun")};
-    }
-
     // The verdict of analyse, decided exactly.
     Outcome outcome() const
     {
@@ -205,25 +130,6 @@ public:
         if (!determinantVanishes())
             return Outcome::Pierces;
         return exchange ? Outcome::Exchanged : Outcome::LineParallel;
-    }
-
-    // What explainVerdict says first to settle the verdict.
-    std::vector<std::string> relation(Outcome outcome) const
-    {
-        switch (outcome) {
-        case Outcome::TwoParallel:
-            return relationOfPlanes({1, 2});
-        case Outcome::ThreeParallel:
-            return relationOfPlanes({1, 2, 3});
-        case Outcome::LineParallel:
-            return relationOfLine(2, 3, 1);
-        case Outcome::Exchanged:
-            return relationOfLine(1, 3, 2);
-        case Outcome::TwoSecant:
-        case Outcome::Pierces:
-            break;
-        }
-        return {};
     }
 
     // A row that is no plane although it is not left empty (some coefficient or its right
@@ -443,8 +349,9 @@ SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRo
     s.outcome = decide.outcome();
     for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
-            s.why.push_back(decide.notAPlane(row));
-    for (std::string &line : decide.relation(s.outcome))
+            for (std::string &line : relationOfPlanes(decide, {row}))
+                s.why.push_back(std::move(line));
+    for (std::string &line : settleVerdict(decide, s.outcome))
         if (std::find(s.why.begin(), s.why.end(), line) == s.why.end())
             s.why.push_back(std::move(line));
     s.why.push_back(std::string("det(n1, n2, n3) = ") +

@@ -46,7 +46,7 @@ bool anyBoxHoldsM(const FamilyTexts &texts);
 std::string boxName(int box);
 
 // The twelve boxes of a family. A box without m is read as the box reader reads it (the
-// number at its start); its exact value is counted as a RUN counts it (exact.h).
+// number at its start); its exact value is counted as a RUN counts it (numbers/rational.h).
 struct Family {
     FamilyTexts texts; // as typed
     std::array<bool, 12> parametric{};

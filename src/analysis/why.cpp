@@ -115,7 +115,11 @@ std::string plane(int row)
 }
 
 // The rows of the boxes (numbered from 1) as planes, for the exact relations.
-struct Planes {
+class Planes final : public PlaneFacts
+{
+public:
+    explicit Planes(const TypedBoxes &typed) : s(typed) {}
+
     System s;
 
     bool known(int row) const
@@ -126,20 +130,20 @@ struct Planes {
         return true;
     }
 
-    bool zeroNormal(int row) const
+    bool zeroNormal(int row) const override
     {
         const auto &p = s.cell[row - 1];
         return sgn(*p[0]) == 0 && sgn(*p[1]) == 0 && sgn(*p[2]) == 0;
     }
 
-    bool parallel(int i, int j) const
+    bool parallel(int i, int j) const override
     {
         const Vector v = cross(s, i - 1, j - 1);
         return sgn(*v.x) == 0 && sgn(*v.y) == 0 && sgn(*v.z) == 0;
     }
 
     // The same plane: the rows (a, b, c, d) are proportional, every 2 x 2 minor is 0.
-    bool coincident(int i, int j) const
+    bool coincident(int i, int j) const override
     {
         const auto &p = s.cell[i - 1];
         const auto &q = s.cell[j - 1];
@@ -150,47 +154,51 @@ struct Planes {
         return true;
     }
 
-    // "P2 n'est pas un plan : 0 = 5 (aucun point)", "… : 0 = 0 (tout l'espace)".
-    std::string notAPlane(int row) const
-    {
-        const mpq_class &d = *s.cell[row - 1][3];
-        return plane(row) + " n'est pas un plan : 0 = " + fractionText(d) +
-               (sgn(d) == 0 ? " (tout l'espace)" : " (aucun point)");
-    }
+    bool determinantVanishes() const override { return sgn(*determinant(s)) == 0; }
 
-    std::string pair(int i, int j) const
-    {
-        const std::string both = plane(i) + " et " + plane(j);
-        if (!parallel(i, j))
-            return both + " sont sécants";
-        return both + (coincident(i, j) ? " sont confondus" : " sont strictement parallèles");
-    }
+    int augmentedRank() const override { return reduce(s).augmentedRank; }
+
+    bool rightSideVanishes(int row) const override { return sgn(*s.cell[row - 1][3]) == 0; }
+
+    std::string rightSideText(int row) const override { return fractionText(*s.cell[row - 1][3]); }
 };
+
+// "P2 n'est pas un plan : 0 = 5 (aucun point)", "… : 0 = 0 (tout l'espace)".
+std::string notAPlane(const PlaneFacts &p, int row)
+{
+    const bool zero = p.rightSideVanishes(row);
+    return plane(row) + " n'est pas un plan : 0 = " + (zero ? "0" : p.rightSideText(row)) +
+           (zero ? " (tout l'espace)" : " (aucun point)");
+}
+
+std::string pair(const PlaneFacts &p, int i, int j)
+{
+    const std::string both = plane(i) + " et " + plane(j);
+    if (!p.parallel(i, j))
+        return both + " sont sécants";
+    return both + (p.coincident(i, j) ? " sont confondus" : " sont strictement parallèles");
+}
 
 } // namespace
 
-std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::vector<int> &rows)
+std::vector<std::string> relationOfPlanes(const PlaneFacts &p, const std::vector<int> &rows)
 {
-    const Planes p{System(typed)};
-    for (int row : rows)
-        if (!p.known(row))
-            return {quantityLine("position des plans", std::nullopt)};
     std::vector<std::string> lines;
     std::vector<int> planes;
     for (int row : rows) {
         if (p.zeroNormal(row))
-            lines.push_back(p.notAPlane(row));
+            lines.push_back(notAPlane(p, row));
         else
             planes.push_back(row);
     }
     if (planes.size() == 2) {
-        lines.push_back(p.pair(planes[0], planes[1]));
+        lines.push_back(pair(p, planes[0], planes[1]));
     } else if (planes.size() == 3) {
         const int a = planes[0], b = planes[1], c = planes[2];
         if (!p.parallel(a, b) || !p.parallel(a, c) || !p.parallel(b, c)) {
-            lines.push_back(p.pair(a, b));
-            lines.push_back(p.pair(a, c));
-            lines.push_back(p.pair(b, c));
+            lines.push_back(pair(p, a, b));
+            lines.push_back(pair(p, a, c));
+            lines.push_back(pair(p, b, c));
         } else {
             // Parallel planes that coincide two by two coincide all three: at most one pair
             // of three coincides when not all do.
@@ -210,15 +218,21 @@ std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::ve
     return lines;
 }
 
-std::vector<std::string> relationOfLine(const TypedBoxes &typed, int i, int j, int k)
+std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::vector<int> &rows)
 {
-    const Planes p{System(typed)};
-    if (!p.known(i) || !p.known(j) || !p.known(k))
-        return {quantityLine("position de la droite", std::nullopt)};
+    const Planes p(typed);
+    for (int row : rows)
+        if (!p.known(row))
+            return {quantityLine("position des plans", std::nullopt)};
+    return relationOfPlanes(static_cast<const PlaneFacts &>(p), rows);
+}
+
+std::vector<std::string> relationOfLine(const PlaneFacts &p, int i, int j, int k)
+{
     std::vector<std::string> lines;
     for (int row : {i, j, k})
         if (p.zeroNormal(row))
-            lines.push_back(p.notAPlane(row));
+            lines.push_back(notAPlane(p, row));
     if (!lines.empty())
         return lines;
     if (p.parallel(i, j))
@@ -226,14 +240,14 @@ std::vector<std::string> relationOfLine(const TypedBoxes &typed, int i, int j, i
                 (p.coincident(i, j) ? " ne définissent pas une droite : ils sont confondus"
                                     : " n'ont pas de droite commune : ils sont strictement "
                                       "parallèles")};
-    if (sgn(*determinant(p.s)) != 0)
+    if (!p.determinantVanishes())
         return {"la droite perce " + plane(k) +
                 " (det ≠ 0), mais |det| ne dépasse pas 0.0000001 : le point n'est pas marqué"};
     // The line lies in the plane when the three equations have a common line: the augmented
     // matrix has the rank of the matrix, 2.
     // Three planes through one line form a sheaf; three planes two by two secant along
     // parallel lines, a prism.
-    if (reduce(p.s).augmentedRank == 2) {
+    if (p.augmentedRank() == 2) {
         const std::string in = "la droite est contenue dans " + plane(k);
         // A plane that is one of the two planes of the line holds it as a matter of course.
         for (int row : {i, j})
@@ -246,6 +260,44 @@ std::vector<std::string> relationOfLine(const TypedBoxes &typed, int i, int j, i
     return {"la droite est strictement parallèle à " + plane(k) +
             (prism ? " : les trois plans forment un prisme, sans point commun"
                    : " : les trois plans n'ont aucun point commun")};
+}
+
+std::vector<std::string> relationOfLine(const TypedBoxes &typed, int i, int j, int k)
+{
+    const Planes p(typed);
+    if (!p.known(i) || !p.known(j) || !p.known(k))
+        return {quantityLine("position de la droite", std::nullopt)};
+    return relationOfLine(static_cast<const PlaneFacts &>(p), i, j, k);
+}
+
+namespace
+{
+
+// The relation that settles a verdict leaving two cases open, asked of the typed boxes (which
+// may hold a number that cannot be computed) or of planes known exactly.
+template <class Rows> std::vector<std::string> settle(const Rows &planes, Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::TwoParallel:
+        return relationOfPlanes(planes, {1, 2});
+    case Outcome::ThreeParallel:
+        return relationOfPlanes(planes, {1, 2, 3});
+    case Outcome::LineParallel:
+        return relationOfLine(planes, 2, 3, 1);
+    case Outcome::Exchanged:
+        return relationOfLine(planes, 1, 3, 2);
+    case Outcome::TwoSecant:
+    case Outcome::Pierces:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> settleVerdict(const PlaneFacts &facts, Outcome outcome)
+{
+    return settle(facts, outcome);
 }
 
 std::vector<std::string> explainRun(const TypedBoxes &typed,
@@ -293,24 +345,7 @@ std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis 
 {
     // A verdict that leaves two cases open ("parallèles ou confondus", "parallèle à P1 ou
     // appartient à P1") is settled first, then come the quantities that decided it.
-    std::vector<std::string> lines;
-    switch (analysis.outcome) {
-    case Outcome::TwoParallel:
-        lines = relationOfPlanes(typed, {1, 2});
-        break;
-    case Outcome::ThreeParallel:
-        lines = relationOfPlanes(typed, {1, 2, 3});
-        break;
-    case Outcome::LineParallel:
-        lines = relationOfLine(typed, 2, 3, 1);
-        break;
-    case Outcome::Exchanged:
-        lines = relationOfLine(typed, 1, 3, 2);
-        break;
-    case Outcome::TwoSecant:
-    case Outcome::Pierces:
-        break;
-    }
+    std::vector<std::string> lines = settle(typed, analysis.outcome);
     for (std::string &line : explainRun(typed, analysis.quantities))
         lines.push_back(std::move(line));
     return lines;

@@ -18,6 +18,7 @@ namespace talvenor
 {
 
 struct Analysis;
+enum class Outcome;
 
 // The quantities a run of the main window can look at. The planes are the rows of the
 // boxes as typed, whatever exchange the run made to draw them.
@@ -34,10 +35,27 @@ enum class ExactQuantity {
 std::vector<std::string> explainRun(const TypedBoxes &typed,
                                     const std::vector<ExactQuantity> &quantities);
 
+// What the sentences of a relation ask about the planes (rows numbered from 1), answered
+// exactly: on the numbers as typed, or, in the discussion of a family, on polynomials in m at
+// one of its special values. Each sentence is composed once, from these answers.
+class PlaneFacts
+{
+public:
+    virtual ~PlaneFacts() = default;
+    virtual bool zeroNormal(int row) const = 0;      // a, b and c are 0
+    virtual bool parallel(int i, int j) const = 0;   // n_i x n_j = 0
+    virtual bool coincident(int i, int j) const = 0; // the rows (a, b, c, d) are proportional
+    virtual bool determinantVanishes() const = 0;    // det(n1, n2, n3) = 0
+    virtual int augmentedRank() const = 0;           // the rank of the 3 x 4 matrix
+    virtual bool rightSideVanishes(int row) const = 0;
+    virtual std::string rightSideText(int row) const = 0; // d, written: "5", "-7/2"
+};
+
 // How planes lie whose normals the run found parallel, said exactly, one sentence per line:
 // "P1 et P2 sont confondus", "P1 et P2 sont strictement parallèles", "P1 et P3 sont
 // confondus, P2 leur est strictement parallèle". A row whose a, b and c are 0 is not a
 // plane and says so ("P2 n'est pas un plan : 0 = 5"). `rows` are numbered from 1.
+std::vector<std::string> relationOfPlanes(const PlaneFacts &facts, const std::vector<int> &rows);
 std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::vector<int> &rows);
 
 // How the line common to rows i and j lies against row k, when the run found no piercing
@@ -45,7 +63,12 @@ std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::ve
 // parallèle à P1", with what the three planes then form: "les trois plans ont cette droite en
 // commun (faisceau de plans)", "les trois plans forment un prisme, sans point commun" (rows
 // numbered from 1).
+std::vector<std::string> relationOfLine(const PlaneFacts &facts, int i, int j, int k);
 std::vector<std::string> relationOfLine(const TypedBoxes &typed, int i, int j, int k);
+
+// For a verdict that leaves two cases open, the sentences that say which one it is (the
+// relation of the planes or of the line that explainVerdict gives first); none for another.
+std::vector<std::string> settleVerdict(const PlaneFacts &facts, Outcome outcome);
 
 // The exact why of the verdict: for a verdict that leaves two cases open, which one it is
 // ("P1 et P2 sont confondus", "la droite est contenue dans P1"), then one line per quantity
