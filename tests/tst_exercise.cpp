@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "analysis/analysis.h"
+#include "analysis/discussion.h"
 #include "echelon/elimination.h"
 #include "exercise/exercise.h"
 
@@ -66,6 +67,8 @@ private slots:
     void gallery();
     void galleryVerdicts_data();
     void galleryVerdicts();
+    void galleryFamilies_data();
+    void galleryFamilies();
 };
 
 void TestExercise::read_data()
@@ -113,6 +116,14 @@ void TestExercise::read_data()
     QTest::newRow("a row of zeros") << "0 = 0\nx + y = 1\n0 = 5"
                                     << "0 0 0 0 / 1 1 0 1 / 0 0 0 5"
                                     << "" << QStringList{};
+    // A family in m: each box holds its polynomial as it would be typed.
+    QTest::newRow("a family in m")
+        << QString::fromUtf8("x + m y + z = 1\nm x + y + z = m\nx + y + m z = m²\n")
+        << QString::fromUtf8("1 m 1 1 / m 1 1 m / 1 1 m m²") << "" << QStringList{};
+    QTest::newRow("m with signs, factors, powers and sums")
+        << QString::fromUtf8("-m x + 2m*y − m^2 z = 1/2\n(1/3)m x - (m - 1) z = 1 - m²\n")
+        << QString::fromUtf8("-m 2m -m² 1/2 / (1/3)m 0 -m+1 -m²+1 / _ _ _ _") << ""
+        << QStringList{};
 }
 
 void TestExercise::read()
@@ -184,6 +195,10 @@ void TestExercise::refused_data()
     QTest::newRow("empty") << QByteArray() << 0 << QString::fromUtf8("aucune équation");
     QTest::newRow("a comma alone") << QByteArray("x + , y = 1\ny = 0\n") << 1
                                    << notEquation("x + , y = 1", "« , » est inattendu ici");
+    QTest::newRow("m cubed") << QByteArray("x + m^3 y = 1\ny = 0\n") << 1
+                             << notEquation("x + m^3 y = 1",
+                                            "« m^3 » : degré 3 : une case n'admet m "
+                                            "qu'au degré 2 au plus");
     QTest::newRow("long line quoted short")
         << "x = " + QByteArray(70, '1') + "q\ny = 0\n"
         << 1
@@ -229,6 +244,10 @@ void TestExercise::equation_data()
     row("typeset minus, negative divisor", {"−2", "3/-4", "0", "1"}, "-2x - 3/4y = 1",
         "−2x − 3/4y = 1");
     // A file refuses them (equationOf); the page writes them as typed.
+    row("m alone and squared", {"1", "m", "-m²", "m^2"}, "x + m y - m^2 z = m^2",
+        "x + m y − m² z = m²");
+    row("a sum in m in parentheses", {"m-1", "-2m", "0", "1-m"}, "(m - 1) x - 2m y = -m + 1",
+        "(m − 1) x − 2m y = −m + 1");
     row("cannot be computed", {"1/0", "0", "0", "1e999"}, "1/0x = 1e999", "1/0x = 1e999", false);
     const std::string digits(45, '7');
     QTest::newRow("a very long number")
@@ -295,6 +314,7 @@ void TestExercise::roundTrip_data()
     QTest::newRow("integers") << "1 -1 1 2 / 2 0 -3 -4 / 1 1 1 1";
     QTest::newRow("decimals and fractions") << "0.5 -1/3 2.5e-1 1/7 / 0 0 1 -0.25 / _ _ _ _";
     QTest::newRow("a row of zeros") << "0 0 0 0 / 1 0 0 1 / 0 0 0 3";
+    QTest::newRow("a family in m") << QString::fromUtf8("1 m 1 1 / m 1 1 m / 1 -m+1 (1/3)m² m²-1");
 }
 
 void TestExercise::roundTrip()
@@ -435,6 +455,55 @@ void TestExercise::galleryVerdicts()
     const Elimination elimination = eliminate(cells, typed);
     QCOMPARE(int(elimination.verdict), verdict);
     QCOMPARE(elimination.stages, stages);
+}
+
+QString u8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The families of the gallery have the special values their comments promise: a double root,
+// a row that is no plane, irrational roots.
+void TestExercise::galleryFamilies_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("determinant");
+    QTest::addColumn<QStringList>("specials"); // each value, and the case there
+    const auto row = [](const char *name, const char *determinant, const QStringList &specials) {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(determinant)
+                            << specials;
+    };
+    row("Discuter suivant m : le cas classique", "−(m − 1)²(m + 2)",
+        {QString::fromUtf8("−2 : ") + u8(outcomeText(Outcome::LineParallel)),
+         "1 : " + u8(outcomeText(Outcome::ThreeParallel))});
+    row("Discuter suivant m : un plan qui disparaît", "−2m",
+        {"0 : " + u8(outcomeText(Outcome::TwoSecant))});
+    row("Discuter suivant m : des valeurs irrationnelles", "m(m² − 2)",
+        {QString::fromUtf8("−√2 : ") + u8(outcomeText(Outcome::LineParallel)),
+         "0 : " + u8(outcomeText(Outcome::LineParallel)),
+         QString::fromUtf8("√2 : ") + u8(outcomeText(Outcome::LineParallel))});
+}
+
+void TestExercise::galleryFamilies()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, determinant);
+    QFETCH(QStringList, specials);
+    const Example *example = nullptr;
+    for (const Example &e : examples())
+        if (QString::fromUtf8(e.name) == name)
+            example = &e;
+    QVERIFY2(example, qPrintable(name));
+    const ExerciseReading reading = readExercise(example->text);
+    QVERIFY(reading.exercise);
+    const FamilyReading family = readFamily(reading.exercise->boxes);
+    QVERIFY2(family.family, family.message.c_str());
+    const Discussion d = discuss(*family.family);
+    QCOMPARE(u8(factorizationText(d.factored)), determinant);
+    QStringList actual;
+    for (const SpecialCase &s : d.specials)
+        actual << u8(s.root.text()) + " : " + u8(outcomeText(s.outcome));
+    QCOMPARE(actual, specials);
 }
 
 QTEST_GUILESS_MAIN(TestExercise)

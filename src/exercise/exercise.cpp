@@ -2,6 +2,7 @@
 
 #include "numbers/boxes.h"
 #include "numbers/lire.h"
+#include "numbers/polynomial.h"
 
 #include <algorithm>
 #include <cctype>
@@ -237,6 +238,133 @@ int unknownIndex(char c)
     }
 }
 
+// ---- An equation of a family: coefficients in m ----
+
+// A polynomial in m as a box shows it, without blanks so that it fits: "m", "-m+1", "m²".
+std::string parameterBox(const Polynomial &p)
+{
+    std::string text;
+    for (char c : polynomialAscii(p))
+        if (c != ' ')
+            text.push_back(c);
+    const std::size_t square = text.find("m^2");
+    if (square != std::string::npos)
+        text.replace(square, 3, "m²");
+    return text;
+}
+
+std::string trimmed(std::string_view s)
+{
+    std::size_t pos = 0;
+    skipBlanks(s, pos);
+    std::size_t end = s.size();
+    while (end > pos && isBlank(s[end - 1]))
+        --end;
+    return std::string(s.substr(pos, end - pos));
+}
+
+// A coefficient of a family's equation, written before its unknown or as the right side:
+// a polynomial in m as a box holds it ("m", "2m", "m²", "1 - m" on the right side), in
+// parentheses before an unknown when it has several terms ("(m + 1) x"), or a number.
+// `sign` is the sign written before it; the box's text is set, or the fault.
+bool parameterCoefficient(std::string text, bool negative, bool right, std::string &box,
+                          std::string &fault)
+{
+    while (!text.empty() && (text.back() == '*' || isBlank(text.back())))
+        text.pop_back();
+    text = trimmed(text);
+    if (text.empty()) {
+        if (right) {
+            fault = "il manque le second membre, après le signe =";
+            return false;
+        }
+        box = negative ? "-1" : "1";
+        return true;
+    }
+    if (!right && text.front() == '(' && text.back() == ')')
+        text = text.substr(1, text.size() - 2);
+    if (holdsParameter(text)) {
+        const PolynomialReading p = readPolynomial(text);
+        if (!p.value) {
+            fault = "« " + text + " » : " + p.reason;
+            return false;
+        }
+        box = parameterBox(negative ? -*p.value : *p.value);
+        return true;
+    }
+    std::size_t pos = 0;
+    const std::optional<std::string> number = coefficient(text, pos);
+    skipBlanks(text, pos);
+    if (!number || pos < text.size()) {
+        fault = number ? unexpected(text, pos) : "« " + text + " » n'est pas un coefficient";
+        return false;
+    }
+    box = (negative ? "-" : "") + *number;
+    return true;
+}
+
+// An equation whose coefficients may hold m: "x + m y + z = 1", "(m + 1) x - y = m²". Each
+// term is a sign, a coefficient and an unknown; the right side is a polynomial in m.
+EquationReading readFamilyEquation(std::string_view left, std::string_view right)
+{
+    EquationReading out;
+    std::array<bool, 3> seen{};
+    std::size_t start = 0;
+    int depth = 0, terms = 0;
+    for (std::size_t pos = 0; pos < left.size(); ++pos) {
+        const char c = left[pos];
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
+        const int unknown = depth == 0 ? unknownIndex(c) : -1;
+        if (unknown < 0)
+            continue;
+        if (seen[unknown]) {
+            const char *const names[3] = {"x", "y", "z"};
+            out.fault = std::string(names[unknown]) + " y figure deux fois";
+            return out;
+        }
+        seen[unknown] = true;
+        std::string term = trimmed(left.substr(start, pos - start));
+        bool negative = false;
+        if (!term.empty() && (term.front() == '+' || term.front() == '-')) {
+            negative = term.front() == '-';
+            term.erase(term.begin());
+        } else if (terms > 0) {
+            out.fault =
+                "il manque un signe + ou - avant " + (term.empty() ? std::string(1, c) : term);
+            return out;
+        }
+        if (!parameterCoefficient(term, negative, false, out.row[unknown], out.fault))
+            return out;
+        ++terms;
+        start = pos + 1;
+    }
+    const std::string rest = trimmed(left.substr(start));
+    if (terms == 0 || !rest.empty()) {
+        out.fault = "le premier membre ne peut contenir que des termes en x, y et z";
+        return out;
+    }
+    std::string text = trimmed(right);
+    bool negative = false;
+    if (!holdsParameter(text) && !text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.erase(text.begin());
+    }
+    if (!parameterCoefficient(text, negative, true, out.row[3], out.fault))
+        return out;
+    for (std::string &box : out.row) {
+        if (box.empty())
+            box = "0";
+        if (!holdsParameter(box) && !uncomputable(box).empty()) {
+            out.fault = uncomputable(box);
+            return out;
+        }
+    }
+    return out;
+}
+
 EquationReading readEquation(std::string_view s)
 {
     EquationReading out;
@@ -251,6 +379,8 @@ EquationReading readEquation(std::string_view s)
     }
     const std::string_view left = s.substr(0, equals);
     const std::string_view right = s.substr(equals + 1);
+    if (holdsParameter(s))
+        return readFamilyEquation(left, right);
 
     // The left side: signed terms.
     std::array<bool, 3> seen{};
@@ -526,6 +656,39 @@ ExerciseReading readExercise(std::string_view text)
     return reading;
 }
 
+namespace
+{
+
+// A box holding m, as a term writes it: its polynomial read whole, or nothing when the box
+// is refused.
+std::optional<Polynomial> parameterOf(const std::string &box)
+{
+    if (!holdsParameter(box))
+        return std::nullopt;
+    return readPolynomial(box).value;
+}
+
+// A polynomial in m as an equation writes it: on the page as a teacher writes it ("m² − 1"),
+// in a file in ASCII ("m^2 - 1").
+std::string parameterText(const Polynomial &p, EquationStyle style)
+{
+    return std::string_view(style.minus) == "-" ? polynomialAscii(p) : polynomialText(p);
+}
+
+// One term with m: "m y", "−2m x", "(m + 1) z"; a sum in m stands in parentheses.
+std::string parameterTerm(const Polynomial &p, const char *unknown, bool first, EquationStyle style)
+{
+    const bool single = std::count_if(p.coefficients().begin(), p.coefficients().end(),
+                                      [](const mpq_class &c) { return sgn(c) != 0; }) == 1;
+    const bool negative = single && sgn(p.leading()) < 0;
+    const std::string sign = first ? (negative ? style.minus : "")
+                                   : (negative ? std::string(" ") + style.minus + " " : " + ");
+    const std::string text = parameterText(negative ? -p : p, style);
+    return sign + (single ? text : "(" + text + ")") + " " + unknown;
+}
+
+} // namespace
+
 std::string equationText(const std::array<std::string, 4> &row, EquationStyle style)
 {
     const auto number = [&style](const WrittenBox &box) {
@@ -536,6 +699,11 @@ std::string equationText(const std::array<std::string, 4> &row, EquationStyle st
     std::string left;
     const char *const unknowns[3] = {"x", "y", "z"};
     for (int k = 0; k < 3; ++k) {
+        if (const std::optional<Polynomial> p = parameterOf(row[k])) {
+            if (!p->isZero())
+                left += parameterTerm(*p, unknowns[k], left.empty(), style);
+            continue;
+        }
         const WrittenBox box = writtenBox(row[k]);
         if (box.zero)
             continue;
@@ -547,6 +715,8 @@ std::string equationText(const std::array<std::string, 4> &row, EquationStyle st
     }
     if (left.empty())
         left = "0";
+    if (const std::optional<Polynomial> p = parameterOf(row[3]))
+        return left + " = " + parameterText(*p, style);
     const WrittenBox d = writtenBox(row[3]);
     return left + " = " + (d.zero ? std::string("0") : (d.negative ? style.minus : "") + number(d));
 }
@@ -554,7 +724,7 @@ std::string equationText(const std::array<std::string, 4> &row, EquationStyle st
 std::optional<std::string> equationOf(const std::array<std::string, 4> &row)
 {
     for (const std::string &box : row)
-        if (!uncomputable(box).empty())
+        if (holdsParameter(box) ? !readPolynomial(box).value : !uncomputable(box).empty())
             return std::nullopt;
     return equationText(row, kFileEquation);
 }
@@ -712,6 +882,25 @@ const std::vector<Example> &examples()
                                                   "z = 2\n"
                                                   "x + y = 1\n"
                                                   "x - y = 0\n"},
+        // Families in m, to discuss with the slider and "Discussion suivant m".
+        {"Discuter suivant m : le cas classique",
+         "# Discuter suivant m : le cas classique\n"
+         "# det = −(m − 1)²(m + 2) : trois plans confondus pour m = 1, un prisme pour m = −2.\n"
+         "x + m y + z = 1\n"
+         "m x + y + z = m\n"
+         "x + y + m z = m²\n"},
+        {"Discuter suivant m : un plan qui disparaît",
+         "# Discuter suivant m : un plan qui disparaît\n"
+         "# Pour m = 0, la troisième équation se lit 0 = 1 : ce n'est plus un plan.\n"
+         "x + y + z = 1\n"
+         "x - y + z = m\n"
+         "m x + m y + 2m z = 1\n"},
+        {"Discuter suivant m : des valeurs irrationnelles",
+         "# Discuter suivant m : des valeurs irrationnelles\n"
+         "# det = m(m² − 2) : les valeurs particulières sont 0, √2 et −√2.\n"
+         "m x + y = 1\n"
+         "x + m y + z = m\n"
+         "y + m z = 1\n"},
     };
     return gallery;
 }

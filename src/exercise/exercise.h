@@ -18,6 +18,12 @@
 // after a slash ("1/3", "1.5/2"). The minus sign U+2212 reads as -, and no-break spaces as
 // blanks. A left side "0" (no unknown left) stands for a row of zeros.
 //
+// A family in m ("x + m y + z = 1", "m x + y + z = m", "x + y + m z = m²") writes a
+// coefficient as a box with m holds it (numbers/polynomial.h): "m", "2m", "-m²", "(1/3)m",
+// a sum in parentheses before its unknown ("(m + 1) x"); the right side is any such
+// polynomial ("1 - m²"). Its box holds the polynomial as typed, without blanks ("m²-1"). A
+// polynomial of degree over 2 is refused with the box reader's reason.
+//
 // Opening fills the twelve boxes with the numbers as written ("1/3", "-0.5"), "0" for an
 // unknown left out, and leaves the third row empty for two equations.
 //
@@ -95,7 +101,8 @@ inline constexpr EquationStyle kPageEquation{"\u2212", 40};
 // dropped ("2abc" is 2), and its number is written as typed, its sign in front ("3/-4" is
 // written "-3/4"). A coefficient 1 or -1 is left out ("x", "-x"), and so is a zero term; a
 // left side with no term left is "0". A number that cannot be computed ("1/0", "1e999") is
-// written as typed.
+// written as typed. A box with m is written as its polynomial, in parentheses when it is a sum:
+// "x + m y − m² z = m²", "(m − 1) x = −m + 1" (in a file in ASCII, "m^2").
 std::string equationText(const std::array<std::string, 4> &row, EquationStyle style);
 
 // The equation of a row as a file writes it (kFileEquation); nothing when a box holds a value
