@@ -3,6 +3,7 @@
 #include "analysis/why.h"
 
 #include "echelon/steps.h"
+#include "numbers/boxes.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
 
@@ -266,13 +267,6 @@ bool anyBoxHoldsM(const FamilyTexts &texts)
         if (holdsParameter(text))
             return true;
     return false;
-}
-
-std::string boxName(int box)
-{
-    static const char *const columns[4] = {"coefficient de x", "coefficient de y",
-                                           "coefficient de z", "second membre"};
-    return plane(box / 4 + 1) + ", " + columns[box % 4];
 }
 
 FamilyReading readFamily(const FamilyTexts &texts)

@@ -42,9 +42,6 @@ using FamilyTexts = std::array<std::string, 12>;
 // Some box holds the letter m: the family has a parameter.
 bool anyBoxHoldsM(const FamilyTexts &texts);
 
-// A box as a message names it: "P1, coefficient de y", "P3, second membre".
-std::string boxName(int box);
-
 // The twelve boxes of a family. A box without m is read as the box reader reads it (the
 // number at its start); its exact value is counted as a RUN counts it (numbers/rational.h).
 struct Family {

@@ -8,8 +8,11 @@
 #include "analysis/analysis.h"
 #include "numbers/lire.h"
 
+#include <gmpxx.h>
+
 #include <array>
 #include <optional>
+#include <string>
 
 namespace talvenor
 {
@@ -25,10 +28,19 @@ struct TypedRun {
 // Reads the boxes and analyses their planes.
 TypedRun runOf(const BoxTexts &texts);
 
+// The value of m substituted into the boxes that hold it: exact, and as the slider says it
+// ("m = 0.5", "m = √2", "m ≈ 1.324717957").
+struct ParameterValue {
+    mpq_class value;
+    std::string text;
+};
+
 // What the main window shows.
 struct ShownRun {
     int scale = 0;               // the figure's scale: its axes, and the run drawn at it
     std::optional<TypedRun> run; // none before the first RUN and after RESET
+    // When boxes hold m: the value the run was made at; its texts are the boxes at that value.
+    std::optional<ParameterValue> m;
 };
 
 } // namespace talvenor

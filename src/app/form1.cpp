@@ -2,15 +2,18 @@
 
 #include "analysis/description.h"
 #include "app/accessibility.h"
+#include "app/discussion_window.h"
 #include "app/exercises.h"
 #include "app/files.h"
 #include "app/form2.h"
+#include "app/parameter.h"
 #include "app/projector.h"
 #include "app/twips.h"
 #include "drawing/oblique.h"
 #include "drawing/run.h"
 #include "exercise/exercise.h"
 #include "numbers/boxes.h"
+#include "numbers/polynomial.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +32,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -246,6 +250,15 @@ void Form1::build()
     HScroll1->setInvertedControls(false); // the right arrow key moves the thumb right
     place(HScroll1, 5400, 8280, kHScrollWidth, kScaleHeight);
 
+    // The slider of m stands in the free room between the results and GAUSS >>; it shows only
+    // while a box holds m.
+    parameter_ = new Parameter(page_, 120, 6840);
+    auto *discussion = new QAction(QStringLiteral("Discussion suivant m"), this);
+    discussion->setShortcut(Qt::Key_F9);
+    discussion->setShortcutContext(Qt::WindowShortcut);
+    addAction(discussion);
+    connect(discussion, &QAction::triggered, this, &Form1::showDiscussion);
+
     // The verdict is spoken when a run shows it (describe() names the result labels).
     makeNotification(Label9);
     HScroll1->setAccessibleName(QString::fromUtf8("Réglage de l'échelle"));
@@ -278,10 +291,13 @@ void Form1::build()
 
     for (QLineEdit *box : Text1)
         box->setFocusPolicy(Qt::StrongFocus);
-    QWidget *order[] = {Text1[0], Text1[1], Text1[2], Text1[3], Text1[4],  Text1[5],
-                        Text1[6], Text1[7], Text1[8], Text1[9], Text1[10], Text1[11],
-                        Command2, Command1, Command3, Picture1, HScroll1,  Command4};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    std::vector<QWidget *> order = {Text1[0], Text1[1], Text1[2], Text1[3], Text1[4],  Text1[5],
+                                    Text1[6], Text1[7], Text1[8], Text1[9], Text1[10], Text1[11],
+                                    Command2, Command1, Command3, Picture1, HScroll1};
+    for (QWidget *w : parameter_->tabOrder())
+        order.push_back(w);
+    order.push_back(Command4);
+    for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -289,6 +305,10 @@ void Form1::build()
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(HScroll1, &ScaleBar::changed, this, &Form1::HScroll1_Change);
+    connect(parameter_, &Parameter::changed, this, &Form1::SliderM_Change);
+    connect(parameter_, &Parameter::discussionAsked, this, &Form1::showDiscussion);
+    for (QLineEdit *box : Text1)
+        connect(box, &QLineEdit::textChanged, this, &Form1::familyChanged);
 
     Text1[0]->setFocus();
 }
@@ -351,7 +371,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                 const bool control = code < 32 || code == 127;
                 // The minus sign of typeset text reads as a minus: it is typed as one.
                 const bool minus = code == u'\u2212';
-                if (code >= 58 && !control && !minus) {
+                // The parameter of a family: m, and "^" and "²" for its square ("(", ")" and
+                // "+" stand below 58).
+                const bool parameter = code == u'm' || code == u'^' || code == u'\u00b2';
+                if (code >= 58 && !control && !minus && !parameter) {
                     formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
                                        QStringLiteral("Input: only numbers!!!"),
                                        AlertIcon::Information);
@@ -397,7 +420,12 @@ void Form1::Command3_Click()
 void Form1::Command4_Click()
 {
     if (!form2_) {
-        form2_ = new Form2([this](int i) { return Text1[i]->text(); });
+        // With m in the boxes, the echelon window reads them at the slider's value, as RUN
+        // does.
+        form2_ = new Form2([this](int i) {
+            const std::optional<BoxTexts> texts = runTexts();
+            return texts ? fromUtf8((*texts)[static_cast<std::size_t>(i)]) : Text1[i]->text();
+        });
         const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(800, 600);
         // The window manager frames the echelon window as it framed this one.
         form2_->load(twipsOf(screen.width()), twipsOf(screen.height()), layoutWidth_,
@@ -422,6 +450,72 @@ void Form1::HScroll1_Change()
     // focus goes to RESET; after a key pressed on the bar it stays there, so that the next key
     // steps the scale again instead of moving the focus.
     calcul(HScroll1->steppedByKey() ? static_cast<QWidget *>(HScroll1) : Command1);
+}
+
+void Form1::SliderM_Change()
+{
+    calcul(parameter_->slider()); // the keys stay on the slider
+}
+
+std::optional<BoxTexts> Form1::runTexts(std::string *refusal, int *box) const
+{
+    const BoxTexts texts = boxTexts();
+    if (!anyBoxHoldsM(texts))
+        return texts;
+    const FamilyReading family = readFamily(texts);
+    if (!family.family) {
+        if (refusal)
+            *refusal = family.message;
+        if (box)
+            for (int i = 0; i < 12; ++i)
+                if (holdsParameter(texts[i]) && !readPolynomial(texts[i]).value) {
+                    *box = i;
+                    break;
+                }
+        return std::nullopt;
+    }
+    return boxesAt(*family.family, parameter_->value().value);
+}
+
+void Form1::familyChanged()
+{
+    const BoxTexts texts = boxTexts();
+    const bool holds = anyBoxHoldsM(texts);
+    parameter_->setVisible(holds);
+    if (!holds)
+        return;
+    // While a box is being typed ("m^"), the slider keeps the special values it had.
+    const FamilyReading family = readFamily(texts);
+    if (!family.family)
+        return;
+    discussion_ = discuss(*family.family);
+    parameter_->setSpecials(specialStops(discussion_));
+    if (discussionWindow_ && discussionWindow_->isVisible())
+        showDiscussion();
+}
+
+void Form1::showDiscussion()
+{
+    if (!parameter_->isVisible())
+        return;
+    if (!discussionWindow_) {
+        discussionWindow_ = new DiscussionWindow(this);
+        connect(discussionWindow_, &DiscussionWindow::chosen, this, [this](int line) {
+            const auto &lines = discussionWindow_->discussion().lines;
+            if (line >= 0 && static_cast<std::size_t>(line) < lines.size() &&
+                lines[static_cast<std::size_t>(line)].m)
+                parameter_->setValue(*lines[static_cast<std::size_t>(line)].m);
+        });
+    }
+    QStringList equations;
+    for (const std::string &equation : rowEquations(boxTexts()))
+        equations << fromUtf8(equation);
+    discussionWindow_->setDiscussion(discussion_, equations);
+    if (!discussionWindow_->isVisible()) {
+        discussionWindow_->show();
+        discussionWindow_->raise();
+        discussionWindow_->activateWindow();
+    }
 }
 
 Surface &Form1::drawing()
@@ -496,7 +590,7 @@ void Form1::showRun(const ShownRun &shown, bool drawn)
 
 void Form1::repere()
 {
-    shown_ = ShownRun{drawAxesAtBarScale(drawing()), std::nullopt};
+    shown_ = ShownRun{drawAxesAtBarScale(drawing()), std::nullopt, std::nullopt};
     showResults(shown_.scale, {}, false);
     describe();
     project();
@@ -507,8 +601,17 @@ void Form1::calcul(QWidget *focus)
 {
     // A box that cannot be read stops the run before anything is drawn: the results go as
     // RESET clears them, the boxes stay as typed, and the message names the box, which then
-    // has the focus.
-    if (const std::optional<BoxRefusal> refusal = boxRefusal(boxTexts())) {
+    // has the focus. A box without m cannot be read when its fraction divides by zero; a box
+    // with m when it is no polynomial of degree 2 at most.
+    std::optional<BoxRefusal> refusal = boxRefusal(boxTexts());
+    std::optional<BoxTexts> texts;
+    if (!refusal) {
+        BoxRefusal family;
+        texts = runTexts(&family.message, &family.box);
+        if (!texts)
+            refusal = family;
+    }
+    if (refusal) {
         Label8->show();
         Label9->hide();
         repere();
@@ -517,8 +620,10 @@ void Form1::calcul(QWidget *focus)
         Text1[refusal->box]->setFocus();
         return;
     }
-
-    ShownRun next{drawAxesAtBarScale(drawing()), runOf(boxTexts())};
+    std::optional<ParameterValue> m;
+    if (parameter_->isVisible())
+        m = parameter_->value();
+    ShownRun next{drawAxesAtBarScale(drawing()), runOf(*texts), std::move(m)};
     const TypedRun &run = *next.run;
 
     bleu_ = run.analysis.blueLine;
@@ -571,7 +676,10 @@ void Form1::describe()
         name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
     }
     Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(shown_.scale));
-    Label9->setAccessibleName(run ? fromUtf8(spokenResult(run->analysis)) : QString());
+    // With m in the boxes, the value of m is said before the verdict.
+    const QString parameter =
+        shown_.m ? fromUtf8(shown_.m->text) + QStringLiteral(" : ") : QString();
+    Label9->setAccessibleName(run ? parameter + fromUtf8(spokenResult(run->analysis)) : QString());
     // The why, spoken after the verdict when a run shows it.
     Label9->setAccessibleDescription(why);
 }

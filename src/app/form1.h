@@ -6,6 +6,7 @@
 // Positions and sizes are written in twips, as laid out, and turned into pixels by px().
 
 #include "analysis/description.h"
+#include "analysis/discussion.h"
 #include "analysis/shown_run.h"
 #include "app/message_boxes.h"
 #include "app/picture.h"
@@ -30,8 +31,10 @@ class QPushButton;
 namespace talvenor
 {
 
+class DiscussionWindow;
 class Exercises;
 class Form2;
+class Parameter;
 class Projector;
 struct ProjectorContent;
 
@@ -69,11 +72,19 @@ public:
     void Command4_Click();
     // A change of the scale bar by the user.
     void HScroll1_Change();
+    // A move of the slider of m: the boxes run at the new value; the focus stays on it.
+    void SliderM_Change();
+    // "Discussion suivant m" (F9): the discussion of the family in the boxes, in its own
+    // window; nothing when no box holds m.
+    void showDiscussion();
 
     // Clears the picture, draws the axes at the bar's scale, resets the result labels.
     void repere();
     // Analyses the three planes of the boxes, draws them and shows the results; focus then
-    // goes to `focus`, or where the run puts it when null.
+    // goes to `focus`, or where the run puts it when null. When boxes hold m, it runs the
+    // boxes as if the slider's value of m had been typed in them (boxesAt); a box with m that
+    // is no polynomial of degree 2 at most is refused with a message naming it, and nothing
+    // is drawn.
     void calcul(QWidget *focus = nullptr);
 
     int echelle() const { return shown_.scale; }
@@ -107,6 +118,12 @@ public:
     void showProjector();
     Projector *projector() const { return projector_; }
 
+    // The slider of m (shown while a box holds m) and the discussion's window, once opened.
+    Parameter *parameter() const { return parameter_; }
+    DiscussionWindow *discussionWindow() const { return discussionWindow_; }
+    // The shown run: its texts, its value of m.
+    const ShownRun &shownRun() const { return shown_; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -118,6 +135,12 @@ private:
     void build();
     // The texts of the twelve boxes as typed.
     BoxTexts boxTexts() const;
+    // The texts a run reads: the boxes as typed, or at the slider's value of m when boxes
+    // hold it; nothing when a box with m is refused (the message then names it).
+    std::optional<BoxTexts> runTexts(std::string *refusal = nullptr, int *box = nullptr) const;
+    // A box was edited: the slider shows while a box holds m, and the special values it stops
+    // at, and the discussion when open, follow the family.
+    void familyChanged();
     // The result labels: the scale, the verdict, the piercing point and the direction, with
     // the titles of the last two shown when there is a point, and the axis letters.
     void showResults(int scale, const ResultTexts &texts, bool point);
@@ -167,6 +190,9 @@ private:
     std::unique_ptr<TeeSurface> tee_; // Picture1 and log_
     QString saveDirectory_;
     Projector *projector_ = nullptr; // made when first opened
+    Parameter *parameter_ = nullptr;
+    Discussion discussion_;                        // of the family in the boxes, as last read
+    DiscussionWindow *discussionWindow_ = nullptr; // made when first opened
 };
 
 } // namespace talvenor

@@ -1,0 +1,156 @@
+#include "app/discussion_window.h"
+
+#include "app/files.h"
+#include "app/message_boxes.h"
+#include "app/window.h"
+#include "drawing/export.h"
+
+#include <QAction>
+#include <QDir>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPagedPaintDevice>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace talvenor
+{
+
+namespace
+{
+
+constexpr int kLineRole = Qt::UserRole;
+
+QString question()
+{
+    return QString::fromUtf8("Discuter, suivant les valeurs du réel m, la position des plans :");
+}
+
+} // namespace
+
+QTextDocument *discussionDocument(const Discussion &discussion, const QStringList &equations,
+                                  QObject *parent)
+{
+    QString html =
+        QStringLiteral("<h2 align=\"center\">%1</h2>").arg(printedTitle().toHtmlEscaped());
+    html +=
+        QStringLiteral("<p>%1</p><p style=\"margin-left:24px\">").arg(question().toHtmlEscaped());
+    for (const QString &equation : equations)
+        html += equation.toHtmlEscaped() + QStringLiteral("<br/>");
+    html += QStringLiteral("</p>");
+    for (const DiscussionLine &line : discussion.lines) {
+        const QString text = fromUtf8(line.text).toHtmlEscaped();
+        html += line.level == 0
+                    ? QStringLiteral("<p style=\"margin-top:10px\"><b>%1</b></p>").arg(text)
+                    : QStringLiteral("<p style=\"margin-left:24px\">%1</p>").arg(text);
+    }
+    auto *document = new QTextDocument(parent);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(11);
+    document->setDefaultFont(font);
+    document->setHtml(html);
+    return document;
+}
+
+DiscussionWindow::DiscussionWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FormM"));
+    setWindowTitle(QStringLiteral("Discussion suivant m"));
+    setFont(arial(9.75));
+    resize(720, 520);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *heading = new QLabel(question(), this);
+    heading->setFont(arial(12));
+    equations_ = new QLabel(this);
+    equations_->setObjectName(QStringLiteral("LabelEquationsM"));
+    equations_->setFont(arial(12));
+    equations_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("ListM"));
+    list_->setFont(arial(11));
+    list_->setWordWrap(true);
+    list_->setAccessibleName(QStringLiteral("Discussion suivant m"));
+    auto *hint = new QLabel(
+        QString::fromUtf8("Un clic, ou Entrée, sur une ligne place le curseur de m sur sa valeur. "
+                          "Ctrl+P imprime la discussion."),
+        this);
+    hint->setWordWrap(true);
+    layout->addWidget(heading);
+    layout->addWidget(equations_);
+    layout->addWidget(list_, 1);
+    layout->addWidget(hint);
+
+    auto choose = [this](QListWidgetItem *item) {
+        const QVariant line = item ? item->data(kLineRole) : QVariant();
+        if (line.isValid())
+            emit chosen(line.toInt());
+    };
+    connect(list_, &QListWidget::itemClicked, this, choose);
+    connect(list_, &QListWidget::itemActivated, this, choose);
+
+    auto *print = new QAction(QString::fromUtf8("Imprimer…"), this);
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    addAction(print);
+    connect(print, &QAction::triggered, this, &DiscussionWindow::printWithDialog);
+}
+
+void DiscussionWindow::setDiscussion(const Discussion &discussion, const QStringList &equations)
+{
+    discussion_ = discussion;
+    equationTexts_ = equations;
+    equations_->setText(equations.join(QLatin1Char('\n')));
+    const int row = list_->currentRow();
+    list_->clear();
+    for (std::size_t k = 0; k < discussion.lines.size(); ++k) {
+        const DiscussionLine &line = discussion.lines[k];
+        auto *item = new QListWidgetItem(
+            (line.level == 0 ? QString() : QStringLiteral("      ")) + fromUtf8(line.text), list_);
+        if (line.level == 0) {
+            QFont bold = list_->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+        if (line.m) {
+            item->setData(kLineRole, static_cast<int>(k));
+            item->setToolTip(QString::fromUtf8("Placer le curseur de m sur cette valeur"));
+        }
+    }
+    list_->setCurrentRow(std::min(std::max(row, 0), list_->count() - 1));
+}
+
+void DiscussionWindow::print(QPagedPaintDevice &device)
+{
+    const std::unique_ptr<QTextDocument> document(discussionDocument(discussion_, equationTexts_));
+    document->print(&device);
+}
+
+void DiscussionWindow::printWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(printedTitle());
+    // Printed to a file, the discussion goes to the documents folder, else to the home folder.
+    printer.setOutputFileName(QDir(folderOrHome(QStandardPaths::DocumentsLocation))
+                                  .filePath(QStringLiteral("talvenor-discussion.pdf")));
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        printer.setOutputFormat(QPrinter::NativeFormat);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimer la discussion"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    print(printer);
+    if (printer.printerState() == QPrinter::Error)
+        MessageBoxAlerts(this).alert(QStringLiteral("Imprimer"),
+                                     QString::fromUtf8("La discussion n'a pas pu être imprimée."),
+                                     AlertIcon::Error);
+}
+
+} // namespace talvenor

@@ -1,0 +1,210 @@
+#include "app/parameter.h"
+
+#include "app/twips.h"
+#include "app/window.h"
+#include "numbers/polynomial.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvenor
+{
+
+namespace
+{
+
+// The bounds the slider starts with, and the widest it may be given, in tenths of m.
+constexpr int kLow = -50, kHigh = 50, kWidest = 10000;
+
+mpq_class tenths(int k)
+{
+    mpq_class q(k, 10);
+    q.canonicalize();
+    return q;
+}
+
+// The tenth at or below m, and at or above it.
+int floorTenths(const mpq_class &m)
+{
+    mpz_class t;
+    const mpq_class scaled = m * 10;
+    mpz_fdiv_q(t.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    return static_cast<int>(t.get_si());
+}
+
+int ceilTenths(const mpq_class &m)
+{
+    mpz_class t;
+    const mpq_class scaled = m * 10;
+    mpz_cdiv_q(t.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    return static_cast<int>(t.get_si());
+}
+
+} // namespace
+
+std::string parameterText(const mpq_class &m)
+{
+    std::string text = typedText(m);
+    if (!text.empty() && text.front() == '-')
+        text.replace(0, 1, "\u2212");
+    return "m = " + text;
+}
+
+std::vector<ParameterValue> specialStops(const Discussion &discussion)
+{
+    std::vector<ParameterValue> stops;
+    for (const SpecialCase &s : discussion.specials)
+        stops.push_back(
+            {s.root.value, std::string(s.root.exact() ? "m = " : "m ≈ ") + s.root.text()});
+    return stops;
+}
+
+std::vector<ParameterValue> sliderStops(int lowTenths, int highTenths,
+                                        const std::vector<ParameterValue> &specials)
+{
+    const mpq_class low = tenths(lowTenths), high = tenths(highTenths);
+    std::vector<ParameterValue> stops;
+    for (const ParameterValue &s : specials)
+        if (s.value >= low && s.value <= high)
+            stops.push_back(s);
+    const std::size_t special = stops.size();
+    for (int k = lowTenths; k <= highTenths; ++k) {
+        const mpq_class tenth = tenths(k);
+        const auto same = [&tenth](const ParameterValue &s) { return s.value == tenth; };
+        if (std::none_of(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(special), same))
+            stops.push_back({tenth, parameterText(tenth)});
+    }
+    std::stable_sort(
+        stops.begin(), stops.end(),
+        [](const ParameterValue &a, const ParameterValue &b) { return a.value < b.value; });
+    return stops;
+}
+
+Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
+{
+    label_ = label(page, QStringLiteral("LabelM"), QString(), arial(9.75), left, top, 1575, 285);
+    button_ = button(page, QStringLiteral("CommandM"), QStringLiteral("Discussion suivant m"),
+                     arial(8.25), left + 1575, top - 45, 1920, 345);
+    button_->setToolTip(QStringLiteral("Discussion suivant m (F9)"));
+
+    auto bound = [page](const char *name, double x, double y, int tenthsValue, const char *what) {
+        auto *box = new QDoubleSpinBox(page);
+        box->setObjectName(QString::fromUtf8(name));
+        box->setFont(arial(9.75));
+        box->setDecimals(1);
+        box->setSingleStep(1);
+        box->setRange(-kWidest / 10.0, kWidest / 10.0);
+        box->setValue(tenthsValue / 10.0);
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        box->setAlignment(Qt::AlignRight);
+        box->setKeyboardTracking(false);
+        box->setAccessibleName(QString::fromUtf8(what));
+        place(box, x, y, 615, 315);
+        return box;
+    };
+    low_ = bound("MinM", left, top + 390, kLow, "Plus petite valeur de m");
+    slider_ = new QSlider(Qt::Horizontal, page);
+    slider_->setObjectName(QStringLiteral("SliderM"));
+    slider_->setFocusPolicy(Qt::StrongFocus);
+    slider_->setTracking(true); // a drag runs at every position it passes
+    slider_->setSingleStep(1);
+    slider_->setPageStep(10);
+    slider_->setAccessibleName(QStringLiteral("Valeur de m"));
+    place(slider_, left + 660, top + 390, 2175, 315);
+    high_ = bound("MaxM", left + 2880, top + 390, kHigh, "Plus grande valeur de m");
+
+    connect(slider_, &QSlider::valueChanged, this, [this] {
+        showValue();
+        if (!rebuilding_)
+            emit changed();
+    });
+    connect(low_, &QDoubleSpinBox::valueChanged, this, &Parameter::boundsChanged);
+    connect(high_, &QDoubleSpinBox::valueChanged, this, &Parameter::boundsChanged);
+    connect(button_, &QPushButton::clicked, this, &Parameter::discussionAsked);
+
+    rebuild(0);
+    setVisible(false);
+}
+
+std::vector<QWidget *> Parameter::tabOrder() const
+{
+    return {low_, slider_, high_, button_};
+}
+
+void Parameter::setVisible(bool visible)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{label_, slider_, low_, high_, button_})
+        if (w->isHidden() == visible)
+            w->setVisible(visible);
+}
+
+bool Parameter::isVisible() const
+{
+    return !slider_->isHidden();
+}
+
+ParameterValue Parameter::value() const
+{
+    return stops_[static_cast<std::size_t>(slider_->value())];
+}
+
+void Parameter::setSpecials(std::vector<ParameterValue> specials)
+{
+    const mpq_class keep = value().value;
+    specials_ = std::move(specials);
+    rebuild(keep);
+}
+
+void Parameter::boundsChanged()
+{
+    const mpq_class keep = value().value;
+    rebuild(keep);
+    if (value().value != keep)
+        emit changed();
+}
+
+void Parameter::setValue(const mpq_class &m)
+{
+    const int low = std::lround(low_->value() * 10), high = std::lround(high_->value() * 10);
+    if (m < tenths(low) || m > tenths(high)) {
+        const QSignalBlocker a(low_), b(high_);
+        low_->setValue(std::min(low, floorTenths(m)) / 10.0);
+        high_->setValue(std::max(high, ceilTenths(m)) / 10.0);
+    }
+    const mpq_class before = value().value;
+    rebuild(m);
+    if (value().value != before)
+        emit changed();
+}
+
+void Parameter::rebuild(const mpq_class &keep)
+{
+    int low = std::lround(low_->value() * 10), high = std::lround(high_->value() * 10);
+    if (low > high)
+        std::swap(low, high);
+    stops_ = sliderStops(low, high, specials_);
+    // The position of `keep`, or the nearest one.
+    std::size_t index = 0;
+    for (std::size_t k = 0; k < stops_.size(); ++k)
+        if (abs(stops_[k].value - keep) < abs(stops_[index].value - keep))
+            index = k;
+    rebuilding_ = true;
+    slider_->setRange(0, static_cast<int>(stops_.size()) - 1);
+    slider_->setValue(static_cast<int>(index));
+    rebuilding_ = false;
+    showValue();
+}
+
+void Parameter::showValue()
+{
+    const QString text = QString::fromStdString(value().text);
+    label_->setText(text);
+    slider_->setAccessibleDescription(text);
+}
+
+} // namespace talvenor

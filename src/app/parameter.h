@@ -1,0 +1,85 @@
+#pragma once
+// The slider of m on the main window: shown while a box holds m, it says "m = …" and moves m
+// by tenths between two bounds the user may change (−5 and 5 at first), stopping also on each
+// special value of the discussion, so that dragging across one shows the case there. Beside
+// it, "Discussion suivant m" opens the discussion (app/discussion_window.h).
+//
+// Each position of the slider is one exact value of m; the slider's integer value is its
+// index. Moving it (a drag, a click, a key) reports `changed` at every position it passes;
+// the window then runs the boxes at that value.
+
+#include "analysis/discussion.h"
+#include "analysis/shown_run.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QWidget;
+
+namespace talvenor
+{
+
+// The positions of the slider between low and high (in tenths of m): every tenth, and the
+// special values between the bounds, in increasing order; a special value that is a tenth
+// takes that tenth's place with its own text.
+std::vector<ParameterValue> sliderStops(int lowTenths, int highTenths,
+                                        const std::vector<ParameterValue> &specials);
+
+// The special values of a discussion as the slider says them: "m = −2", "m = √2",
+// "m ≈ 1.324717957".
+std::vector<ParameterValue> specialStops(const Discussion &discussion);
+
+// "m = 0.5", "m = −1/3": a value of m written with the minus sign U+2212.
+std::string parameterText(const mpq_class &m);
+
+class Parameter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The controls are made on `page`, hidden, with their top-left corner at (left, top)
+    // twips: "m = …" and the button on one line, the slider between its bounds on the next.
+    Parameter(QWidget *page, double left, double top);
+
+    void setVisible(bool visible);
+    bool isVisible() const;
+
+    // The special values changed (the boxes were edited): the slider keeps its value, or
+    // the nearest position.
+    void setSpecials(std::vector<ParameterValue> specials);
+
+    // The value the slider shows.
+    ParameterValue value() const;
+    // Moves the slider to m, widening its bounds to the tenths around m when m lies outside;
+    // reports `changed` when the value moves.
+    void setValue(const mpq_class &m);
+
+    QSlider *slider() const { return slider_; }
+    QPushButton *discussionButton() const { return button_; }
+    // The controls, in the order Tab visits them.
+    std::vector<QWidget *> tabOrder() const;
+
+signals:
+    void changed();
+    void discussionAsked();
+
+private:
+    void rebuild(const mpq_class &keep);
+    void showValue();
+    void boundsChanged();
+
+    QLabel *label_ = nullptr;
+    QSlider *slider_ = nullptr;
+    QDoubleSpinBox *low_ = nullptr, *high_ = nullptr;
+    QPushButton *button_ = nullptr;
+    std::vector<ParameterValue> specials_;
+    std::vector<ParameterValue> stops_;
+    bool rebuilding_ = false;
+};
+
+} // namespace talvenor
