@@ -1,0 +1,189 @@
+// The main window with m in its boxes: the key filter, the slider of m, the refusal of a box
+// with m, and the discussion's window and printed page.
+
+#include "app/discussion_window.h"
+#include "app/parameter.h"
+
+#include "form1_window.h"
+
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace talvenor;
+
+namespace
+{
+
+// "Discuter, suivant les valeurs du réel m, la position des plans x + m y + z = 1,
+// m x + y + z = m, x + y + m z = m²": det = −(m − 1)²(m + 2).
+const QStringList kClassic = boxesOf("1 m 1 1 / m 1 1 m / 1 1 m m²");
+
+QString verdict(Outcome outcome)
+{
+    return QString::fromUtf8(outcomeText(outcome));
+}
+
+} // namespace
+
+class TestParameter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyFilter_data();
+    void keyFilter();
+    void sliderStopsOnSpecialValues();
+    void sliderRunsAtItsValue();
+    void boxWithMRefused();
+    void discussionSetsSliderAndPrints();
+};
+
+// The letters of a polynomial in m pass silently; every other letter still raises the
+// layout's message, M included.
+void TestParameter::keyFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("alert");
+    QTest::newRow("m") << "m" << false;
+    QTest::newRow("caret") << "^" << false;
+    QTest::newRow("square") << QString::fromUtf8("²") << false;
+    QTest::newRow("parentheses") << "(" << false;
+    QTest::newRow("closing parenthesis") << ")" << false;
+    QTest::newRow("plus") << "+" << false;
+    QTest::newRow("capital M") << "M" << true;
+    QTest::newRow("another letter") << "n" << true;
+    QTest::newRow("x") << "x" << true;
+}
+
+void TestParameter::keyFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, alert);
+    Window w;
+    QLineEdit *box = w.box(5);
+    box->setFocus();
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, {});
+    QCOMPARE(box->text(), typed); // the character reaches the box either way
+    QCOMPARE(w.alerts.alerts.size(), std::size_t(alert ? 1 : 0));
+    if (alert)
+        QCOMPARE(w.alerts.alerts.front().text, QStringLiteral("Input: only numbers!!!"));
+}
+
+// Tenths between the bounds, and a special value that is no tenth between its neighbours.
+void TestParameter::sliderStopsOnSpecialValues()
+{
+    const std::vector<ParameterValue> stops =
+        sliderStops(-10, 10, {{mpq_class(-2), "m = −2"}, {mpq_class(1, 3), "m = 1/3"}});
+    QCOMPARE(stops.size(), std::size_t(22)); // 21 tenths, and 1/3; −2 is outside
+    QCOMPARE(stops.front().value, mpq_class(-1));
+    QCOMPARE(stops[13].value, mpq_class(3, 10));
+    QCOMPARE(stops[14].value, mpq_class(1, 3));
+    QCOMPARE(QString::fromStdString(stops[14].text), QStringLiteral("m = 1/3"));
+    QCOMPARE(stops[15].value, mpq_class(2, 5));
+    QCOMPARE(QString::fromStdString(stops[5].text), QString::fromUtf8("m = −0.5"));
+}
+
+// Typing m shows the slider; its keys run the boxes at each value, keep the focus on it, and
+// at a special value the verdict changes; the boxes keep m.
+void TestParameter::sliderRunsAtItsValue()
+{
+    Window w;
+    auto *slider = w.get<QSlider>(QStringLiteral("SliderM"));
+    QVERIFY(slider->isHidden());
+    w.type(kClassic);
+    QVERIFY(!slider->isHidden());
+    QVERIFY(!w.get(QStringLiteral("CommandM"))->isHidden());
+
+    w.click("Command2"); // RUN at m = 0: one common point
+    QCOMPARE(w.label(9)->text(), verdict(Outcome::Pierces));
+    QCOMPARE(w.form.shownRun().m->value, mpq_class(0));
+    QCOMPARE(w.label(5)->text(), QStringLiteral("0.5")); // x = (m + 1)/(m + 2)
+
+    slider->setFocus();
+    for (int k = 0; k < 10; ++k)
+        QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(w.get<QLabel>(QStringLiteral("LabelM"))->text(), QStringLiteral("m = 1"));
+    QCOMPARE(w.form.shownRun().m->value, mpq_class(1));
+    QCOMPARE(w.label(9)->text(), verdict(Outcome::ThreeParallel)); // three planes x + y + z = 1
+    QCOMPARE(w.focus(), QStringLiteral("SliderM"));
+    QVERIFY(w.label(9)->accessibleName().startsWith(QStringLiteral("m = 1 : ")));
+    QCOMPARE(w.box(1)->text(), QStringLiteral("m"));
+    QCOMPARE(w.form.shownRun().run->texts[1], std::string("1"));
+
+    QTest::keyClick(slider, Qt::Key_Right); // m = 1.1: a point again
+    QCOMPARE(w.label(9)->text(), verdict(Outcome::Pierces));
+
+    w.type(kPiercing); // no m: the slider goes
+    QVERIFY(slider->isHidden());
+}
+
+// A box with m that is no polynomial of degree 2 at most: RUN says which box, draws nothing,
+// and leaves the boxes as typed.
+void TestParameter::boxWithMRefused()
+{
+    Window w;
+    w.run(kPiercing);
+    QVERIFY(w.form.shownRun().run);
+    QStringList boxes = kClassic;
+    boxes[4] = QStringLiteral("m^3");
+    w.run(boxes);
+    QCOMPARE(w.alerts.alerts.size(), std::size_t(1));
+    QVERIFY2(w.alerts.alerts.front().text.startsWith(
+                 QString::fromUtf8("P2, coefficient de x : « m^3 » — degré 3")),
+             qPrintable(w.alerts.alerts.front().text));
+    QVERIFY(!w.form.shownRun().run);
+    QCOMPARE(w.box(4)->text(), QStringLiteral("m^3"));
+    QCOMPARE(w.focus(), QStringLiteral("Text1(4)"));
+}
+
+// The discussion's window: a line about a special value sets the slider there, and the page
+// it prints reads the determinant and the special values.
+void TestParameter::discussionSetsSliderAndPrints()
+{
+    Window w;
+    w.type(kClassic);
+    w.click("Command2");
+    QTest::keyClick(&w.form, Qt::Key_F9);
+    DiscussionWindow *window = w.form.discussionWindow();
+    QVERIFY(window && window->isVisible());
+
+    // Choose the line "Pour m = −2 : …" with the keyboard.
+    QListWidget *list = window->lines();
+    int row = -1;
+    for (int k = 0; k < list->count(); ++k)
+        if (list->item(k)->text().startsWith(QString::fromUtf8("Pour m = −2")))
+            row = k;
+    QVERIFY(row >= 0);
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(w.form.shownRun().m->value, mpq_class(-2));
+    QCOMPARE(w.label(9)->text(), verdict(Outcome::LineParallel)); // a prism
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("discussion.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        window->print(printer);
+    }
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess process;
+    process.start(pdftotext,
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString page = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char *expected :
+         {"TALVENOR — Plans de l'espace", "x + m y + z = 1", "= −(m − 1)²(m + 2)",
+          "m = −2 ou m = 1", "Pour m = −2 :", "Pour m = 1 :"})
+        QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
+}
+
+QTEST_MAIN(TestParameter)
+#include "tst_parameter.moc"
