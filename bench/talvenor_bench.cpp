@@ -52,6 +52,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -520,6 +521,45 @@ void BM_run_against_floor(benchmark::State &state)
     againstFloor(state, w, [&] { w.form.Command2_Click(); });
 }
 BENCHMARK(BM_run_against_floor)->Unit(benchmark::kMicrosecond);
+
+// A step of the slider of m against a RUN, timed in turn in the same window on the family
+// x + m y + z = 1, m x + y + z = m, x + y + m z = m²: a Right or Left key on the slider (m
+// between 0 and 0.1, one common point at both), from the key event to the repainted window,
+// and RUN clicked at the value the slider shows. The goal is a ratio within 1.2.
+void BM_m_step_against_run(benchmark::State &state)
+{
+    Window w;
+    const char *texts[12] = {"1", "m", "1", "1", "m", "1", "1", "m", "1", "1", "m", "m²"};
+    for (int i = 0; i < 12; ++i)
+        w.form.findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(i))
+            ->setText(QString::fromUtf8(texts[i]));
+    auto *slider = w.form.findChild<QSlider *>(QStringLiteral("SliderM"));
+    w.form.Command2_Click();
+    w.settle();
+    QElapsedTimer timer;
+    std::int64_t runNs = 0, stepNs = 0;
+    bool right = true;
+    for (auto _ : state) {
+        timer.start();
+        w.form.Command2_Click();
+        w.settle();
+        runNs += timer.nsecsElapsed();
+        timer.start();
+        const Qt::Key key = right ? Qt::Key_Right : Qt::Key_Left;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(slider, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(slider, &release);
+        w.settle();
+        stepNs += timer.nsecsElapsed();
+        right = !right;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["run_us"] = static_cast<double>(runNs) / n / 1000;
+    state.counters["step_us"] = static_cast<double>(stepNs) / n / 1000;
+    state.counters["ratio"] = static_cast<double>(stepNs) / static_cast<double>(runNs);
+}
+BENCHMARK(BM_m_step_against_run)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------------------------------
 // The projector view
