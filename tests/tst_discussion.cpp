@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "analysis/discussion.h"
+#include "numbers/boxes.h"
 #include "system_notation.h"
 
 #include <cmath>
@@ -302,8 +303,8 @@ void TestDiscussion::refusedBox()
     const FamilyReading reading = readFamily(textsOf("1 m³ 1 1"));
     QVERIFY(!reading.family);
     QCOMPARE(text(reading.message),
-             QString::fromUtf8("P1, coefficient de y : « m³ » — degré 3 : une case n'admet m "
-                               "qu'au degré 2 au plus"));
+             QString::fromUtf8("P1, coefficient de y : «\u00a0m³\u00a0» — degré 3 : une case "
+                               "n'admet m qu'au degré 2 au plus"));
     QCOMPARE(text(boxName(11)), QString::fromUtf8("P3, second membre"));
 }
 
@@ -316,7 +317,7 @@ void TestDiscussion::uncomputableBox()
     QCOMPARE(text(boxesAt(*reading.family, 2)[1]), "2");
     QCOMPARE(text(boxesAt(*reading.family, 2)[3]), "1/0");
     const Discussion d = discuss(*reading.family);
-    QCOMPARE(text(d.error), QString::fromUtf8("P1, second membre : « 1/0 » — incalculable"));
+    QCOMPARE(text(d.error), QString::fromUtf8("P1, second membre : «\u00a01/0\u00a0» — incalculable"));
     QVERIFY(d.specials.empty());
 }
 

@@ -133,7 +133,7 @@ void TestParameter::boxWithMRefused()
     w.run(boxes);
     QCOMPARE(w.alerts.alerts.size(), std::size_t(1));
     QVERIFY2(w.alerts.alerts.front().text.startsWith(
-                 QString::fromUtf8("P2, coefficient de x : « m^3 » — degré 3")),
+                 QString::fromUtf8("P2, coefficient de x : «\u00a0m^3\u00a0» — degré 3")),
              qPrintable(w.alerts.alerts.front().text));
     QVERIFY(!w.form.shownRun().run);
     QCOMPARE(w.box(4)->text(), QStringLiteral("m^3"));

@@ -52,11 +52,6 @@ Polynomial determinant(const Entries &c, int p, int q, int r)
            c[0][r] * minor(c, 1, 2, p, q);
 }
 
-std::string plane(int row)
-{
-    return "P" + std::to_string(row);
-}
-
 // The decisions of a RUN made on the polynomials at a root of m: a quantity is 0 there when
 // `vanishes` says so. Rows are numbered from 1. The sentences of the why are composed from
 // these answers by the same functions as a RUN's (analysis/why.h).
@@ -276,7 +271,7 @@ FamilyReading readFamily(const FamilyTexts &texts)
     family.texts = texts;
     for (int i = 0; i < 12; ++i) {
         const std::string &text = texts[static_cast<std::size_t>(i)];
-        const std::string quoted = boxName(i) + " : « " + text + " » — ";
+        const std::string quoted = boxName(i) + " : " + guillemets(text) + " — ";
         if (holdsParameter(text)) {
             const PolynomialReading p = readPolynomial(text);
             if (!p.value) {

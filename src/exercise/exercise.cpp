@@ -286,7 +286,7 @@ bool parameterCoefficient(std::string text, bool negative, bool right, std::stri
     if (holdsParameter(text)) {
         const PolynomialReading p = readPolynomial(text);
         if (!p.value) {
-            fault = "« " + text + " » : " + p.reason;
+            fault = guillemets(text) + " : " + p.reason;
             return false;
         }
         box = parameterBox(negative ? -*p.value : *p.value);
@@ -296,7 +296,7 @@ bool parameterCoefficient(std::string text, bool negative, bool right, std::stri
     const std::optional<std::string> number = coefficient(text, pos);
     skipBlanks(text, pos);
     if (!number || pos < text.size()) {
-        fault = number ? unexpected(text, pos) : "« " + text + " » n'est pas un coefficient";
+        fault = number ? unexpected(text, pos) : guillemets(text) + " n'est pas un coefficient";
         return false;
     }
     box = (negative ? "-" : "") + *number;
