@@ -317,7 +317,8 @@ void TestDiscussion::uncomputableBox()
     QCOMPARE(text(boxesAt(*reading.family, 2)[1]), "2");
     QCOMPARE(text(boxesAt(*reading.family, 2)[3]), "1/0");
     const Discussion d = discuss(*reading.family);
-    QCOMPARE(text(d.error), QString::fromUtf8("P1, second membre : «\u00a01/0\u00a0» — incalculable"));
+    QCOMPARE(text(d.error),
+             QString::fromUtf8("P1, second membre : «\u00a01/0\u00a0» — incalculable"));
     QVERIFY(d.specials.empty());
 }
 
