@@ -120,7 +120,7 @@ void TestAccessibility::accessibleNames_data()
     row(false, "Text1(0)", "P1, coefficient de x");
     row(false, "Text1(5)", "P2, coefficient de y");
     row(false, "Text1(10)", "P3, coefficient de z");
-    row(false, "Text1(11)", "P3, second membre");
+    row(false, "Text1(11)", "P3, terme constant");
     // A result label's name carries its value: a screen reader reads the name of a label
     // instead of its text.
     row(false, "Label9",

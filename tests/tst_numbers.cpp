@@ -563,7 +563,7 @@ void TestNumbers::boxNotes_data()
     row("long text cut", 2, "1234567890123456789012345678901234567890xyz",
         "«nb1234567890123456789012345678901234567890…nb» lu comme "
         "1234567890123456789012345678901234567890");
-    row("zero divisor", 3, "1/0", "", "P1, second membre : 1/0 — division par zéro");
+    row("zero divisor", 3, "1/0", "", "P1, terme constant : 1/0 — division par zéro");
     row("zero divisor, a letter after", 9, "2/ 0.0b", "«nb2/nb0.0bnb» lu comme 2/0.0",
         "P3, coefficient de y : 2/0.0 — division par zéro");
 }
