@@ -91,6 +91,7 @@ private slots:
     void svgOfUncomputableRun();
     void svgDotsOnPixels();
     void pngIsThePicture();
+    void jpegKeepsDotColours();
     void savedKind_data();
     void savedKind();
     void copyImage_data();
@@ -218,6 +219,37 @@ void TestExport::pngIsThePicture()
     QCOMPARE(middleOf(saved), middleOf(w.picture()->image()));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              figureImage(w.form.figure()).convertToFormat(QImage::Format_RGB32));
+}
+
+// The one-pixel red dots of the negative axes and the blue line stay red and blue in a JPEG:
+// no colour plane is halved. Halved, a red dot among white pixels comes out a pale
+// brownish pink.
+void TestExport::jpegKeepsDotColours()
+{
+    Window w;
+    w.run(kPiercing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.jpg"));
+    QVERIFY(w.form.saveFigure(path));
+    const QImage saved(path, "JPEG");
+    const QImage drawn = figureImage(w.form.figure()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), drawn.size());
+    int dots = 0, kept = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb want = drawn.pixel(x, y);
+            if (want != colours::red && want != colours::blue)
+                continue;
+            ++dots;
+            const QColor got(saved.pixel(x, y));
+            // The dot's own channel well above the two others.
+            const int own = want == colours::red ? got.red() : got.blue();
+            const int others = want == colours::red ? std::max(got.green(), got.blue())
+                                                    : std::max(got.red(), got.green());
+            kept += own >= 180 && own - others >= 120;
+        }
+    QVERIFY2(dots > 500, qPrintable(QString::number(dots)));
+    QVERIFY2(kept >= dots * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(kept).arg(dots)));
 }
 
 // The kind written is the one the name asks for; a name asking for none is given ".png".

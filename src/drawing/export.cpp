@@ -1,6 +1,7 @@
 #include "drawing/export.h"
 
 #include "analysis/description.h"
+#include "drawing/jpeg.h"
 #include "drawing/svg.h"
 #include "exercise/exercise.h"
 
@@ -73,14 +74,14 @@ FigureFile figureFile(const Figure &figure, const QString &asked)
         file.data = figureSvgData(figure);
         return file;
     }
+    if (kind == FigureKind::Jpeg) {
+        // A line drawing: every pixel's colour kept, little compression.
+        file.data = jpegBytes(figureImage(figure));
+        return file;
+    }
     QBuffer buffer(&file.data);
     buffer.open(QIODevice::WriteOnly);
-    const bool encoded =
-        kind == FigureKind::Jpeg
-            // A line drawing: little compression, so that the dots and lines stay sharp.
-            ? figureImage(figure).convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 95)
-            : figureImage(figure).save(&buffer, "PNG");
-    if (!encoded)
+    if (!figureImage(figure).save(&buffer, "PNG"))
         file.data.clear();
     return file;
 }
