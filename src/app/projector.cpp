@@ -84,7 +84,7 @@ public:
 
     int widthFactor() const
     {
-        const int picture = figure_ ? figure_->picture.width() : 0;
+        const int picture = figure_ ? figureSize(*figure_).width() : 0;
         return projectorWidthFactor(width(), picture > 0 ? picture : width());
     }
 
@@ -102,7 +102,7 @@ public:
         if (figure_) {
             QPainter painter(&image_);
             const QSize side = size().expandedTo(QSize(1, 1));
-            const int picture = figure_->picture.width();
+            const int picture = figureSize(*figure_).width();
             const double grow = picture > 0 ? static_cast<double>(side.width()) / picture : 1;
             paintFigure(painter, figure_->log, side,
                         largeLetters(figure_->labels, grow, QSizeF(side)), widthFactor());

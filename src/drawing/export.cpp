@@ -37,6 +37,11 @@ FigureKind kindOfName(const QString &path)
 
 } // namespace
 
+QSize figureSize(const Figure &figure)
+{
+    return figure.picture.deviceIndependentSize().toSize();
+}
+
 QImage figureImage(const Figure &figure)
 {
     QImage image = figure.picture.copy();
@@ -47,7 +52,7 @@ QImage figureImage(const Figure &figure)
 
 QByteArray figureSvgData(const Figure &figure)
 {
-    return figureSvg(figure.log, figure.picture.size(), figure.labels, figure.title,
+    return figureSvg(figure.log, figureSize(figure), figure.labels, figure.title,
                      figure.description);
 }
 
@@ -93,7 +98,7 @@ QString printedTitle()
 
 bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown)
 {
-    const QSize size = figure.picture.size();
+    const QSize size = figureSize(figure);
     const QString title = printedTitle();
 
     // Margins of at least 15 mm all round: wider ones chosen in the dialog stay.

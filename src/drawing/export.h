@@ -29,6 +29,9 @@ struct Figure {
     QString description;             // the SVG's description: the figure in words
 };
 
+// The figure's size in its own pixels, the picture's on screen: its image may have more, the
+// device's pixels at 150 % or 200 %.
+QSize figureSize(const Figure &figure);
 // The picture with its axis letters.
 QImage figureImage(const Figure &figure);
 // The figure as an SVG drawing, replayed from its log.
