@@ -143,13 +143,18 @@ void Picture::dottedLine(long double x1, long double y1, long double x2, long do
     const long double r = ratio_;
     const QPoint p(static_cast<int>(std::lround(x1 / r)), static_cast<int>(std::lround(y1 / r)));
     const QPoint q(static_cast<int>(std::lround(x2 / r)), static_cast<int>(std::lround(y2 / r)));
-    const std::vector<QPoint> dots = p == q ? std::vector<QPoint>{p} : dottedLinePixels(p, q);
+    // The raster engine's pattern at 100 %, one pixel lit and two left along the longer
+    // axis from p, computed here rather than drawn and read back: a run draws dozens of
+    // dotted lines.
+    const int n = std::max(std::abs(q.x() - p.x()), std::abs(q.y() - p.y()));
     const int side = devicePixels(1);
     const QColor fill = QColor::fromRgb(colour);
     QPainter &painter = this->painter();
-    for (const QPoint &dot : dots) {
-        const QPoint at(static_cast<int>(std::floor(dot.x() * ratio_ + 0.5)),
-                        static_cast<int>(std::floor(dot.y() * ratio_ + 0.5)));
+    for (int i = 0; i <= n; i += 3) {
+        const double t = n == 0 ? 0 : static_cast<double>(i) / n;
+        const double x = p.x() + t * (q.x() - p.x()), y = p.y() + t * (q.y() - p.y());
+        const QPoint at(static_cast<int>(std::floor(std::round(x) * ratio_ + 0.5)),
+                        static_cast<int>(std::floor(std::round(y) * ratio_ + 0.5)));
         painter.fillRect(block(at, side), fill);
     }
 }
