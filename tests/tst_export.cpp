@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -102,6 +104,7 @@ private slots:
     void failedSave();
     void print_data();
     void print();
+    void printedPageText();
     void dialogsInFrench();
 };
 
@@ -435,6 +438,34 @@ void TestExport::print()
     QCOMPARE(pdf.open(QIODevice::ReadOnly), works);
     if (works)
         QVERIFY(pdf.readAll().startsWith("%PDF"));
+}
+
+// The printed page read back as text: under the figure the equations, the verdict, the case,
+// the point and direction exactly (x + y + 5z = 1, x = y, x + y = 4z: ninths), and a legend
+// that names the common line by its style.
+void TestExport::printedPageText()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    Window w;
+    w.run(boxesOf("1 1 5 1 / 1 -1 0 0 / 1 1 -4 0"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(w.form.printFigure(printer));
+    QProcess reader;
+    reader.start(pdftotext, {path, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(10000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const char *expected :
+         {"TALVENOR — Plans de l'espace", "P1 : x + y + 5z = 1", "Un seul point commun",
+          "Point de percée : (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", "Vecteur directeur : (4, 4, 2)",
+          "Droite commune à P2 et P3 (la droite bleue) : la "
+          "ligne de points serrés"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 }
 
 // Qt's own buttons speak French once the program's translations are installed.
