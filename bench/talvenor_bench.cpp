@@ -20,6 +20,9 @@
 // - against floor: a RUN, or a step, timed in turn with a repaint of Picture1 alone in the
 //   same process, reporting floor_us, action_us and their ratio. The state of the machine
 //   drifts from one run of the benchmark to the next, so ratios are read from these pairs.
+// - at 200 %: the picture's repaint, a RUN, and a RUN and a step against that floor, on a
+//   window on the benchmark's second offscreen screen, which Qt scales by 2
+//   (QT_SCREEN_SCALE_FACTORS), so that the picture's image has four times the pixels.
 // The window benchmarks count what each iteration repaints: paints (paint events) and
 // painted_px (the area of their regions, in pixels).
 // The projector view, full screen over the same window after the same RUN:
@@ -51,6 +54,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -281,13 +285,27 @@ public:
     std::int64_t paints = 0, area = 0, picturePaints = 0;
 };
 
-// A main window as the program shows it, laid out for a 1280 x 1024 screen.
+// The screen at 200 %, offscreen: the second screen of the benchmark's own, scaled by 2.
+QScreen *screenAt200()
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == 2)
+            return screen;
+    return nullptr;
+}
+
+// A main window as the program shows it, laid out for a 1280 x 1024 screen; on the screen
+// given, else the first.
 struct Window {
     Form1 form;
     NoAlerts alerts;
 
-    Window()
+    explicit Window(QScreen *screen = nullptr)
     {
+        if (screen) {
+            form.setScreen(screen);
+            form.move(screen->geometry().topLeft());
+        }
         form.setAlerts(&alerts);
         form.load(twipsOf(1280), twipsOf(1024));
         form.show();
@@ -561,6 +579,58 @@ void BM_m_step_against_run(benchmark::State &state)
 }
 BENCHMARK(BM_m_step_against_run)->Unit(benchmark::kMicrosecond);
 
+// The same at 200 %, where Picture1's image has four times the pixels: its repaint alone, a
+// RUN and a step, each against that floor. Skipped where no screen is at 200 % (on X, run
+// the whole benchmark again with QT_SCALE_FACTOR=2).
+bool skipWithout200(benchmark::State &state)
+{
+    if (screenAt200())
+        return false;
+    state.SkipWithError("no screen at 200 %");
+    return true;
+}
+
+void BM_picture_repaint_200(benchmark::State &state)
+{
+    if (skipWithout200(state))
+        return;
+    Window w(screenAt200());
+    QWidget *picture = w.picture();
+    state.counters["ratio_of_device"] = picture->devicePixelRatioF();
+    for (auto _ : state) {
+        picture->update();
+        w.settle();
+    }
+}
+BENCHMARK(BM_picture_repaint_200)->Unit(benchmark::kMicrosecond);
+
+void BM_run_200(benchmark::State &state)
+{
+    if (skipWithout200(state))
+        return;
+    Window w(screenAt200());
+    withRepaint(state, w, [&] { w.form.Command2_Click(); });
+}
+BENCHMARK(BM_run_200)->Unit(benchmark::kMicrosecond);
+
+void BM_scale_step_against_floor_200(benchmark::State &state)
+{
+    if (skipWithout200(state))
+        return;
+    Window w(screenAt200());
+    againstFloor(state, w, Stepper(w.bar()));
+}
+BENCHMARK(BM_scale_step_against_floor_200)->Unit(benchmark::kMicrosecond);
+
+void BM_run_against_floor_200(benchmark::State &state)
+{
+    if (skipWithout200(state))
+        return;
+    Window w(screenAt200());
+    againstFloor(state, w, [&] { w.form.Command2_Click(); });
+}
+BENCHMARK(BM_run_against_floor_200)->Unit(benchmark::kMicrosecond);
+
 // ---------------------------------------------------------------------------------------
 // The projector view
 
@@ -706,16 +776,21 @@ BENCHMARK(BM_projector_figure)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // Offscreen, on a screen of the size of a classroom projector's.
+    // Offscreen, on a screen of the size of a classroom projector's, and beside it another
+    // of the same pixels at 200 %.
     QTemporaryDir config;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         const QString path = config.filePath(QStringLiteral("screen.json"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                           "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96},
+                          {"name": "bench200", "x": 1920, "y": 0, "width": 1920,
                            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96}]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
+            qputenv("QT_SCREEN_SCALE_FACTORS", "bench=1;bench200=2");
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

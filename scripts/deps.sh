@@ -12,11 +12,12 @@
 # package lists.
 set -eu
 
-# Compiling, the Qt libraries and tools, GMP for the exact rationals, the fonts the windows
-# ask for (Liberation Sans has the widths of Arial; DejaVu for offscreen text), and Qt's own
-# French texts for its dialogs and standard buttons.
+# Compiling, the Qt libraries and tools, GMP for the exact rationals, libjpeg for JPEG images
+# that keep the colour of every pixel, the fonts the windows ask for (Liberation Sans has the
+# widths of Arial; DejaVu for offscreen text), and Qt's own French texts for its dialogs and
+# standard buttons.
 build_and_run="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgmp-dev
-    fonts-liberation fonts-dejavu-core qt6-translations-l10n"
+    libjpeg-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
 
 # What the tests call besides the build:
 # - a virtual X display for the smoke test, and the X tools it drives and reads it with
@@ -25,9 +26,10 @@ build_and_run="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg
 #   dpkg-shlibdeps (dpkg-dev) which libraries it needs; lintian judges the result;
 # - the validators of the desktop entry and the AppStream metadata, and shared-mime-info's
 #   update-mime-database for the exercise files' type;
-# - clang with its runtime for the fuzzers, and clang-format for the layout of the sources.
+# - clang with its runtime for the fuzzers, and clang-format for the layout of the sources;
+# - poppler-utils, whose pdftotext reads printed pages back.
 tests="xvfb xauth xdotool x11-utils file dpkg-dev lintian desktop-file-utils appstream
-    shared-mime-info clang libclang-rt-14-dev clang-format"
+    shared-mime-info clang libclang-rt-14-dev clang-format poppler-utils"
 
 wanted=$build_and_run
 for argument in "$@"; do

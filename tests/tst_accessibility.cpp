@@ -120,12 +120,12 @@ void TestAccessibility::accessibleNames_data()
     row(false, "Text1(0)", "P1, coefficient de x");
     row(false, "Text1(5)", "P2, coefficient de y");
     row(false, "Text1(10)", "P3, coefficient de z");
-    row(false, "Text1(11)", "P3, second membre");
+    row(false, "Text1(11)", "P3, terme constant");
     // A result label's name carries its value: a screen reader reads the name of a label
     // instead of its text.
     row(false, "Label9",
         "La droite formée par P2 et P3 (droite bleue), perce le plan P1. Point de percée : x "
-        "= 1.0, y = 2.0, z = 3.0.");
+        "= 1.0, y = 2.0, z = 3.0. Un seul point commun");
     row(false, "Label5", "x = 1.0");
     row(false, "Label7", "z = 3.0");
     row(false, "Label16", "x = 1");

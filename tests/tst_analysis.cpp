@@ -2,6 +2,7 @@
 // what a screen reader says of the figure.
 
 #include "analysis/analysis.h"
+#include "analysis/case_line.h"
 #include "analysis/description.h"
 #include "analysis/why.h"
 
@@ -47,6 +48,10 @@ private slots:
     void whichCase();
     void description_data();
     void description();
+    void caseLine_data();
+    void caseLine();
+    void exactResults_data();
+    void exactResults();
 };
 
 // Which case, which verdict, which rows in black and which line in blue.
@@ -206,6 +211,76 @@ void TestAnalysis::description()
     QCOMPARE(QString::fromStdString(describeFigure(20, &run)), description);
     QVERIFY(QString::fromStdString(describeFigure(20, nullptr))
                 .endsWith(QString::fromUtf8("Aucun plan n'est tracé.")));
+}
+
+// The line under the verdict names the case, whichever the verdict.
+void TestAnalysis::caseLine_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("line");
+    auto row = [](const char *name, const char *system, const char *line) {
+        QTest::newRow(name) << QString::fromUtf8(system) << QString::fromUtf8(line);
+    };
+    // z axis common to x = 0 and y = 0, and in x + y = 0; moved to x + y = 5, three
+    // parallel lines.
+    row("sheaf", "1 1 0 0 / 1 0 0 0 / 0 1 0 0", "Faisceau : les trois plans contiennent la droite");
+    row("prism", "1 1 0 5 / 1 0 0 0 / 0 1 0 0",
+        "Prisme : les plans se coupent deux à deux selon trois droites parallèles");
+    row("parallel pair cut by a third", "1 0 0 1 / 1 0 0 2 / 0 0 1 3",
+        "Aucun point commun : P1 et P2 sont strictement parallèles");
+    row("parallel pair, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 7",
+        "Aucun point commun : P2 et P3 sont strictement parallèles");
+    row("coincident pair", "1 0 0 1 / 0 1 0 2 / 0 2 0 4", "P2 et P3 sont confondus");
+    row("three through a point", "1 0 0 1 / 0 1 0 2 / 0 0 1 3", "Un seul point commun");
+    row("two secant planes", "1 1 1 3 / 1 -1 0 0", "Droite commune, de direction (1, 1, −2)");
+    row("two secant planes, thirds", "1 0 0 0 / 0 1/3 1/2 0",
+        "Droite commune, de direction (0, −1/2, 1/3) ≈ (0, −0.5, 0.33)");
+    row("two parallel planes", "1 1 1 1 / 2 2 2 5",
+        "Aucun point commun : P1 et P2 sont strictement parallèles");
+    row("two coincident planes", "1 1 1 1 / 2 2 2 2", "P1 et P2 sont confondus");
+    row("three parallel, two coincident", "1 1 1 1 / 1 1 1 2 / 2 2 2 2",
+        "Aucun point commun : P1 et P3 sont confondus, P2 leur est strictement parallèle");
+    row("a row without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
+        "P2 n'est pas un plan : 0 = 5 (aucun point)");
+    row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
+        "Un seul point commun, non marqué : |det| ne dépasse pas 0.0000001");
+}
+
+void TestAnalysis::caseLine()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, line);
+    const TypedBoxes typed = typedOf(system.toUtf8().constData());
+    QCOMPARE(QString::fromStdString(talvenor::caseLine(typed, analyse(planesOf(typed)))), line);
+}
+
+// The piercing point and the direction of the blue line, exactly, for the room.
+void TestAnalysis::exactResults_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("direction");
+    // x + y + 5z = 1, x = y, x + y = 4z: the point (2/9, 2/9, 1/9), n2 x n3 = (4, 4, 2).
+    QTest::newRow("ninths") << "1 1 5 1 / 1 -1 0 0 / 1 1 -4 0"
+                            << QString::fromUtf8("(2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)")
+                            << "(4, 4, 2)";
+    QTest::newRow("no piercing point") << "1 0 0 1 / 1 0 0 2 / 0 0 1 3"
+                                       << ""
+                                       << "";
+    QTest::newRow("a box beyond the double") << "1 0 0 1e999 / 0 1 0 2 / 0 0 1 3"
+                                             << "incalculable"
+                                             << "(1, 0, 0)";
+}
+
+void TestAnalysis::exactResults()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, point);
+    QFETCH(QString, direction);
+    const TypedBoxes typed = typedOf(system.toUtf8().constData());
+    const Analysis run = analyse(planesOf(typed));
+    QCOMPARE(QString::fromStdString(exactPointText(typed, run)), point);
+    QCOMPARE(QString::fromStdString(exactDirectionText(typed, run)), direction);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysis)

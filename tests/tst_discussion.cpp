@@ -305,7 +305,7 @@ void TestDiscussion::refusedBox()
     QCOMPARE(text(reading.message),
              QString::fromUtf8("P1, coefficient de y : «\u00a0m³\u00a0» — degré 3 : une case "
                                "n'admet m qu'au degré 2 au plus"));
-    QCOMPARE(text(boxName(11)), QString::fromUtf8("P3, second membre"));
+    QCOMPARE(text(boxName(11)), QString::fromUtf8("P3, terme constant"));
 }
 
 // A box without m whose number cannot be computed: the boxes can still be set for a value
@@ -318,7 +318,7 @@ void TestDiscussion::uncomputableBox()
     QCOMPARE(text(boxesAt(*reading.family, 2)[3]), "1/0");
     const Discussion d = discuss(*reading.family);
     QCOMPARE(text(d.error),
-             QString::fromUtf8("P1, second membre : «\u00a01/0\u00a0» — incalculable"));
+             QString::fromUtf8("P1, terme constant : «\u00a01/0\u00a0» — incalculable"));
     QVERIFY(d.specials.empty());
 }
 

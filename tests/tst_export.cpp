@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -91,6 +93,7 @@ private slots:
     void svgOfUncomputableRun();
     void svgDotsOnPixels();
     void pngIsThePicture();
+    void jpegKeepsDotColours();
     void savedKind_data();
     void savedKind();
     void copyImage_data();
@@ -101,6 +104,7 @@ private slots:
     void failedSave();
     void print_data();
     void print();
+    void printedPageText();
     void dialogsInFrench();
 };
 
@@ -218,6 +222,37 @@ void TestExport::pngIsThePicture()
     QCOMPARE(middleOf(saved), middleOf(w.picture()->image()));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              figureImage(w.form.figure()).convertToFormat(QImage::Format_RGB32));
+}
+
+// The one-pixel red dots of the negative axes and the blue line stay red and blue in a JPEG:
+// no colour plane is halved. Halved, a red dot among white pixels comes out a pale
+// brownish pink.
+void TestExport::jpegKeepsDotColours()
+{
+    Window w;
+    w.run(kPiercing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.jpg"));
+    QVERIFY(w.form.saveFigure(path));
+    const QImage saved(path, "JPEG");
+    const QImage drawn = figureImage(w.form.figure()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), drawn.size());
+    int dots = 0, kept = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb want = drawn.pixel(x, y);
+            if (want != colours::red && want != colours::blue)
+                continue;
+            ++dots;
+            const QColor got(saved.pixel(x, y));
+            // The dot's own channel well above the two others.
+            const int own = want == colours::red ? got.red() : got.blue();
+            const int others = want == colours::red ? std::max(got.green(), got.blue())
+                                                    : std::max(got.red(), got.green());
+            kept += own >= 180 && own - others >= 120;
+        }
+    QVERIFY2(dots > 500, qPrintable(QString::number(dots)));
+    QVERIFY2(kept >= dots * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(kept).arg(dots)));
 }
 
 // The kind written is the one the name asks for; a name asking for none is given ".png".
@@ -403,6 +438,34 @@ void TestExport::print()
     QCOMPARE(pdf.open(QIODevice::ReadOnly), works);
     if (works)
         QVERIFY(pdf.readAll().startsWith("%PDF"));
+}
+
+// The printed page read back as text: under the figure the equations, the verdict, the case,
+// the point and direction exactly (x + y + 5z = 1, x = y, x + y = 4z: ninths), and a legend
+// that names the common line by its style.
+void TestExport::printedPageText()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    Window w;
+    w.run(boxesOf("1 1 5 1 / 1 -1 0 0 / 1 1 -4 0"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(w.form.printFigure(printer));
+    QProcess reader;
+    reader.start(pdftotext, {path, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(10000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const char *expected :
+         {"TALVENOR — Plans de l'espace", "P1 : x + y + 5z = 1", "Un seul point commun",
+          "Point de percée : (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", "Vecteur directeur : (4, 4, 2)",
+          "Droite commune à P2 et P3 (la droite bleue) : la "
+          "ligne de points serrés"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 }
 
 // Qt's own buttons speak French once the program's translations are installed.

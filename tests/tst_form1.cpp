@@ -576,7 +576,7 @@ void TestForm1::boxesAsRead_data()
 
     QTest::newRow("typeset minus typed") << fromUtf8("−1") << 0 << QString() << QString() << "-1.0";
     QTest::newRow("zero divisor") << "1/0" << 0
-                                  << fromUtf8("P1, second membre : 1/0 — division par zéro")
+                                  << fromUtf8("P1, terme constant : 1/0 — division par zéro")
                                   << QString() << QString();
     QTest::newRow("a letter after the number")
         << "2a" << 1 << QString() << fromUtf8("« 2a » lu comme 2") << "2.0";
@@ -629,7 +629,7 @@ void TestForm1::boxesAsRead()
     }
     // A box read whole is not marked; one read as its start is, and the verdict's why starts
     // with the warning, naming the box.
-    const QString warning = QStringLiteral("P1, second membre : ") + noBreakInQuotes(note);
+    const QString warning = QStringLiteral("P1, terme constant : ") + noBreakInQuotes(note);
     QCOMPARE(box->toolTip(), noBreakInQuotes(note));
     QCOMPARE(box->accessibleDescription(), box->toolTip());
     QCOMPARE(box->styleSheet().isEmpty(), note.isEmpty());

@@ -2,6 +2,7 @@
 // window (GAUSS >>), eliminates the system of the boxes (SYSTEME ECHELONNE) and returns
 // (BACK, or the window's close button); Détails, which shows the steps of the elimination.
 
+#include "app/echelon_projector.h"
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/picture.h"
@@ -11,11 +12,15 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -153,6 +158,8 @@ private slots:
     void detailsWhenStopped();
     void detailsFitTheWindow_data();
     void detailsFitTheWindow();
+    void projectorView();
+    void printedBoard();
 };
 
 // The load step: the window takes the screen's size, and both buttons end 200 twips from the
@@ -263,6 +270,8 @@ void TestForm2::tabOrder()
     QCOMPARE(QApplication::focusWidget(), back);
     QTest::keyClick(&form2, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), buttonOf(&form2, "CommandDetails"));
+    QTest::keyClick(&form2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), buttonOf(&form2, "CommandProjector"));
     QTest::keyClick(&form2, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), echelon);
 }
@@ -594,7 +603,7 @@ void TestForm2::detailsButton()
     QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
     QCOMPARE(cellText(form2, 17), QStringLiteral("5/3"));
     QCOMPARE(shownText(form2, QStringLiteral("Solution")),
-             QString::fromUtf8("x = 7/17   y = −4/17   z = 1/17"));
+             QString::fromUtf8("Une seule solution : x = 7/17   y = −4/17   z = 1/17"));
     // The keyboard presses it too.
     details->setFocus();
     QTest::keyClick(details, Qt::Key_Space);
@@ -640,14 +649,14 @@ void TestForm2::detailsShowSteps()
         QCOMPARE(shownText(form2, QStringLiteral("Operation(%1)").arg(i)),
                  QString::fromUtf8(operations[i].toUtf8()));
     QCOMPARE(shownText(form2, QStringLiteral("Solution")),
-             QString::fromUtf8("x = 7/17   y = −4/17   z = 1/17"));
+             QString::fromUtf8("Une seule solution : x = 7/17   y = −4/17   z = 1/17"));
     // A single solution has no verdict, with Détails or without.
     QVERIFY(!form2->findChild<QLabel *>(QStringLiteral("Label2"))->isVisible());
     // Read as their texts, the rows with their fractions.
     QAccessibleInterface *solution =
         QAccessible::queryAccessibleInterface(detail(form2, QStringLiteral("Solution")));
     QCOMPARE(solution->text(QAccessible::Name),
-             QString::fromUtf8("x = 7/17   y = −4/17   z = 1/17"));
+             QString::fromUtf8("Une seule solution : x = 7/17   y = −4/17   z = 1/17"));
     QCOMPARE(cell(form2, 16)->accessibleName(), QString::fromUtf8("Étape 2, ligne 2 : 0"));
     QCOMPARE(cell(form2, 32)->accessibleName(), QString::fromUtf8("Étape 3, ligne 3 : 0"));
     QCOMPARE(cell(form2, 4)->accessibleName(), QString::fromUtf8("Étape 1, ligne 2 : 1"));
@@ -727,7 +736,7 @@ void TestForm2::detailsOfStaleStages()
     QTest::mouseClick(details, Qt::LeftButton);
     QVERIFY(!verdict->isVisible());
     QCOMPARE(shownText(form2, QStringLiteral("Solution")),
-             QString::fromUtf8("x = 1   y = 2   z = 3"));
+             QString::fromUtf8("Une seule solution : x = 1   y = 2   z = 3"));
     QTest::mouseClick(details, Qt::LeftButton);
     QVERIFY(verdict->isVisible());
     QCOMPARE(verdict->text(), QString::fromUtf8("Infinité de solutions"));
@@ -839,6 +848,67 @@ void TestForm2::detailsFitTheWindow()
                  QPoint(talvenor::px(480 + 1080 * (i % 4)),
                         talvenor::px(240 + 2040 * (i / 12) + 600 * (i / 4 % 3))));
     form2.hide();
+}
+
+// F11 shows the stages full screen, with the single solution's line that the window's verdict
+// leaves empty; Escape gives the window back, its focus where it was.
+void TestForm2::projectorView()
+{
+    Window main;
+    main.type(kThirds);
+    Form2 *form2 = gauss(main);
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QVERIFY(hasFocus(form2, buttonOf(form2, "Command1")));
+    QTest::keyClick(form2, Qt::Key_F11);
+    talvenor::EchelonProjector *view = form2->projector();
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible() && view->isFullScreen());
+    const talvenor::EchelonBoard &board = view->board();
+    QCOMPARE(int(board.stages.size()), 3);
+    for (int s = 0; s < 3; ++s)
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(board.stages[s].cells[i], cellText(form2, 12 * s + i));
+    QCOMPARE(board.verdict,
+             QString::fromUtf8("Une seule solution : x = 7/17   y = −4/17   z = 1/17"));
+    QVERIFY(view->accessibleDescription().contains(QString::fromUtf8("Étape 3, ligne 3 : ")));
+    QVERIFY(!form2->findChild<QLabel *>(QStringLiteral("Label2"))->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QVERIFY(hasFocus(form2, buttonOf(form2, "Command1")));
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
+}
+
+// Ctrl+P's page, read back as text: the heading, the system, the stages with Détails, the
+// solution.
+void TestForm2::printedBoard()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    Window main;
+    main.type(kThirds);
+    Form2 *form2 = gauss(main);
+    QTest::mouseClick(buttonOf(form2, "CommandDetails"), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("elimination.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(form2->printBoard(printer));
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(10000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const char *expected :
+         {"TALVENOR — Élimination de Gauss", "(E1) 3x + y = 1", "Après élimination de y",
+          "L3 ← L3 + (2/5)·L2", "5/3", "Une seule solution : x = 7/17 y = −4/17 z = 1/17"}) {
+        QString simple = text.simplified();
+        QVERIFY2(simple.contains(QString::fromUtf8(expected)), qPrintable(simple));
+    }
+    QTest::mouseClick(buttonOf(form2, "CommandDetails"), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
 }
 
 QTEST_MAIN(TestForm2)

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "numbers/boxes.h"
+#include "numbers/exact_text.h"
 #include "numbers/formats.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
@@ -123,6 +124,8 @@ private slots:
     void exactFraction();
     void boxNotes_data();
     void boxNotes();
+    void vectorText_data();
+    void vectorText();
 };
 
 void TestNumbers::initTestCase()
@@ -563,7 +566,7 @@ void TestNumbers::boxNotes_data()
     row("long text cut", 2, "1234567890123456789012345678901234567890xyz",
         "«nb1234567890123456789012345678901234567890…nb» lu comme "
         "1234567890123456789012345678901234567890");
-    row("zero divisor", 3, "1/0", "", "P1, second membre : 1/0 — division par zéro");
+    row("zero divisor", 3, "1/0", "", "P1, terme constant : 1/0 — division par zéro");
     row("zero divisor, a letter after", 9, "2/ 0.0b", "«nb2/nb0.0bnb» lu comme 2/0.0",
         "P3, coefficient de y : 2/0.0 — division par zéro");
 }
@@ -595,6 +598,37 @@ void TestNumbers::boxNotes()
         QCOMPARE(refused->box, box);
         QCOMPARE(QString::fromStdString(refused->message), refusal);
     }
+}
+
+// A point or a vector for the room: fractions, decimals beside those that are not whole, and
+// a long fraction as its decimal.
+void TestNumbers::vectorText_data()
+{
+    QTest::addColumn<QString>("components"); // three fractions as GMP reads them
+    QTest::addColumn<QString>("text");
+    auto row = [](const char *name, const char *components, const char *text) {
+        QTest::newRow(name) << QString::fromUtf8(components) << QString::fromUtf8(text);
+    };
+    row("ninths", "2/9 2/9 1/9", "(2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)");
+    row("whole", "1 1 -2", "(1, 1, −2)");
+    row("small and negative", "-7/2 0 1/300", "(−7/2, 0, 1/300) ≈ (−3.5, 0, 0.0033)");
+    row("long fraction", "123456789/1000000007 1 2", "(≈ 0.123457, 1, 2)");
+    row("long, rounds up to 1", "99999999/100000000 1/2 0", "(≈ 1, 1/2, 0) ≈ (1, 0.5, 0)");
+    row("long integer", "100000000000000000000 -1/1000000000000 3", "(≈ 1E+20, ≈ −1E-12, 3)");
+    row("twelve characters", "-123456/7891 0 0", "(−123456/7891, 0, 0) ≈ (−15.65, 0, 0)");
+}
+
+void TestNumbers::vectorText()
+{
+    QFETCH(QString, components);
+    QFETCH(QString, text);
+    const QStringList parts = components.split(QLatin1Char(' '));
+    std::array<mpq_class, 3> v;
+    for (int k = 0; k < 3; ++k) {
+        v[k] = mpq_class(parts[k].toStdString());
+        v[k].canonicalize();
+    }
+    QCOMPARE(QString::fromStdString(exactVectorText(v)), text);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

@@ -244,24 +244,40 @@ void TestProjector::texts_data()
 {
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("equations");
+    QTest::addColumn<QString>("caseLine");
     QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("direction");
     const QString minus(QChar(0x2212));
     QTest::newRow("three planes and a point")
         << kReadme
         << QStringList{"P1 :  x + y + z = 6", "P2 :  x " + minus + " y + z = 2",
                        "P3 :  2x + y " + minus + " z = 1"}
-        << QString::fromUtf8("Point de percée :  x = 1.0   y = 2.0   z = 3.0");
+        << QString::fromUtf8("Un seul point commun")
+        << QString::fromUtf8("Point de percée :  (1, 2, 3)")
+        << QString::fromUtf8("Vecteur directeur :  (0, 3, 3)");
+    // x + y + 5z = 1, x = y, x + y = 4z: the point in ninths, exactly, its decimals beside.
+    QTest::newRow("a point in ninths")
+        << boxesOf("1 1 5 1 / 1 -1 0 0 / 1 1 -4 0")
+        << QStringList{"P1 :  x + y + 5z = 1", "P2 :  x " + minus + " y = 0",
+                       "P3 :  x + y " + minus + " 4z = 0"}
+        << QString::fromUtf8("Un seul point commun")
+        << QString::fromUtf8("Point de percée :  (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)")
+        << QString::fromUtf8("Vecteur directeur :  (4, 4, 2)");
     QTest::newRow("two planes, the third row empty")
         << boxesOf("1 1 1 3 / 1 -1 0 0")
-        << QStringList{"P1 :  x + y + z = 3", "P2 :  x " + minus + " y = 0"} << QString();
-    QTest::newRow("after RESET, the axes alone") << QStringList() << QStringList() << QString();
+        << QStringList{"P1 :  x + y + z = 3", "P2 :  x " + minus + " y = 0"}
+        << QString::fromUtf8("Droite commune, de direction (1, 1, −2)") << QString() << QString();
+    QTest::newRow("after RESET, the axes alone")
+        << QStringList() << QStringList() << QString() << QString() << QString();
 }
 
 void TestProjector::texts()
 {
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, equations);
+    QFETCH(QString, caseLine);
     QFETCH(QString, point);
+    QFETCH(QString, direction);
     Shown w;
     if (boxes.isEmpty())
         w.click("Command1");
@@ -276,10 +292,12 @@ void TestProjector::texts()
     const QString shown = w.text("equations")->text();
     QCOMPARE(shown.split(QRegularExpression(QStringLiteral("\n|      ")), Qt::SkipEmptyParts),
              equations);
+    QCOMPARE(w.text("case")->text(), caseLine);
     QCOMPARE(w.text("point")->text(), point);
+    QCOMPARE(w.text("direction")->text(), direction);
     QCOMPARE(w.text("scale")->text(), QString::fromUtf8("Échelle : 20"));
     QRect above = w.projector()->figureRect();
-    for (const char *name : {"verdict", "equations", "point", "scale"}) {
+    for (const char *name : {"verdict", "case", "equations", "point", "direction", "scale"}) {
         QLabel *label = w.text(name);
         QCOMPARE(label->isVisible(), !label->text().isEmpty());
         if (!label->isVisible())
@@ -448,7 +466,12 @@ void TestProjector::figureForAScreenReader()
     const QString description = face->text(QAccessible::Description);
     QVERIFY2(description.contains(QString::fromUtf8("Point de percée (1.0, 2.0, 3.0)")),
              qPrintable(description));
-    QCOMPARE(description, w.picture()->accessibleDescription());
+    // The picture's description, then the case and the point and direction exactly, as the
+    // SVG drawing's.
+    QVERIFY(description.startsWith(w.picture()->accessibleDescription()));
+    QCOMPARE(description, w.form.figure().description);
+    QVERIFY2(description.contains(QString::fromUtf8("Un seul point commun")),
+             qPrintable(description));
     QTest::keyClick(view, Qt::Key_Escape);
 }
 

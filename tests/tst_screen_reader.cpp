@@ -127,7 +127,7 @@ void TestScreenReader::resultNames_data()
     QTest::newRow("verdict and point")
         << kPiercing << QStringLiteral("Label9")
         << piercing + QString::fromUtf8(". Point de percée : x = 1.0, y = "
-                                        "2.0, z = 3.0.");
+                                        "2.0, z = 3.0. Un seul point commun");
     QTest::newRow("point, x") << kPiercing << QStringLiteral("Label5") << QStringLiteral("x = 1.0");
     QTest::newRow("point, z") << kPiercing << QStringLiteral("Label7") << QStringLiteral("z = 3.0");
     QTest::newRow("direction, x") << kPiercing << QStringLiteral("Label16")
@@ -138,8 +138,11 @@ void TestScreenReader::resultNames_data()
                            << QString::fromUtf8("Échelle 20");
     // Two secant planes: a verdict alone, with no point.
     const QStringList secant = {"1", "1", "1", "3", "1", "-1", "0", "0"};
-    QTest::newRow("verdict alone")
-        << secant << QStringLiteral("Label9") << QString::fromUtf8("Deux plans sécants: droite!");
+    // The case follows the verdict: for two secant planes, their line's direction.
+    QTest::newRow("verdict and case")
+        << secant << QStringLiteral("Label9")
+        << QString::fromUtf8("Deux plans sécants: droite! Droite commune, de direction (1, 1, "
+                             "−2)");
     QTest::newRow("no point") << secant << QStringLiteral("Label5") << QString();
     QTest::newRow("no direction") << secant << QStringLiteral("Label18") << QString();
     QTest::newRow("after reset") << QStringList{} << QStringLiteral("Label6") << QString();

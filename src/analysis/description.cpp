@@ -1,5 +1,6 @@
 #include "analysis/description.h"
 
+#include "analysis/case_line.h"
 #include "numbers/formats.h"
 
 #include <vector>
@@ -149,6 +150,54 @@ ProjectorTexts projectorTexts(const Analysis &analysis)
         said.point = fill("Point de percée :  x = %   y = %   z = %", {p[0], p[1], p[2]});
     }
     return said;
+}
+
+ProjectorTexts projectorTexts(const TypedBoxes &typed, const Analysis &analysis)
+{
+    ProjectorTexts said = projectorTexts(analysis);
+    said.caseLine = caseLine(typed, analysis);
+    const char last = said.spoken.empty() ? '.' : said.spoken.back();
+    said.spoken += (last == '.' || last == '!' ? " " : ". ") + said.caseLine;
+    if (analysis.pierces) {
+        said.point = "Point de percée :  " + exactPointText(typed, analysis);
+        said.direction = "Vecteur directeur :  " + exactDirectionText(typed, analysis);
+    }
+    return said;
+}
+
+std::vector<std::string> printedLegend(const Analysis *analysis)
+{
+    std::vector<std::string> lines = {
+        "Axes : trait continu du côté positif, pointillés du côté négatif."};
+    if (!analysis)
+        return lines;
+    std::vector<int> rows;
+    for (int row : analysis->black)
+        if (!analysis->zeroNormal[row - 1])
+            rows.push_back(row);
+    if (!rows.empty()) {
+        std::string names;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            names += (k == 0                 ? ""
+                      : k + 1 == rows.size() ? " et "
+                                             : ", ") +
+                     ("P" + std::to_string(rows[k]));
+        const bool one = rows.size() == 1;
+        lines.push_back((one ? "Plan " : "Plans ") + names + (one ? " : ses" : " : leurs") +
+                        " traces sur les plans des axes, en points espacés, en trait épais dans "
+                        "le premier octant" +
+                        (analysis->blackLine ? " ; leur droite commune de même." : "."));
+    }
+    if (analysis->blueLine)
+        lines.push_back("Droite commune à P" + std::to_string(analysis->blue[0]) + " et P" +
+                        std::to_string(analysis->blue[1]) +
+                        " (la droite bleue) : la ligne de points serrés, en trait épais dans le "
+                        "premier octant ; en pointillés, ses verticales jusqu'au plan z = 0 et "
+                        "son ombre sur ce plan.");
+    if (analysis->pierces)
+        lines.push_back("Point de percée : le disque cerclé, construit depuis l'origine par le "
+                        "chemin en pointillés.");
+    return lines;
 }
 
 } // namespace talvenor

@@ -6,6 +6,7 @@
 #include "analysis/analysis.h"
 
 #include <string>
+#include <vector>
 
 namespace talvenor
 {
@@ -36,7 +37,19 @@ struct ProjectorTexts {
     std::string verdict;
     std::string spoken;
     std::string point;
+    std::string caseLine;  // with the numbers as typed: the case (case_line.h)
+    std::string direction; // with them, "Vecteur directeur :  (4, 4, 2)" beside a point
 };
 ProjectorTexts projectorTexts(const Analysis &analysis);
+// The same from the numbers as typed: the case line under the verdict, the point and the
+// direction exactly, "Point de percée :  (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", and the case
+// line spoken after the verdict.
+ProjectorTexts projectorTexts(const TypedBoxes &typed, const Analysis &analysis);
+
+// The printed page's legend, without colour: what each style of the drawing stands for (the
+// axes; the planes' traces, dotted and thick in the first octant; the line common to two
+// planes, close-set dots, with its dotted drops and shadow; the piercing point), one sentence
+// per line; `analysis` null after RESET, the axes alone.
+std::vector<std::string> printedLegend(const Analysis *analysis);
 
 } // namespace talvenor

@@ -351,4 +351,61 @@ std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis 
     return lines;
 }
 
+std::optional<bool> haveCommonPoint(const TypedBoxes &typed, const std::vector<int> &rows)
+{
+    const Planes p(typed);
+    System kept = p.s;
+    for (int r = 0; r < 3; ++r) {
+        const bool asked = std::find(rows.begin(), rows.end(), r + 1) != rows.end();
+        if (asked && !p.known(r + 1))
+            return std::nullopt;
+        if (!asked)
+            kept.cell[r] = {mpq_class(0), mpq_class(0), mpq_class(0), mpq_class(0)};
+    }
+    const Reduced r = reduce(kept);
+    return r.rank == r.augmentedRank;
+}
+
+LineAgainstPlane positionOfLine(const TypedBoxes &typed, int i, int j, int k)
+{
+    const Planes p(typed);
+    if (!p.known(i) || !p.known(j) || !p.known(k))
+        return {};
+    for (int row : {i, j, k})
+        if (p.zeroNormal(row))
+            return {};
+    if (p.parallel(i, j))
+        return {};
+    if (sgn(*determinant(p.s)) != 0)
+        return {LinePosition::Pierces, {}};
+    if (reduce(p.s).augmentedRank == 2) {
+        for (int row : {i, j})
+            if (p.coincident(k, row))
+                return {LinePosition::SamePlane, {std::min(k, row), std::max(k, row)}};
+        return {LinePosition::Sheaf, {}};
+    }
+    for (int row : {i, j})
+        if (p.parallel(k, row))
+            return {LinePosition::NoCommonPoint, {std::min(k, row), std::max(k, row)}};
+    return {LinePosition::Prism, {}};
+}
+
+std::optional<ExactVector> exactCross(const TypedBoxes &typed, int i, int j)
+{
+    const Vector v = cross(System(typed), i - 1, j - 1);
+    if (!v.known())
+        return std::nullopt;
+    return ExactVector{*v.x, *v.y, *v.z};
+}
+
+std::optional<ExactVector> exactPoint(const TypedBoxes &typed)
+{
+    const System s(typed);
+    const Value det = determinant(s);
+    if (!det || sgn(*det) == 0 || !s.known(4))
+        return std::nullopt;
+    const Reduced r = reduce(s);
+    return ExactVector{r.solution[0], r.solution[1], r.solution[2]};
+}
+
 } // namespace talvenor

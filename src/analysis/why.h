@@ -11,6 +11,10 @@
 
 #include "numbers/lire.h"
 
+#include <gmpxx.h>
+
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,5 +78,37 @@ std::vector<std::string> settleVerdict(const PlaneFacts &facts, Outcome outcome)
 // ("P1 et P2 sont confondus", "la droite est contenue dans P1"), then one line per quantity
 // the run looked at.
 std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis &analysis);
+
+// The same relations as values, for the line that names the case. Read in double
+// precision, rows numbered from 1.
+
+// Whether the equations of the given rows have a point in common (the rank of their matrix
+// is that of their augmented matrix); nullopt when a number cannot be computed.
+std::optional<bool> haveCommonPoint(const TypedBoxes &typed, const std::vector<int> &rows);
+
+// How the line common to rows i and j lies against row k.
+enum class LinePosition {
+    Unsettled,     // a number cannot be computed, a row is no plane, or rows i and j have no
+                   // line in common: the sentences of relationOfLine say which
+    Pierces,       // det(n1, n2, n3) is not 0: the three planes have one point in common
+    Sheaf,         // three different planes through the line
+    SamePlane,     // row k is the same plane as one of the line's two, named in `pair`
+    Prism,         // two by two secant along three parallel lines
+    NoCommonPoint, // row k is strictly parallel to one of the line's two, named in `pair`
+};
+struct LineAgainstPlane {
+    LinePosition position = LinePosition::Unsettled;
+    std::array<int, 2> pair{}; // in increasing order
+};
+LineAgainstPlane positionOfLine(const TypedBoxes &typed, int i, int j, int k);
+
+using ExactVector = std::array<mpq_class, 3>;
+
+// n_i x n_j of the rows as typed; nullopt when a number cannot be computed.
+std::optional<ExactVector> exactCross(const TypedBoxes &typed, int i, int j);
+
+// The one point common to the three planes as typed; nullopt when the determinant of the
+// normals is 0 or a number cannot be computed.
+std::optional<ExactVector> exactPoint(const TypedBoxes &typed);
 
 } // namespace talvenor

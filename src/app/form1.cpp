@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "analysis/case_line.h"
 #include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/discussion_window.h"
@@ -202,6 +203,9 @@ void Form1::build()
                      120, 3000, 3495, 1095, 9.75);
     Label9 = caption(page_, QStringLiteral("Label9"), "", 120, 3240, 3615, 1335, 12);
     Label9->hide();
+    // Placed under the verdict's text when a run shows it (showCase).
+    LabelCase = caption(page_, QStringLiteral("LabelCase"), "", 120, 3240, 3615, 255, 9.75);
+    LabelCase->hide();
     Label4 = caption(page_, QStringLiteral("Label4"), "Point de percée", 120, 4800, 2055, 255, 12);
     Label4->hide();
     Label5 = caption(page_, QStringLiteral("Label5"), "", 120, 5280, 615, 375, 12);
@@ -571,6 +575,44 @@ void Form1::showResults(int scale, const ResultTexts &texts, bool point)
     showText(Label9, fromUtf8(texts.verdict));
 }
 
+void Form1::showCase()
+{
+    const QString text =
+        shown_.run ? fromUtf8(caseLine(shown_.run->typed, shown_.run->analysis)) : QString();
+    if (text.isEmpty()) {
+        setShown(LabelCase, false);
+        return;
+    }
+    showText(LabelCase, text);
+    // The verdict's text stands at the top of its label; the room under it runs to the point's
+    // title when it shows, else to GAUSS >>.
+    constexpr int kGap = 6;
+    const int top = Label9->y() + Label9->heightForWidth(Label9->width()) + kGap;
+    const QWidget *below = Label4->isHidden() ? static_cast<QWidget *>(Command4) : Label4;
+    const int room = std::max(0, below->y() - kGap - top);
+    QFont font = arial(9.75);
+    LabelCase->setFont(font);
+    for (int step = 0; step < 4 && LabelCase->heightForWidth(Label9->width()) > room; ++step) {
+        font.setPointSizeF(font.pointSizeF() - 1);
+        LabelCase->setFont(font);
+    }
+    LabelCase->setGeometry(Label9->x(), top, Label9->width(),
+                           std::min(room, LabelCase->heightForWidth(Label9->width())));
+    setShown(LabelCase, true);
+}
+
+QString Form1::figureDescription() const
+{
+    if (!shown_.run)
+        return description_;
+    const ProjectorTexts texts = projectorTexts(shown_.run->typed, shown_.run->analysis);
+    QStringList parts{description_, fromUtf8(texts.caseLine)};
+    for (const std::string &text : {texts.point, texts.direction})
+        if (!text.empty())
+            parts << fromUtf8(text).simplified();
+    return parts.join(QStringLiteral(". "));
+}
+
 void Form1::showRun(const ShownRun &shown, bool drawn)
 {
     setShown(Label8, false);
@@ -592,6 +634,7 @@ void Form1::repere()
 {
     shown_ = ShownRun{drawAxesAtBarScale(drawing()), std::nullopt, std::nullopt};
     showResults(shown_.scale, {}, false);
+    showCase();
     describe();
     project();
     Text1[0]->setFocus();
@@ -633,6 +676,7 @@ void Form1::calcul(QWidget *focus)
 
     showRun(next, true);
     shown_ = std::move(next);
+    showCase();
     describe();
     project();
     if (!focus)
@@ -676,10 +720,12 @@ void Form1::describe()
         name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
     }
     Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(shown_.scale));
-    // With m in the boxes, the value of m is said before the verdict.
+    // With m in the boxes, the value of m is said first; then the verdict, the point and the
+    // case.
     const QString parameter =
         shown_.m ? fromUtf8(shown_.m->text) + QStringLiteral(" : ") : QString();
-    Label9->setAccessibleName(run ? parameter + fromUtf8(spokenResult(run->analysis)) : QString());
+    Label9->setAccessibleName(
+        run ? parameter + fromUtf8(projectorTexts(run->typed, run->analysis).spoken) : QString());
     // The why, spoken after the verdict when a run shows it.
     Label9->setAccessibleDescription(why);
 }
@@ -699,7 +745,7 @@ std::vector<FigureLabel> Form1::figureLabels(bool hidden) const
 
 Figure Form1::figure()
 {
-    return {Picture1->image(), log_, figureLabels(), windowTitle(), description_};
+    return {Picture1->image(), log_, figureLabels(), windowTitle(), figureDescription()};
 }
 
 // ---- The projector view ----
@@ -720,10 +766,12 @@ ProjectorContent Form1::projectorContent()
     if (shown_.run) {
         for (const std::string &equation : rowEquations(shown_.run->texts))
             content.equations << fromUtf8(equation);
-        const ProjectorTexts texts = projectorTexts(shown_.run->analysis);
+        const ProjectorTexts texts = projectorTexts(shown_.run->typed, shown_.run->analysis);
         content.verdict = fromUtf8(texts.verdict);
         content.spoken = fromUtf8(texts.spoken);
+        content.caseLine = fromUtf8(texts.caseLine);
         content.point = fromUtf8(texts.point);
+        content.direction = fromUtf8(texts.direction);
     }
     return content;
 }

@@ -144,6 +144,10 @@ private:
     // The result labels: the scale, the verdict, the piercing point and the direction, with
     // the titles of the last two shown when there is a point, and the axis letters.
     void showResults(int scale, const ResultTexts &texts, bool point);
+    // The case line of the run shown, under the verdict's last line; hidden without a run.
+    void showCase();
+    // The SVG's description of the figure: what is drawn, the case and the exact results.
+    QString figureDescription() const;
     // The labels of a run once it is drawn, or as they stand while it is drawn.
     void showRun(const ShownRun &shown, bool drawn);
     // The tooltip of the verdict and the accessible descriptions of the run shown, or of the
@@ -169,6 +173,8 @@ private:
            *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
            *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
            *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr;
+    // The case of the run, under the verdict's text, in the free room of the left column.
+    QLabel *LabelCase = nullptr;
     Picture *Picture1 = nullptr;
     ScaleBar *HScroll1 = nullptr;
 

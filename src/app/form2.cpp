@@ -1,11 +1,21 @@
 #include "app/form2.h"
 
 #include "app/accessibility.h"
+#include "app/echelon_projector.h"
+#include "app/message_boxes.h"
 #include "app/twips.h"
+#include "exercise/exercise.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -95,6 +105,10 @@ void Form2::build()
     Command1 = command("Command1", "<   BACK", 8640, 1320, kCommand1Width);
     CommandDetails = command("CommandDetails", "Détails", 8640, kDetailsTop, kCommand1Width);
     CommandDetails->setCheckable(true);
+    // Beside BACK, at its left: the board full screen for the class.
+    CommandProjector = command("CommandProjector", "Vue projecteur", 8640 - kCommand1Width - 120,
+                               1320, kCommand1Width);
+    showFocusRing(CommandProjector);
     CommandDetails->setToolTip(QString::fromUtf8(
         "Fractions exactes, opérations sur les lignes et ensemble des solutions"));
     showFocusRing(Command2);
@@ -167,6 +181,21 @@ void Form2::build()
 
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, CommandDetails);
+    setTabOrder(CommandDetails, CommandProjector);
+
+    // F11 and Ctrl+P from anywhere in the window, and a right click on it.
+    auto *projector = new QAction(QStringLiteral("Vue projecteur"), page_);
+    projector->setShortcut(Qt::Key_F11);
+    projector->setShortcutContext(Qt::WindowShortcut);
+    auto *print = new QAction(QString::fromUtf8("Imprimer…"), page_);
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    page_->addActions({projector, print});
+    page_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addContextMenuKey(page_);
+    connect(projector, &QAction::triggered, this, &Form2::showProjector);
+    connect(print, &QAction::triggered, this, &Form2::printWithDialog);
+    connect(CommandProjector, &QPushButton::clicked, this, &Form2::showProjector);
     Command2->setFocus(); // where the window opens
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
@@ -194,6 +223,8 @@ void Form2::load(double screenWidth, double screenHeight, double mainWidth, QMar
     Command1->move(px(mainWidth - kCommand1Width - 200), Command1->y());
     Command2->move(px(mainWidth - kCommand2Width - 200), Command2->y());
     CommandDetails->move(Command1->x(), CommandDetails->y());
+    CommandProjector->move(Command1->x() - CommandProjector->width() - px(120),
+                           CommandProjector->y());
     fitPage(*page_);
 }
 
@@ -244,19 +275,24 @@ void Form2::Gauss()
     why_ = linesText(explainSystem(typed_));
 
     showStages();
-    announce(Label2);
+    // A single solution leaves the verdict empty: nothing is announced rather than an empty
+    // notification.
+    if (!Label2->text().isEmpty())
+        announce(Label2);
 }
 
-void Form2::showStages()
+void Form2::knowSteps()
 {
-    const bool on = details();
-    if (on && !stepsKnown_) {
-        // Détails pressed after the elimination: the same elimination again, recording.
-        Cells cells = given_;
-        eliminate(cells, typed_, &steps_);
-        stepsKnown_ = true;
-    }
+    if (stepsKnown_)
+        return;
+    // The same elimination again, recording.
+    Cells cells = given_;
+    eliminate(cells, typed_, &steps_);
+    stepsKnown_ = true;
+}
 
+std::array<QString, 36> Form2::stageTexts(bool on) const
+{
     // Without Détails, each stage ever reached shows the cells last written to it. With it,
     // only the stages of the system eliminated, as exact fractions where the elimination
     // carried them.
@@ -271,6 +307,15 @@ void Form2::showStages()
                                     : cellText(last_.stage[s][i]);
         }
     }
+    return texts;
+}
+
+void Form2::showStages()
+{
+    const bool on = details();
+    if (on)
+        knowSteps(); // Détails pressed after the elimination
+    const std::array<QString, 36> texts = stageTexts(on);
     for (int i = 0; i < 36; ++i)
         setCell(Label1[i], texts[i]);
     nameRows(last_.stages, &texts);
@@ -321,8 +366,92 @@ void Form2::showDetails(bool on)
             label->setVisible(!notes[r].empty());
         }
     }
-    setCell(solution_, fromUtf8(resultText(steps_, last_)));
+    const std::string single = singleSolutionText(steps_, last_);
+    setCell(solution_, fromUtf8(single.empty() ? resultText(steps_, last_) : single));
     solution_->show();
+}
+
+EchelonBoard Form2::board()
+{
+    EchelonBoard board;
+    for (int i = 0; i < 3; ++i) {
+        QStringList row;
+        for (int k = 0; k < 4; ++k)
+            row << boxText_(4 * i + k);
+        if (!(isBlankBox(row[0].toStdString()) && isBlankBox(row[1].toStdString()) &&
+              isBlankBox(row[2].toStdString()) && isBlankBox(row[3].toStdString())))
+            board.system << QStringLiteral("(E%1)   ").arg(i + 1) +
+                                QString::fromStdString(
+                                    equationText({row[0].toStdString(), row[1].toStdString(),
+                                                  row[2].toStdString(), row[3].toStdString()},
+                                                 kPageEquation));
+    }
+    if (!shown_)
+        return board;
+    knowSteps();
+    const bool on = details();
+    board.details = on;
+    const std::array<QString, 36> texts = stageTexts(on);
+    for (int s = 0; s < 3; ++s) {
+        EchelonBoard::Stage stage;
+        bool any = false;
+        for (int i = 0; i < 12; ++i) {
+            stage.cells[i] = texts[12 * s + i];
+            any = any || !stage.cells[i].isEmpty();
+        }
+        if (on) {
+            stage.title = QString::fromUtf8(stageTitle(s));
+            if (s > 0) {
+                const std::array<std::string, 3> notes = stageNotes(steps_, last_.stages, s);
+                for (int r = 0; r < 3; ++r) {
+                    stage.notes[r] = fromUtf8(notes[r]);
+                    any = any || !notes[r].empty();
+                }
+            }
+        }
+        if (any)
+            board.stages.push_back(stage);
+    }
+    const std::string single = singleSolutionText(steps_, last_);
+    board.verdict = on ? QString::fromUtf8(verdictText(last_.verdict)) : verdict_;
+    if (!single.empty())
+        board.verdict = fromUtf8(single);
+    else if (on)
+        board.solution = fromUtf8(resultText(steps_, last_));
+    return board;
+}
+
+void Form2::showProjector()
+{
+    if (!projector_)
+        projector_ = new EchelonProjector(this);
+    projector_->open(board());
+}
+
+bool Form2::printBoard(QPrinter &printer)
+{
+    printer.setDocName(echelonTitle());
+    return printEchelonBoard(printer, board()) && printer.printerState() != QPrinter::Error;
+}
+
+void Form2::printWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // Printed to a file, the page goes to the documents folder, else to the home folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("talvenor-elimination.pdf")));
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        printer.setOutputFormat(QPrinter::NativeFormat);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QString::fromUtf8("Imprimer l'élimination"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printBoard(printer))
+        MessageBoxAlerts(this).alert(QStringLiteral("Imprimer"),
+                                     QString::fromUtf8("L'élimination n'a pas pu être imprimée."),
+                                     AlertIcon::Error);
 }
 
 void Form2::nameRows(int stages, const std::array<QString, 36> *texts)

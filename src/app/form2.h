@@ -8,6 +8,7 @@
 // without it.
 
 #include "app/window.h"
+#include "drawing/echelon_board.h"
 #include "echelon/elimination.h"
 #include "echelon/steps.h"
 
@@ -18,10 +19,13 @@
 #include <functional>
 
 class QLabel;
+class QPrinter;
 class QPushButton;
 
 namespace talvenor
 {
+
+class EchelonProjector;
 
 class Form2 : public QWidget
 {
@@ -47,6 +51,17 @@ public:
     // Détails is pressed.
     bool details() const;
 
+    // The stages as the window shows them, Détails' texts when it is pressed, the verdict (a
+    // single solution's line included) and the system, for the projector and the page.
+    EchelonBoard board();
+    // F11, "Vue projecteur" or the context menu: the board full screen.
+    void showProjector();
+    EchelonProjector *projector() const { return projector_; }
+    // Ctrl+P or the context menu: the board printed on one page, after the print dialog.
+    void printWithDialog();
+    // The board printed on the printer as it is set; false when it cannot print.
+    bool printBoard(QPrinter &printer);
+
 signals:
     // The user asked to return to the main window.
     void back();
@@ -66,6 +81,10 @@ private:
     // Fills the details and shows those that have something to say; with `on` false, hides
     // them all.
     void showDetails(bool on);
+    // The texts of the 36 cells, as the window shows them with Détails `on` or without.
+    std::array<QString, 36> stageTexts(bool on) const;
+    // Records the steps of the last elimination if Détails has not.
+    void knowSteps();
 
     std::function<QString(int)> boxText_;
     Cells coef_{};
@@ -74,6 +93,8 @@ private:
     QLabel *Label2 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
     QPushButton *CommandDetails = nullptr;
+    QPushButton *CommandProjector = nullptr;
+    EchelonProjector *projector_ = nullptr;
 
     // The details: headings x, y, z, d of each stage (4 s + k), the stage titles, the notes
     // beside rows 1 to 3 of stages 2 and 3 (3 (s - 1) + r), the solution set.

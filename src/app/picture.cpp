@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvenor
@@ -46,11 +47,17 @@ void Picture::changed()
     }
 }
 
-const QImage &Picture::image()
+QImage Picture::image()
 {
     fitImage();
     finish();
-    return image_;
+    if (ratio_ == 1)
+        return image_;
+    // The image is drawn with a ratio of 1, so that the painter does not scale what is drawn
+    // in device pixels.
+    QImage shown = image_;
+    shown.setDevicePixelRatio(ratio_);
+    return shown;
 }
 
 long double Picture::pixelX(double u) const
@@ -66,6 +73,17 @@ long double Picture::pixelY(double v) const
 QPointF Picture::toPixel(double u, double v) const
 {
     return {static_cast<double>(pixelX(u)), static_cast<double>(pixelY(v))};
+}
+
+int Picture::devicePixels(int pixels) const
+{
+    return ratio_ == 1 ? pixels : std::max(1, static_cast<int>(std::lround(pixels * ratio_)));
+}
+
+QRect Picture::block(QPoint at, int side) const
+{
+    const int before = (devicePixels(1) - 1) / 2;
+    return {at - QPoint(before, before), QSize(side, side)};
 }
 
 void Picture::clear(QRgb colour)
@@ -105,12 +123,40 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
     const QPoint q(static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
     QPainter &painter = this->painter();
     if (p == q) {
-        painter.fillRect(zeroLengthDot(p, style_, width_).toRect(), QColor::fromRgb(colour));
+        const QRect dot = zeroLengthDot(p, style_, width_).toRect();
+        painter.fillRect(ratio_ == 1 ? dot : block(p, devicePixels(dot.width())),
+                         QColor::fromRgb(colour));
+    } else if (style_ == LineStyle::Dotted && ratio_ != 1) {
+        dottedLine(x1, y1, x2, y2, colour);
     } else {
-        painter.setPen(linePen(style_, width_, colour));
+        painter.setPen(linePen(style_, devicePixels(width_), colour));
         painter.drawLine(p, q);
     }
     changed();
+}
+
+// Above 100 %: the dots the picture lights at 100 % for the same line, each a square of
+// device pixels centred where the ratio puts it.
+void Picture::dottedLine(long double x1, long double y1, long double x2, long double y2,
+                         QRgb colour)
+{
+    const long double r = ratio_;
+    const QPoint p(static_cast<int>(std::lround(x1 / r)), static_cast<int>(std::lround(y1 / r)));
+    const QPoint q(static_cast<int>(std::lround(x2 / r)), static_cast<int>(std::lround(y2 / r)));
+    // The raster engine's pattern at 100 %, one pixel lit and two left along the longer
+    // axis from p, computed here rather than drawn and read back: a run draws dozens of
+    // dotted lines.
+    const int n = std::max(std::abs(q.x() - p.x()), std::abs(q.y() - p.y()));
+    const int side = devicePixels(1);
+    const QColor fill = QColor::fromRgb(colour);
+    QPainter &painter = this->painter();
+    for (int i = 0; i <= n; i += 3) {
+        const double t = n == 0 ? 0 : static_cast<double>(i) / n;
+        const double x = p.x() + t * (q.x() - p.x()), y = p.y() + t * (q.y() - p.y());
+        const QPoint at(static_cast<int>(std::floor(std::round(x) * ratio_ + 0.5)),
+                        static_cast<int>(std::floor(std::round(y) * ratio_ + 0.5)));
+        painter.fillRect(block(at, side), fill);
+    }
 }
 
 void Picture::point(double u, double v, QRgb colour)
@@ -132,6 +178,26 @@ void Picture::points(const UserPoint *at, std::size_t count, QRgb colour)
     uchar *const bits = image_.bits(); // detaches the image once for the whole row
     const qsizetype stride = image_.bytesPerLine();
     bool drawn = false;
+    if (ratio_ != 1) {
+        // A square of device pixels for each.
+        const int side = devicePixels(1);
+        for (std::size_t k = 0; k < count; ++k) {
+            const double x = std::floor((at[k].u - scale_.left) / du * w + 0.5);
+            const double y = std::floor((at[k].v - scale_.top) / dv * h + 0.5);
+            if (!(x >= 0 && x < width && y >= 0 && y < height))
+                continue;
+            const QRect square = block(QPoint(static_cast<int>(x), static_cast<int>(y)), side) &
+                                 QRect(0, 0, width, height);
+            for (int row = square.top(); row <= square.bottom(); ++row) {
+                auto *line = reinterpret_cast<QRgb *>(bits + row * stride);
+                std::fill(line + square.left(), line + square.right() + 1, colour);
+            }
+            drawn = true;
+        }
+        if (drawn)
+            changed();
+        return;
+    }
     for (std::size_t k = 0; k < count; ++k) {
         // Double precision suffices here: a point far away maps to a huge or infinite
         // pixel position, which the bounds test rejects, as it rejects NaN, so no
@@ -155,7 +221,7 @@ void Picture::circle(double u, double v, double radius, QRgb colour)
     if (!circleInReach(c.x(), c.y(), r, image_.size()))
         return;
     QPainter &painter = this->painter();
-    painter.setPen(circlePen(width_, colour));
+    painter.setPen(circlePen(devicePixels(width_), colour));
     painter.setBrush(QColor::fromRgb(kCircleFill));
     painter.drawEllipse(QPointF(std::round(c.x()), std::round(c.y())), r, r);
     painter.setBrush(Qt::NoBrush);
@@ -186,7 +252,15 @@ void Picture::paintEvent(QPaintEvent *event)
         if (target.isEmpty())
             continue;
         screen.setClipRect(target);
-        screen.drawImage(target.topLeft(), image_, target.translated(-inner.topLeft()));
+        const QRect source = target.translated(-inner.topLeft());
+        if (ratio_ == 1) {
+            screen.drawImage(target.topLeft(), image_, source);
+        } else {
+            // The image's device pixels one for one onto the screen's.
+            screen.drawImage(
+                QRectF(target), image_,
+                QRectF(QPointF(source.topLeft()) * ratio_, QSizeF(source.size()) * ratio_));
+        }
     }
 }
 
@@ -198,17 +272,22 @@ void Picture::resizeEvent(QResizeEvent *event)
 
 void Picture::fitImage()
 {
-    // A widget that was never shown gets no resize event, so the size is checked on use.
-    const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
-    if (size == image_.size())
+    // A widget that was never shown gets no resize event, so the size is checked on use; the
+    // ratio changes when the window moves to a screen of another scale.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(contentsRect().size()) * ratio).toSize().expandedTo(QSize(1, 1));
+    if (size == image_.size() && ratio == ratio_)
         return;
     finish();
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(colours::white);
     if (!image_.isNull()) {
         QPainter copy(&resized);
+        if (ratio != ratio_)
+            copy.scale(ratio / ratio_, ratio / ratio_);
         copy.drawImage(0, 0, image_);
     }
+    ratio_ = ratio;
     image_ = resized;
 }
 

@@ -8,6 +8,14 @@
 // of the last, likewise top and bottom, so nothing drawn on an edge falls outside. Lines
 // are clipped in extended precision to the image plus a small margin before they reach the
 // painter, and a primitive with a non-finite coordinate is skipped.
+//
+// The image has the device's pixels: at 200 % (a device pixel ratio of 2) it is twice as
+// wide and high as the widget, so that lines keep their size on screen but are made of the
+// device's pixels. A line of width w is w times the ratio thick, rounded (a 1-pixel line is
+// 2 device pixels at 150 % and 200 %), a diagonal steps by device pixels, and a point, the
+// dot of a zero-length line and each dot of a dotted line is a square of that many device
+// pixels, the dots of a dotted line as far apart as on a picture at 100 % times the ratio. At
+// 100 % the image is the widget's size and every pixel is drawn as it always was.
 
 #include "drawing/clip.h"
 #include "drawing/surface.h"
@@ -39,10 +47,13 @@ public:
     void points(const UserPoint *at, std::size_t count, QRgb colour) override;
     void circle(double u, double v, double radius, QRgb colour) override;
 
-    // The picture as drawn so far (pending drawing is finished first).
-    const QImage &image();
+    // The picture as drawn so far (pending drawing is finished first), its device pixel
+    // ratio set, so that it shows and prints at the widget's size.
+    QImage image();
     // Pixel position of a user point in the image (not rounded).
     QPointF toPixel(double u, double v) const;
+    // Device pixels to a pixel of the widget.
+    qreal ratio() const { return ratio_; }
 
     LineStyle style() const { return style_; }
     int penWidth() const { return width_; }
@@ -65,8 +76,14 @@ private:
     long double pixelY(double v) const;
     void finish();
     void changed();
+    // A width in the widget's pixels, in device pixels.
+    int devicePixels(int pixels) const;
+    // The square of device pixels that stands for the pixel of the widget centred at `at`.
+    QRect block(QPoint at, int side) const;
+    void dottedLine(long double x1, long double y1, long double x2, long double y2, QRgb colour);
 
     QImage image_;
+    qreal ratio_ = 1;
     std::unique_ptr<QPainter> painter_;
     UserScale scale_;
     LineStyle style_ = LineStyle::Solid;

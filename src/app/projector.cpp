@@ -84,7 +84,7 @@ public:
 
     int widthFactor() const
     {
-        const int picture = figure_ ? figure_->picture.width() : 0;
+        const int picture = figure_ ? figureSize(*figure_).width() : 0;
         return projectorWidthFactor(width(), picture > 0 ? picture : width());
     }
 
@@ -102,7 +102,7 @@ public:
         if (figure_) {
             QPainter painter(&image_);
             const QSize side = size().expandedTo(QSize(1, 1));
-            const int picture = figure_->picture.width();
+            const int picture = figureSize(*figure_).width();
             const double grow = picture > 0 ? static_cast<double>(side.width()) / picture : 1;
             paintFigure(painter, figure_->log, side,
                         largeLetters(figure_->labels, grow, QSizeF(side)), widthFactor());
@@ -151,7 +151,9 @@ Projector::Projector(QWidget *window) : QWidget(window, Qt::Window)
     };
     verdict_ = text("verdict");
     equations_ = text("equations");
+    case_ = text("case");
     point_ = text("point");
+    direction_ = text("direction");
     scale_ = text("scale");
     // A scale step is heard as the new scale, then as the window's verdict.
     makeNotification(scale_);
@@ -175,15 +177,18 @@ void Projector::setContent(const ProjectorContent &content)
 {
     // A scale step changes the figure and the scale's text alone: the texts stay where they
     // are laid out.
-    const bool sameTexts = content.verdict == content_.verdict &&
-                           content.equations == content_.equations &&
-                           content.point == content_.point && laidOut_;
+    const bool sameTexts =
+        content.verdict == content_.verdict && content.equations == content_.equations &&
+        content.point == content_.point && content.caseLine == content_.caseLine &&
+        content.direction == content_.direction && laidOut_;
     content_ = content;
     figure_->setFigure(&content_.figure);
     figure_->setAccessibleDescription(content_.figure.description);
     showText(verdict_, content_.verdict);
     verdict_->setAccessibleName(content_.spoken);
+    showText(case_, content_.caseLine);
     showText(point_, content_.point);
+    showText(direction_, content_.direction);
     const QString scale = fromUtf8(scaleText(content_.scale));
     const bool stepped = isVisible() && scale_->text() != scale;
     showText(scale_, scale);
@@ -216,7 +221,7 @@ void Projector::layOut()
     if (verdict_->font().pixelSize() != pixels) {
         QFont font = arial(12);
         font.setPixelSize(pixels);
-        for (QLabel *label : {equations_, point_, scale_})
+        for (QLabel *label : {equations_, case_, point_, direction_, scale_})
             label->setFont(font);
         font.setBold(true);
         verdict_->setFont(font);
@@ -235,7 +240,7 @@ void Projector::layOut()
 
     // The texts from the bottom up; an empty one takes no room.
     int y = height() - margin;
-    for (QLabel *label : {scale_, point_, equations_, verdict_}) {
+    for (QLabel *label : {scale_, direction_, point_, equations_, case_, verdict_}) {
         const bool shown = !label->text().isEmpty();
         if (label->isHidden() == shown)
             label->setVisible(shown);

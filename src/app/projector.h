@@ -32,7 +32,9 @@ struct ProjectorContent {
     QString verdict;       // as the window shows it; empty after a reset
     QString spoken;        // the verdict as a screen reader says it, point included
     QStringList equations; // "P1 :  x − y + z = 2", the empty rows left out
-    QString point;         // "Point de percée :  x = 1.0   y = 2.0   z = 3.0", or empty
+    QString caseLine;      // the case, under the verdict
+    QString point;         // "Point de percée :  (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", or empty
+    QString direction;     // "Vecteur directeur :  (4, 4, 2)", beside a point
     int scale = 0;
 };
 
@@ -78,6 +80,7 @@ private:
     ProjectorContent content_;
     ProjectedFigure *figure_ = nullptr;
     QLabel *verdict_ = nullptr, *equations_ = nullptr, *point_ = nullptr, *scale_ = nullptr;
+    QLabel *case_ = nullptr, *direction_ = nullptr;
     QPointer<QAbstractSlider> bar_;
     QPointer<QWidget> returnFocus_;
     bool laidOut_ = false;

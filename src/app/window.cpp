@@ -5,9 +5,13 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -216,6 +220,44 @@ void FrameFit::apply(QWidget &window)
     window.setGeometry(frame.marginsRemoved(margins_));
 }
 
+namespace
+{
+
+// The page's scroll bars, with a thumb that reads as one: mid grey with a dark edge, darker
+// when pressed, on the light groove. The style draws the thumb lighter than its groove, and
+// on a page a little taller than the window (a 1920 x 1080 screen at 200 %) the thumb fills
+// most of the track: the bit of groove left below it looked like a thumb at the bottom while
+// the page showed its top, and dragging that bit up paged down.
+class PageScrollBarStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar)
+            return;
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (thumb.width() < 3 || thumb.height() < 3 || !(option->state & State_Enabled))
+            return;
+        const bool pressed =
+            option->activeSubControls & SC_ScrollBarSlider && option->state & State_Sunken;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QColor(kThumbEdge));
+        painter->setBrush(QColor(pressed ? kThumbPressed : kThumb));
+        painter->drawRect(thumb.adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
+
+private:
+    static constexpr QRgb kThumb = 0xff9a9a9a, kThumbPressed = 0xff7c7c7c, kThumbEdge = 0xff5e5e5e;
+};
+
+} // namespace
+
 QWidget *scrollingPage(QWidget &window)
 {
     auto *area = new QScrollArea(&window);
@@ -223,6 +265,10 @@ QWidget *scrollingPage(QWidget &window)
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
+    auto *style = new PageScrollBarStyle;
+    style->setParent(area);
+    area->verticalScrollBar()->setStyle(style);
+    area->horizontalScrollBar()->setStyle(style);
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
     area->setWidget(page);

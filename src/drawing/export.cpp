@@ -1,6 +1,7 @@
 #include "drawing/export.h"
 
 #include "analysis/description.h"
+#include "drawing/jpeg.h"
 #include "drawing/svg.h"
 #include "exercise/exercise.h"
 
@@ -36,6 +37,11 @@ FigureKind kindOfName(const QString &path)
 
 } // namespace
 
+QSize figureSize(const Figure &figure)
+{
+    return figure.picture.deviceIndependentSize().toSize();
+}
+
 QImage figureImage(const Figure &figure)
 {
     QImage image = figure.picture.copy();
@@ -46,7 +52,7 @@ QImage figureImage(const Figure &figure)
 
 QByteArray figureSvgData(const Figure &figure)
 {
-    return figureSvg(figure.log, figure.picture.size(), figure.labels, figure.title,
+    return figureSvg(figure.log, figureSize(figure), figure.labels, figure.title,
                      figure.description);
 }
 
@@ -73,14 +79,14 @@ FigureFile figureFile(const Figure &figure, const QString &asked)
         file.data = figureSvgData(figure);
         return file;
     }
+    if (kind == FigureKind::Jpeg) {
+        // A line drawing: every pixel's colour kept, little compression.
+        file.data = jpegBytes(figureImage(figure));
+        return file;
+    }
     QBuffer buffer(&file.data);
     buffer.open(QIODevice::WriteOnly);
-    const bool encoded =
-        kind == FigureKind::Jpeg
-            // A line drawing: little compression, so that the dots and lines stay sharp.
-            ? figureImage(figure).convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 95)
-            : figureImage(figure).save(&buffer, "PNG");
-    if (!encoded)
+    if (!figureImage(figure).save(&buffer, "PNG"))
         file.data.clear();
     return file;
 }
@@ -90,9 +96,14 @@ QString printedTitle()
     return QStringLiteral("TALVENOR — Plans de l'espace");
 }
 
+// The figure's marks on paper: twice as thick as on screen, so that a dot of a dotted line
+// (a pixel square on screen, a quarter of a millimetre at the page's width) survives a
+// photocopy.
+constexpr double kPrintedWidthFactor = 2;
+
 bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown)
 {
-    const QSize size = figure.picture.size();
+    const QSize size = figureSize(figure);
     const QString title = printedTitle();
 
     // Margins of at least 15 mm all round: wider ones chosen in the dialog stay.
@@ -103,44 +114,69 @@ bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun
                                     std::max(asked.bottom(), kLeast)),
                           QPageLayout::Millimeter);
 
-    // The texts around the figure, sized in figure pixels: 12 points at 96 to the inch, the
-    // heading 16 points.
+    // The page's width holds the figure: the texts are laid out in figure pixels at that
+    // scale, 12 points on a page as wide as the figure at 96 to the inch, the heading 16.
+    const double pageWidth = device.width(), pageHeight = device.height();
+    const double widthScale = pageWidth / size.width();
+    const double points =
+        static_cast<double>(device.logicalDpiX()) / kFigurePixelsPerInch / widthScale;
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
+    font.setPixelSize(std::max(6, static_cast<int>(std::lround(16 * points))));
+    QFont small = font;
+    small.setPixelSize(std::max(5, static_cast<int>(std::lround(13 * points))));
     QFont heading(QStringLiteral("Arial"));
-    heading.setPixelSize(21);
+    heading.setPixelSize(std::max(8, static_cast<int>(std::lround(21 * points))));
     heading.setBold(true);
-    const QFontMetricsF metrics(font);
-    const QFontMetricsF headingMetrics(heading);
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF metrics(font), smallMetrics(small), headingMetrics(heading);
+
+    // Under the figure: its scale; the equations; the verdict, the case, the point and the
+    // direction exactly; the legend.
+    struct Paragraph {
+        QString text;
+        const QFont *font;
+        double gapBefore;
+    };
+    std::vector<Paragraph> paragraphs;
+    const double gap = metrics.lineSpacing() * 0.6;
+    if (shown.run) {
+        bool first = true;
+        for (const std::string &equation : rowEquations(shown.run->texts)) {
+            paragraphs.push_back({QString::fromStdString(equation), &font, first ? gap : 0});
+            first = false;
+        }
+        const ProjectorTexts texts = projectorTexts(shown.run->typed, shown.run->analysis);
+        paragraphs.push_back(
+            {QString::fromUtf8(outcomeText(shown.run->analysis.outcome)), &bold, gap});
+        paragraphs.push_back({QString::fromStdString(texts.caseLine), &font, 0});
+        for (const std::string &text : {texts.point, texts.direction})
+            if (!text.empty())
+                paragraphs.push_back({QString::fromStdString(text).simplified(), &font, 0});
+    }
+    bool firstLegend = true;
+    for (const std::string &line : printedLegend(shown.run ? &shown.run->analysis : nullptr)) {
+        paragraphs.push_back({QString::fromStdString(line), &small, firstLegend ? gap : 0});
+        firstLegend = false;
+    }
     const QString scaleLine = QString::fromStdString(scaleText(shown.scale));
-    QStringList equations;
-    if (shown.run)
-        for (const std::string &equation : rowEquations(shown.run->texts))
-            equations << metrics.elidedText(QString::fromStdString(equation), Qt::ElideRight,
-                                            size.width());
-    const QString verdictText =
-        shown.run ? QString::fromUtf8(outcomeText(shown.run->analysis.outcome)) : QString();
-    const double gap = metrics.lineSpacing();
     const double headingHeight = headingMetrics.lineSpacing() + gap;
-    const QRectF verdictBox =
-        verdictText.isEmpty()
-            ? QRectF()
-            : metrics.boundingRect(QRectF(0, 0, size.width(), 1e6),
-                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, verdictText);
-    // Under the figure: its scale, a gap, the equations, a gap and the verdict.
-    const double textHeight = metrics.lineSpacing() + gap +
-                              equations.size() * metrics.lineSpacing() +
-                              (verdictText.isEmpty() ? 0 : gap + verdictBox.height());
+    auto boxOf = [&](const Paragraph &p) {
+        return QFontMetricsF(*p.font).boundingRect(QRectF(0, 0, size.width(), 1e6),
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                   p.text);
+    };
+    double textHeight = metrics.lineSpacing();
+    for (const Paragraph &p : paragraphs)
+        textHeight += p.gapBefore + boxOf(p).height();
 
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    // True scale when the page allows it, else as large as fits; the painter's origin is the
+    // As wide as the page, lower only when the page is too short; the painter's origin is the
     // corner of the page's margins.
-    const double pageWidth = device.width(), pageHeight = device.height();
-    const double scale = std::min({static_cast<double>(device.logicalDpiX()) / kFigurePixelsPerInch,
-                                   pageWidth / size.width(),
-                                   pageHeight / (headingHeight + size.height() + textHeight)});
+    const double scale =
+        std::min(widthScale, pageHeight / (headingHeight + size.height() + textHeight + 4));
     painter.scale(scale, scale);
     painter.translate(std::max(0.0, (pageWidth / scale - size.width()) / 2), 0);
 
@@ -151,7 +187,7 @@ bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun
     painter.translate(0, headingHeight);
 
     painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
-    paintFigure(painter, figure.log, size, figure.labels);
+    paintFigure(painter, figure.log, size, figure.labels, kPrintedWidthFactor);
     painter.setClipping(false);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
@@ -161,15 +197,15 @@ bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun
     double y = size.height() + 4;
     painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
                      Qt::AlignRight | Qt::AlignTop, scaleLine);
-    y += metrics.lineSpacing() + gap;
-    for (const QString &equation : equations) {
-        painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
-                         Qt::AlignLeft | Qt::AlignTop, equation);
-        y += metrics.lineSpacing();
+    y += metrics.lineSpacing();
+    for (const Paragraph &p : paragraphs) {
+        y += p.gapBefore;
+        const QRectF box = boxOf(p);
+        painter.setFont(*p.font);
+        painter.drawText(QRectF(0, y, size.width(), box.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, p.text);
+        y += box.height();
     }
-    if (!verdictText.isEmpty())
-        painter.drawText(QRectF(0, y + gap, size.width(), verdictBox.height() + gap),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, verdictText);
     return painter.end();
 }
 

@@ -29,6 +29,9 @@ struct Figure {
     QString description;             // the SVG's description: the figure in words
 };
 
+// The figure's size in its own pixels, the picture's on screen: its image may have more, the
+// device's pixels at 150 % or 200 %.
+QSize figureSize(const Figure &figure);
 // The picture with its axis letters.
 QImage figureImage(const Figure &figure);
 // The figure as an SVG drawing, replayed from its log.
@@ -50,11 +53,13 @@ FigureFile figureFile(const Figure &figure, const QString &asked);
 // The heading of the printed page, also the document's title.
 QString printedTitle();
 
-// Prints the figure as vectors at its size on screen (96 pixels to the inch), smaller only
-// when the page is too small, inside margins of at least 15 mm, under the heading
-// printedTitle(), with the scale of the run shown, and after a run the equations of its boxes
-// as typed (exercise/exercise.h, rowEquations) and its verdict under it. Returns false when
-// the device cannot start or finish the page.
+// Prints the figure as vectors as wide as the page between margins of at least 15 mm
+// (smaller only when the page is too short), its marks twice as thick as on screen, under the
+// heading printedTitle(), with the scale of the run shown, and after a run the equations of
+// its boxes as typed (exercise/exercise.h, rowEquations), its verdict, the case, the piercing
+// point and direction exactly (description.h, projectorTexts), then a legend that names each
+// style of the drawing without its colour (printedLegend); the texts in 12 points. Returns
+// false when the device cannot start or finish the page.
 bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown);
 
 } // namespace talvenor

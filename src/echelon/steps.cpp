@@ -382,4 +382,14 @@ std::vector<std::string> explainSystem(const TypedBoxes &typed)
     return lines;
 }
 
+std::string singleSolutionText(const Steps &steps, const Elimination &elimination)
+{
+    if (elimination.verdict != Verdict::None || elimination.stages != 3)
+        return "";
+    if (!steps.exact)
+        return "Une seule solution";
+    const SolutionSet set = solutionSet(steps.stage[0]);
+    return set.kind == SolutionSet::Kind::Single ? "Une seule solution : " + solutionText(set) : "";
+}
+
 } // namespace talvenor

@@ -129,4 +129,10 @@ std::string resultText(const Steps &steps, const Elimination &elimination);
 // ("x = -7/2"). A rank that depends on a number that cannot be computed is "incalculable".
 std::vector<std::string> explainSystem(const TypedBoxes &typed);
 
+// The line a single solution gets where the class reads it (the projector view, Détails):
+// "Une seule solution : x = 7/17   y = −4/17   z = 1/17", for an elimination that reached
+// stage 3 with no verdict and an exact system with one solution; "Une seule solution" when
+// the values were not carried exactly; "" for any other elimination.
+std::string singleSolutionText(const Steps &steps, const Elimination &elimination);
+
 } // namespace talvenor

@@ -51,7 +51,7 @@ std::string shortened(std::string_view text)
 std::string boxName(int index)
 {
     static const char *const coefficients[4] = {"coefficient de x", "coefficient de y",
-                                                "coefficient de z", "second membre"};
+                                                "coefficient de z", "terme constant"};
     return "P" + std::to_string(index / 4 + 1) + ", " + coefficients[index % 4];
 }
 

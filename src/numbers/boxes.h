@@ -13,7 +13,7 @@ namespace talvenor
 {
 
 // The name of box i (0 to 11), as a screen reader says it and as a message names it:
-// "P1, coefficient de x", "P1, coefficient de y", "P1, coefficient de z", "P1, second membre",
+// "P1, coefficient de x", "P1, coefficient de y", "P1, coefficient de z", "P1, terme constant",
 // then P2 and P3 the same.
 std::string boxName(int index);
 
@@ -39,7 +39,7 @@ std::string readingNote(std::string_view text);
 std::vector<std::string> boxWarnings(const std::array<std::string, 12> &texts);
 
 // A box whose text cannot be run: the first whose fraction divides by zero, and why, naming
-// it: "P1, second membre : 1/0 — division par zéro".
+// it: "P1, terme constant : 1/0 — division par zéro".
 struct BoxRefusal {
     int box = 0;
     std::string message;

@@ -1,0 +1,34 @@
+#pragma once
+// The line that names the case of a run, under the verdict, and the exact results the
+// projector view, the printed page and the SVG drawing give beside it. French, UTF-8.
+//
+// A verdict such as "… est parallèle à P1 ou appartient à P1" covers several cases; the case
+// line says which one holds, exactly, from the numbers as typed:
+//   "Faisceau : les trois plans contiennent la droite"
+//   "Prisme : les plans se coupent deux à deux selon trois droites parallèles"
+//   "Aucun point commun : P1 et P2 sont strictement parallèles"
+//   "P2 et P3 sont confondus"
+// and for the verdicts that cover one case, what the class looks for next: "Un seul point
+// commun" for three planes through one point, "Droite commune, de direction (1, 1, −2)" for
+// two secant planes. Where the exact why cannot settle the case (a number that cannot be
+// computed, a row that is no plane), the line is its sentences.
+
+#include "analysis/analysis.h"
+#include "analysis/why.h"
+
+#include <string>
+
+namespace talvenor
+{
+
+std::string caseLine(const TypedBoxes &typed, const Analysis &analysis);
+
+// The piercing point of a run that marks one, exactly: "(2/9, 2/9, 1/9) ≈ (0.22, 0.22,
+// 0.11)"; empty when the run marks none, "incalculable" when a number cannot be computed.
+std::string exactPointText(const TypedBoxes &typed, const Analysis &analysis);
+
+// The direction of the blue line of a run that marks a piercing point, n2 × n3 of the planes
+// it is common to, exactly, as the labels give it in decimals; empty when the run marks none.
+std::string exactDirectionText(const TypedBoxes &typed, const Analysis &analysis);
+
+} // namespace talvenor
