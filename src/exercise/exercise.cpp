@@ -529,9 +529,10 @@ WrittenBox writtenBox(const std::string &box)
     out.one = isExactlyOne(number);
     out.negative = number.negative;
 
-    // The text the reader reads: blanks left out, the typeset minus as -.
+    // The text the reader reads, and only that (a no-break space ends the number, as it ends
+    // its reading): blanks left out, the typeset minus as -.
     std::string compact;
-    for (char c : normalised(box))
+    for (char c : normalised(readPart(box)))
         if (!isBlank(c) && c != '\r' && c != '\n')
             compact.push_back(c);
     std::size_t pos = 0;
