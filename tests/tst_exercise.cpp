@@ -370,6 +370,9 @@ void TestExercise::keepsTheTeachersText_data()
     QTest::newRow("third row filled, no line feed at the end")
         << QByteArray("# T\nx = 1\ny = 2") << "8=1;9=1;10=1;11=0"
         << QByteArray("# T\nx = 1\ny = 2\nx + y + z = 0\n");
+    QTest::newRow("no-break space before a comment")
+        << QByteArray("x = 1\xc2\xa0# un\ny = 2\xe2\x80\xaf\n") << "3=5;7=3"
+        << QByteArray("x = 5\xc2\xa0# un\ny = 3\xe2\x80\xaf\n");
     QTest::newRow("third row emptied")
         << QByteArray("x = 1\ny = 2 # deux\nz = 3 # trois\n# fin\n")
         << "8=;9=;10=;11=" << QByteArray("x = 1\ny = 2 # deux\n# fin\n");

@@ -553,6 +553,18 @@ WrittenBox writtenBox(const std::string &box)
     return out;
 }
 
+// The length of the blank at the end of a line as written: a blank, a carriage return, a form
+// feed, or a space that reads as a blank (normalised); 0 when it ends otherwise.
+std::size_t blankBefore(std::string_view text)
+{
+    if (!text.empty() && (isBlank(text.back()) || text.back() == '\r' || text.back() == '\f'))
+        return 1;
+    for (const std::string_view space : {"\xc2\xa0", "\xe2\x80\xaf", "\xe2\x80\x89"})
+        if (text.size() >= space.size() && text.substr(text.size() - space.size()) == space)
+            return space.size();
+    return 0;
+}
+
 // A comment as one line: its line and page breaks become blanks.
 std::string oneLine(std::string text)
 {
@@ -640,9 +652,8 @@ ExerciseReading readExercise(std::string_view text)
 
         // Where it stands, for writing it again as written. Normalising changes no #.
         std::size_t stop = std::min(raw.find('#'), raw.size());
-        while (stop > 0 &&
-               (isBlank(raw[stop - 1]) || raw[stop - 1] == '\r' || raw[stop - 1] == '\f'))
-            --stop;
+        while (const std::size_t blank = blankBefore(raw.substr(0, stop)))
+            stop -= blank;
         exercise.equations.push_back({shift + lineStart, shift + lineStart + stop,
                                       shift + std::min(start, text.size()), equation.row});
     }
