@@ -62,7 +62,7 @@ QTextDocument *discussionDocument(const Discussion &discussion, const QStringLis
 DiscussionWindow::DiscussionWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormM"));
-    setWindowTitle(QStringLiteral("Discussion suivant m"));
+    setWindowTitle(QString::fromUtf8("TALVENOR — Discussion suivant m"));
     setFont(arial(9.75));
     resize(720, 520);
 

@@ -36,6 +36,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -118,9 +119,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     connect(exercises_, &Exercises::boxesReplaced, this, [this] {
         if (log_.ops().empty())
             return;
-        Label8->show();
-        Label9->hide();
-        repere();
+        clearResults();
     });
 }
 
@@ -398,6 +397,13 @@ void Form1::closeEvent(QCloseEvent *event)
     Command3_Click();
 }
 
+void Form1::clearResults()
+{
+    Label8->show();
+    Label9->hide();
+    repere();
+}
+
 void Form1::Command1_Click()
 {
     exercises_->rememberBeforeReset(); // for Ctrl+Z
@@ -510,6 +516,11 @@ void Form1::showDiscussion()
                 lines[static_cast<std::size_t>(line)].m)
                 parameter_->setValue(*lines[static_cast<std::size_t>(line)].m);
         });
+        // At the right of the screen, where it leaves the boxes, the verdict and the slider
+        // in sight.
+        const QRect area = screen()->availableGeometry();
+        discussionWindow_->move(
+            std::max(area.left(), area.right() - discussionWindow_->width() - 40), area.top() + 40);
     }
     QStringList equations;
     for (const std::string &equation : rowEquations(boxTexts()))
@@ -655,9 +666,7 @@ void Form1::calcul(QWidget *focus)
             refusal = family;
     }
     if (refusal) {
-        Label8->show();
-        Label9->hide();
-        repere();
+        clearResults();
         formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
                            QString::fromStdString(refusal->message), AlertIcon::Error);
         Text1[refusal->box]->setFocus();

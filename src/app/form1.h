@@ -133,6 +133,9 @@ private:
     class FormAlerts;
 
     void build();
+    // Shows the explanation again and clears the picture and the results, as RESET does,
+    // leaving the boxes as they are.
+    void clearResults();
     // The texts of the twelve boxes as typed.
     BoxTexts boxTexts() const;
     // The texts a run reads: the boxes as typed, or at the slider's value of m when boxes
