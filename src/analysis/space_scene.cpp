@@ -1,0 +1,408 @@
+#include "analysis/space_scene.h"
+
+#include "numbers/formats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvenor
+{
+
+namespace
+{
+
+std::string plane(int row)
+{
+    return "P" + std::to_string(row);
+}
+
+bool finitePlane(const Plane &p)
+{
+    return std::isfinite(p.a) && std::isfinite(p.b) && std::isfinite(p.c) && std::isfinite(p.d);
+}
+
+bool drawn(const SpaceScene &scene, int row)
+{
+    return scene.rows[row - 1].shown == RowShown::Plane;
+}
+
+// The row drawn for a row that is a plane: itself, or the earlier row it coincides with.
+int drawnRow(const SpaceScene &scene, int row)
+{
+    const SpaceRow &r = scene.rows[row - 1];
+    return r.shown == RowShown::Same ? r.same : r.shown == RowShown::Plane ? row : 0;
+}
+
+// The segment lies on the line of the other: both its ends are within the tolerance of it.
+bool sameLine(const Segment3 &s, const Segment3 &line, double reach)
+{
+    const Vec3 u = line.b - line.a;
+    const double length = norm(u);
+    auto off = [&](const Vec3 &p) { return norm(cross(p - line.a, u)) / length; };
+    return length > 0 && off(s.a) <= kSameVertex * reach && off(s.b) <= kSameVertex * reach;
+}
+
+// Why there is no line of the figure, for the tooltip of the view along it.
+std::string whyNoLine(const SpaceScene &scene, const Analysis &run, std::array<int, 2> rows)
+{
+    for (int row : rows) {
+        const RowShown shown = scene.rows[row - 1].shown;
+        if (shown == RowShown::NotAPlane || shown == RowShown::Empty)
+            return "Aucune droite : " + plane(row) + " n'est pas un plan.";
+        if (shown == RowShown::Incalculable)
+            return "Aucune droite : " + plane(row) + " est incalculable.";
+    }
+    if (run.kind == Case::ParallelPlanes)
+        return "Aucune droite : les plans sont parallèles ou confondus.";
+    if (drawnRow(scene, rows[0]) == drawnRow(scene, rows[1]))
+        return "Aucune droite : " + plane(rows[0]) + " et " + plane(rows[1]) + " sont confondus.";
+    return "Aucune droite : " + plane(rows[0]) + " et " + plane(rows[1]) +
+           " sont parallèles ou confondus.";
+}
+
+void addSegment(std::vector<SpacePiece> &pieces, SpaceRole role, int index, const Vec3 &a,
+                const Vec3 &b)
+{
+    if (norm(b - a) == 0)
+        return;
+    pieces.push_back({SpacePiece::Kind::Segment, static_cast<int>(role), index, {a, b}});
+}
+
+} // namespace
+
+SpaceScene spaceScene(const std::array<Plane, 3> &planes, const Analysis *run, int scale,
+                      const std::array<bool, 3> &typed)
+{
+    SpaceScene scene;
+    scene.scale = scale;
+    scene.reach = scale > 0 ? scale : 1;
+    scene.planes = planes;
+    scene.noLine = "Aucune droite : appuyez d'abord sur RUN.";
+
+    if (run) {
+        // The rows: planes, each drawn once, and the rows that are no plane.
+        for (int r = 0; r < 3; ++r) {
+            SpaceRow &row = scene.rows[r];
+            if (!finitePlane(planes[r])) {
+                row.shown = typed[r] ? RowShown::Incalculable : RowShown::Empty;
+                continue;
+            }
+            if (planes[r].zeroNormal()) {
+                row.shown = typed[r] ? RowShown::NotAPlane : RowShown::Empty;
+                continue;
+            }
+            row.shown = RowShown::Plane;
+            for (int earlier = 0; earlier < r; ++earlier)
+                if (scene.rows[earlier].shown == RowShown::Plane &&
+                    samePlane(planes[earlier], planes[r])) {
+                    row = {RowShown::Same, earlier + 1};
+                    break;
+                }
+        }
+
+        // The line of the figure.
+        std::array<int, 2> rows{};
+        if (run->blueLine) {
+            rows = run->blue;
+            scene.blue = true;
+        } else if (run->blackLine) {
+            rows = {1, 2};
+        }
+        std::optional<SpaceLine> line;
+        if (rows[0] != 0) {
+            const int i = drawnRow(scene, rows[0]), j = drawnRow(scene, rows[1]);
+            if (i != 0 && j != 0 && i != j)
+                line = commonLine(planes[i - 1], planes[j - 1]);
+            if (line) {
+                scene.lineRows = rows;
+                scene.direction = line->direction;
+                scene.noLine.clear();
+            } else {
+                scene.noLine = whyNoLine(scene, *run, rows);
+            }
+        } else {
+            scene.noLine = run->kind == Case::ParallelPlanes
+                               ? "Aucune droite : les plans sont parallèles ou confondus."
+                               : whyNoLine(scene, *run, {1, 2});
+        }
+        if (!line)
+            scene.blue = false;
+
+        // The piercing point, and the box grown to hold it.
+        if (run->pierces && allFinite(run->point())) {
+            const Vec3 p = run->point();
+            scene.point = p;
+            const double far = std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+            if (far > scene.reach)
+                scene.reach = std::ceil(far * 1.1);
+        }
+
+        // What the planes form.
+        switch (run->kind) {
+        case Case::TwoPlanes:
+            scene.kind = line ? SpaceCase::TwoSecant : SpaceCase::TwoParallel;
+            break;
+        case Case::ParallelPlanes:
+            scene.kind = SpaceCase::ThreeParallel;
+            break;
+        case Case::LineAndPlane: {
+            scene.kind = run->pierces ? SpaceCase::Point : SpaceCase::NoPoint;
+            const int k = 6 - rows[0] - rows[1]; // the third row
+            const int third = drawnRow(scene, k);
+            if (run->pierces || !line || third == 0 || third == drawnRow(scene, rows[0]) ||
+                third == drawnRow(scene, rows[1]))
+                break;
+            const Plane &P = planes[third - 1];
+            const double length = norm(Vec3{P.a, P.b, P.c});
+            const double off = std::abs(dot(Vec3{P.a, P.b, P.c}, line->point) - P.d) / length;
+            auto parallel = [&](int row) {
+                const Plane &Q = planes[row - 1];
+                return prodvec(P.a, P.b, P.c, Q.a, Q.b, Q.c) == 0;
+            };
+            if (off <= kSameVertex * std::max(1.0, norm(line->point)))
+                scene.kind = SpaceCase::Sheaf;
+            else if (!parallel(rows[0]) && !parallel(rows[1]))
+                scene.kind = SpaceCase::Prism;
+            break;
+        }
+        }
+
+        // The polygons, and the lines common to two planes drawn: the line of the figure
+        // first, and a line drawn once however many pairs of planes it is common to.
+        for (int r = 0; r < 3; ++r)
+            if (scene.rows[r].shown == RowShown::Plane)
+                scene.polygons[r] = clipToBox(planes[r], scene.reach);
+        std::vector<std::array<int, 2>> pairs;
+        if (line)
+            pairs.push_back({drawnRow(scene, rows[0]), drawnRow(scene, rows[1])});
+        for (int i = 1; i <= 3; ++i)
+            for (int j = i + 1; j <= 3; ++j)
+                if (drawn(scene, i) && drawn(scene, j))
+                    pairs.push_back({i, j});
+        for (std::size_t p = 0; p < pairs.size(); ++p) {
+            const auto [i, j] = pairs[p];
+            const bool main = line && p == 0;
+            if (!main && line && std::min(i, j) == std::min(pairs[0][0], pairs[0][1]) &&
+                std::max(i, j) == std::max(pairs[0][0], pairs[0][1]))
+                continue; // the line of the figure, already there
+            const std::optional<SpaceLine> common = commonLine(planes[i - 1], planes[j - 1]);
+            if (!common)
+                continue;
+            const std::optional<Segment3> segment =
+                clipLineToBox(common->point, common->direction, scene.reach);
+            if (!segment)
+                continue;
+            const bool again =
+                std::any_of(scene.lines.begin(), scene.lines.end(), [&](const SceneLine &l) {
+                    return sameLine(*segment, l.segment, scene.reach);
+                });
+            if (again)
+                continue;
+            SceneLine sceneLine{main ? rows : std::array<int, 2>{i, j}, *segment, main};
+            scene.lines.push_back(sceneLine);
+        }
+    }
+
+    // The pieces: planes, their sides and lines; the axes and the box; the piercing point's
+    // construction.
+    std::vector<SpacePiece> pieces;
+    for (int r = 0; r < 3; ++r) {
+        const Polygon3 &polygon = scene.polygons[r];
+        if (polygon.empty())
+            continue;
+        pieces.push_back(
+            {SpacePiece::Kind::Polygon, static_cast<int>(SpaceRole::Fill), r, polygon});
+        for (std::size_t k = 0; k < polygon.size(); ++k)
+            addSegment(pieces, SpaceRole::Edge, r, polygon[k], polygon[(k + 1) % polygon.size()]);
+    }
+    for (std::size_t k = 0; k < scene.lines.size(); ++k)
+        addSegment(pieces, SpaceRole::Line, static_cast<int>(k), scene.lines[k].segment.a,
+                   scene.lines[k].segment.b);
+    const double R = scene.reach;
+    const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int k = 0; k < 3; ++k) {
+        addSegment(pieces, SpaceRole::AxisPositive, k, {}, R * axes[k]);
+        addSegment(pieces, SpaceRole::AxisNegative, k, {}, -R * axes[k]);
+        addSegment(pieces, SpaceRole::UnitVector, k, {}, axes[k]);
+    }
+    int edge = 0;
+    for (double s : {-R, R})
+        for (double t : {-R, R}) {
+            addSegment(pieces, SpaceRole::BoxEdge, edge++, {-R, s, t}, {R, s, t});
+            addSegment(pieces, SpaceRole::BoxEdge, edge++, {s, -R, t}, {s, R, t});
+            addSegment(pieces, SpaceRole::BoxEdge, edge++, {s, t, -R}, {s, t, R});
+        }
+    if (scene.point) {
+        const Vec3 p = *scene.point;
+        addSegment(pieces, SpaceRole::Construction, 0, {}, {p.x, 0, 0});
+        addSegment(pieces, SpaceRole::Construction, 1, {p.x, 0, 0}, {p.x, p.y, 0});
+        addSegment(pieces, SpaceRole::Construction, 2, {p.x, p.y, 0}, p);
+    }
+    scene.partition = SpacePartition(pieces, scene.reach);
+    return scene;
+}
+
+// ---- What a screen reader says ----
+
+NamedView namedView(const SpaceScene &scene, const Camera &camera)
+{
+    constexpr double kClose = 1e-6; // degrees
+    auto at = [&](double azimuth, double elevation) {
+        return std::abs(wrapDegrees(camera.azimuth - azimuth)) <= kClose &&
+               std::abs(camera.elevation - elevation) <= kClose;
+    };
+    if (scene.direction) {
+        const Vec3 d = *scene.direction;
+        if (norm(cross(camera.basis().eye, (1 / norm(d)) * d)) <= 1e-9)
+            return NamedView::AlongLine;
+    }
+    const Camera start = startCamera();
+    if (at(start.azimuth, start.elevation))
+        return NamedView::Start;
+    if (at(0, 0))
+        return NamedView::AlongX;
+    if (at(90, 0))
+        return NamedView::AlongY;
+    if (camera.elevation >= 90 - kClose)
+        return NamedView::FromAbove;
+    return NamedView::None;
+}
+
+namespace
+{
+
+long degreesOf(double angle)
+{
+    return std::lround(angle);
+}
+
+// Azimuth from 0 to 359.
+long azimuthOf(const Camera &camera)
+{
+    return ((degreesOf(camera.azimuth) % 360) + 360) % 360;
+}
+
+std::string names(int i, int j)
+{
+    return plane(i) + " et " + plane(j);
+}
+
+} // namespace
+
+std::string spokenView(const Camera &camera)
+{
+    std::string said = "azimut " + std::to_string(azimuthOf(camera)) + "°, hauteur " +
+                       std::to_string(degreesOf(camera.elevation)) + "°";
+    if (std::abs(camera.zoom - 1) > 1e-9)
+        said += ", zoom " + std::to_string(std::lround(camera.zoom * 100)) + " %";
+    return said;
+}
+
+std::string describeSpace(const SpaceScene &scene, const Camera &camera)
+{
+    const NamedView view = namedView(scene, camera);
+    std::string where;
+    switch (view) {
+    case NamedView::Start:
+        where = "Vue de départ, dans la direction de la vue oblique";
+        break;
+    case NamedView::AlongLine:
+        where = "Vue dans l'axe de la droite";
+        break;
+    case NamedView::AlongX:
+        where = "Vue dans l'axe des x : y vers la droite, z vers le haut";
+        break;
+    case NamedView::AlongY:
+        where = "Vue dans l'axe des y : x vers la gauche, z vers le haut";
+        break;
+    case NamedView::FromAbove:
+        where = "Vue de dessus";
+        break;
+    case NamedView::None:
+        where = "Vue d'azimut " + std::to_string(azimuthOf(camera)) + "° et de hauteur " +
+                std::to_string(degreesOf(camera.elevation)) + "°";
+        break;
+    }
+    if (view == NamedView::AlongLine) {
+        const auto [i, j] = scene.lineRows;
+        const int k = 6 - i - j;
+        switch (scene.kind) {
+        case SpaceCase::Sheaf:
+            where += " : les trois plans ont cette droite en commun ; on les voit comme trois "
+                     "droites qui se coupent en un point";
+            break;
+        case SpaceCase::Prism:
+            where += " : les trois plans se coupent selon trois droites parallèles ; on voit un "
+                     "triangle";
+            break;
+        case SpaceCase::Point:
+            where += " : " + names(i, j) +
+                     " se voient comme deux droites, qui se coupent au point " +
+                     "où la droite perce " + plane(k);
+            break;
+        case SpaceCase::TwoSecant:
+            where += " : les deux plans se voient comme deux droites qui se coupent en un point";
+            break;
+        default:
+            where += " : la droite se voit comme un point";
+            break;
+        }
+    }
+    std::vector<std::string> parts{where + "."};
+    std::string scale = "Échelle " + std::to_string(scene.scale);
+    if (scene.reach > scene.scale)
+        scale += ", la boîte agrandie jusqu'à " + std::to_string(std::lround(scene.reach)) +
+                 " pour contenir le point de percée";
+    parts.push_back(scale + ". Axes en rouge.");
+
+    if (scene.kind == SpaceCase::Axes) {
+        parts.push_back("Aucun plan n'est tracé.");
+    } else {
+        for (int r = 1; r <= 3; ++r) {
+            const SpaceRow &row = scene.rows[r - 1];
+            const std::string &equation = scene.equations[r - 1];
+            const std::string written = equation.empty() ? "" : " : " + equation;
+            switch (row.shown) {
+            case RowShown::Plane:
+                parts.push_back(plane(r) + written + ".");
+                break;
+            case RowShown::Same:
+                parts.push_back(plane(r) + " est confondu avec " + plane(row.same) +
+                                ", tracé une fois.");
+                break;
+            case RowShown::NotAPlane:
+                parts.push_back(plane(r) + written + " n'est pas un plan : il n'est pas tracé.");
+                break;
+            case RowShown::Incalculable:
+                parts.push_back(plane(r) + " est incalculable : il n'est pas tracé.");
+                break;
+            case RowShown::Empty:
+                break;
+            }
+        }
+        const bool lineDrawn = !scene.lines.empty() && scene.lines.front().main;
+        if (scene.lineRows[0] != 0)
+            parts.push_back("La droite commune à " + names(scene.lineRows[0], scene.lineRows[1]) +
+                            (!lineDrawn   ? " passe hors de la boîte."
+                             : scene.blue ? " est en bleu, épaisse."
+                                          : " est en noir, épaisse."));
+        const auto others = std::count_if(scene.lines.begin(), scene.lines.end(),
+                                          [](const SceneLine &line) { return !line.main; });
+        if (others == 1)
+            parts.push_back("Une autre droite commune à deux plans est en gris.");
+        else if (others > 1)
+            parts.push_back("Les autres droites communes à deux plans sont en gris.");
+        if (scene.point) {
+            const Vec3 p = *scene.point;
+            parts.push_back("Point de percée (" + formatOneDecimal(p.x) + ", " +
+                            formatOneDecimal(p.y) + ", " + formatOneDecimal(p.z) +
+                            "), marqué d'un disque rouge.");
+        }
+    }
+    std::string text;
+    for (const std::string &part : parts)
+        text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+} // namespace talvenor
