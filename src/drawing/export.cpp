@@ -56,15 +56,35 @@ QByteArray figureSvgData(const Figure &figure)
                      figure.description);
 }
 
-QMimeData *figureMimeData(const Figure &figure)
+namespace
+{
+
+DrawingExport exportOf(const Figure &figure)
+{
+    return {[&figure] { return figureImage(figure); }, [&figure] { return figureSvgData(figure); }};
+}
+
+} // namespace
+
+QMimeData *drawingMimeData(const DrawingExport &drawing)
 {
     auto *data = new QMimeData;
-    data->setImageData(figureImage(figure));
-    data->setData(QStringLiteral("image/svg+xml"), figureSvgData(figure));
+    data->setImageData(drawing.image());
+    data->setData(QStringLiteral("image/svg+xml"), drawing.svg());
     return data;
 }
 
+QMimeData *figureMimeData(const Figure &figure)
+{
+    return drawingMimeData(exportOf(figure));
+}
+
 FigureFile figureFile(const Figure &figure, const QString &asked)
+{
+    return drawingFile(exportOf(figure), asked);
+}
+
+FigureFile drawingFile(const DrawingExport &drawing, const QString &asked)
 {
     // A name that asks for none of the kinds offered is written as PNG, under its name
     // with the ending added.
@@ -76,17 +96,17 @@ FigureFile figureFile(const Figure &figure, const QString &asked)
         file.path += QStringLiteral(".png");
     }
     if (kind == FigureKind::Svg) {
-        file.data = figureSvgData(figure);
+        file.data = drawing.svg();
         return file;
     }
     if (kind == FigureKind::Jpeg) {
         // A line drawing: every pixel's colour kept, little compression.
-        file.data = jpegBytes(figureImage(figure));
+        file.data = jpegBytes(drawing.image());
         return file;
     }
     QBuffer buffer(&file.data);
     buffer.open(QIODevice::WriteOnly);
-    if (!figureImage(figure).save(&buffer, "PNG"))
+    if (!drawing.image().save(&buffer, "PNG"))
         file.data.clear();
     return file;
 }
@@ -96,14 +116,23 @@ QString printedTitle()
     return QStringLiteral("TALVENOR — Plans de l'espace");
 }
 
-// The figure's marks on paper: twice as thick as on screen, so that a dot of a dotted line
-// (a pixel square on screen, a quarter of a millimetre at the page's width) survives a
-// photocopy.
-constexpr double kPrintedWidthFactor = 2;
-
 bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown)
 {
     const QSize size = figureSize(figure);
+    return printDrawing(
+        device, size, shown,
+        [&figure, size](QPainter &painter) {
+            painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
+            paintFigure(painter, figure.log, size, figure.labels, kPrintedWidthFactor);
+            painter.setClipping(false);
+        },
+        printedLegend(shown.run ? &shown.run->analysis : nullptr));
+}
+
+bool printDrawing(QPagedPaintDevice &device, QSize size, const ShownRun &shown,
+                  const std::function<void(QPainter &)> &paint,
+                  const std::vector<std::string> &legend)
+{
     const QString title = printedTitle();
 
     // Margins of at least 15 mm all round: wider ones chosen in the dialog stay.
@@ -155,7 +184,7 @@ bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun
                 paragraphs.push_back({QString::fromStdString(text).simplified(), &font, 0});
     }
     bool firstLegend = true;
-    for (const std::string &line : printedLegend(shown.run ? &shown.run->analysis : nullptr)) {
+    for (const std::string &line : legend) {
         paragraphs.push_back({QString::fromStdString(line), &small, firstLegend ? gap : 0});
         firstLegend = false;
     }
@@ -186,9 +215,9 @@ bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun
                      Qt::AlignHCenter | Qt::AlignTop, title);
     painter.translate(0, headingHeight);
 
-    painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
-    paintFigure(painter, figure.log, size, figure.labels, kPrintedWidthFactor);
-    painter.setClipping(false);
+    painter.save();
+    paint(painter);
+    painter.restore();
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(-0.5, -0.5, size.width() + 1, size.height() + 1));

@@ -12,10 +12,13 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class QMimeData;
 class QPagedPaintDevice;
+class QPainter;
 
 namespace talvenor
 {
@@ -39,6 +42,14 @@ QByteArray figureSvgData(const Figure &figure);
 // The clipboard's data: the image and the SVG drawing. The caller owns it.
 QMimeData *figureMimeData(const Figure &figure);
 
+// Any drawing as it leaves the program (the figure of a run, the space view): its image and
+// its SVG document, each made only when asked for.
+struct DrawingExport {
+    std::function<QImage()> image;
+    std::function<QByteArray()> svg;
+};
+QMimeData *drawingMimeData(const DrawingExport &drawing);
+
 // A file of the figure: the name asked, with ".png" added when its ending asks for none of the
 // kinds offered, and its bytes.
 struct FigureFile {
@@ -49,6 +60,8 @@ struct FigureFile {
 // The figure in the kind its name asks for: a PNG image (.png), a JPEG image (.jpg, .jpeg) or
 // an SVG drawing (.svg); a name with any other ending, or none, is a PNG with ".png" added.
 FigureFile figureFile(const Figure &figure, const QString &asked);
+// The same for any drawing.
+FigureFile drawingFile(const DrawingExport &drawing, const QString &asked);
 
 // The heading of the printed page, also the document's title.
 QString printedTitle();
@@ -61,5 +74,16 @@ QString printedTitle();
 // style of the drawing without its colour (printedLegend); the texts in 12 points. Returns
 // false when the device cannot start or finish the page.
 bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown);
+// The figure's marks on paper: twice as thick as on screen, so that a dot of a dotted line
+// (a pixel square on screen, a quarter of a millimetre at the page's width) survives a
+// photocopy.
+inline constexpr int kPrintedWidthFactor = 2;
+
+// The same page for any drawing `size` figure pixels large, which `paint` paints into
+// (0, 0)-(size) of the painter it is given, with the legend's lines under the texts (the
+// picture's printedLegend; none for a drawing that holds its own).
+bool printDrawing(QPagedPaintDevice &device, QSize size, const ShownRun &shown,
+                  const std::function<void(QPainter &)> &paint,
+                  const std::vector<std::string> &legend);
 
 } // namespace talvenor

@@ -10,6 +10,13 @@ namespace talvenor
 QByteArray figureSvg(const DrawingLog &log, QSize size, const std::vector<FigureLabel> &labels,
                      const QString &title, const QString &description)
 {
+    return svgDrawing(size, title, description,
+                      [&](QPainter &painter) { paintFigure(painter, log, size, labels); });
+}
+
+QByteArray svgDrawing(QSize size, const QString &title, const QString &description,
+                      const std::function<void(QPainter &)> &paint)
+{
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
@@ -22,7 +29,7 @@ QByteArray figureSvg(const DrawingLog &log, QSize size, const std::vector<Figure
     QPainter painter;
     if (!painter.begin(&generator))
         return {};
-    paintFigure(painter, log, size, labels);
+    paint(painter);
     painter.end();
     // The generator writes the size in millimetres, rounded to a thousandth, and a viewer
     // turns that back into a fraction of a pixel less than the figure: 100 % then adds a

@@ -8,7 +8,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace talvenor
 {
@@ -17,5 +20,9 @@ namespace talvenor
 // title and a description.
 QByteArray figureSvg(const DrawingLog &log, QSize size, const std::vector<FigureLabel> &labels,
                      const QString &title, const QString &description);
+
+// Any drawing as an SVG document, painted by `paint` into (0, 0)-(size).
+QByteArray svgDrawing(QSize size, const QString &title, const QString &description,
+                      const std::function<void(QPainter &)> &paint);
 
 } // namespace talvenor
