@@ -446,7 +446,7 @@ void TestSpace::turning()
     QFETCH(double, elevation);
     QFETCH(double, step);
     QFETCH(double, expected);
-    const Camera camera{178, elevation, 1};
+    const Camera camera{178, elevation, 1, {}};
     const Camera next = turned(camera, 5, step);
     QCOMPARE(next.elevation, expected);
     QCOMPARE(next.azimuth, -177.0); // 183 is -177: the azimuth stays within (-180, 180]
@@ -470,23 +470,23 @@ void TestSpace::views()
     QFETCH(Vec3, eye);
     QFETCH(Vec3, right);
     QFETCH(Vec3, up);
-    const Camera from{-120, -30, 2.5};
-    const Camera camera = view == 0 ? alongX(from) : view == 1 ? alongY(from) : fromAbove(from);
+    const Camera camera = view == 0 ? alongX() : view == 1 ? alongY() : fromAbove();
     const Camera::Basis basis = camera.basis();
     QVERIFY(near(basis.eye, eye, 1e-12));
     QVERIFY(near(basis.right, right, 1e-12));
     QVERIFY(near(basis.up, up, 1e-12));
-    QCOMPARE(camera.zoom, 2.5); // the zoom stays
+    QCOMPARE(camera.zoom, 1.0);
 }
 
 void TestSpace::between()
 {
     // The short way round, through 180 rather than through 0.
-    const Camera a{170, 10, 1}, b{-170, 30, 4};
+    const Camera a{170, 10, 1, {}}, b{-170, 30, 4, {1, 2, 3}};
     const Camera half = talvenor::between(a, b, 0.5);
     QCOMPARE(half.azimuth, 180.0);
     QCOMPARE(half.elevation, 20.0);
     QCOMPARE(half.zoom, 2.0);
+    QVERIFY(near(half.centre, {0.5, 1, 1.5}, 1e-12));
     QCOMPARE(talvenor::between(a, b, 1).azimuth, -170.0);
 }
 
@@ -510,7 +510,7 @@ void TestSpace::alongTheLine()
     const SpaceScene scene = sceneOf({p1, Plane{1, -1, 0, 0}, Plane{2, 0, 1, 1}});
     QCOMPARE(static_cast<int>(scene.kind), kind);
     QVERIFY(scene.direction);
-    const std::optional<Camera> camera = alongLine(*scene.direction, startCamera());
+    const std::optional<Camera> camera = viewAlongLine(scene, startCamera());
     QVERIFY(camera);
     QCOMPARE(namedView(scene, *camera), NamedView::AlongLine);
     const Camera::Basis basis = camera->basis();
@@ -541,6 +541,8 @@ void TestSpace::alongTheLine()
         QVERIFY(scene.point);
         const Flat point = flat(basis, *scene.point);
         QVERIFY(std::hypot(point.x - corner23->x, point.y - corner23->y) <= tolerance);
+        QVERIFY(std::hypot(point.x, point.y) <= tolerance); // in the middle of the view
+        QCOMPARE(camera->zoom, 1.0);
         return;
     }
     QVERIFY(p1Line);
@@ -550,12 +552,25 @@ void TestSpace::alongTheLine()
     const double d12 = std::hypot(corner12->x - corner23->x, corner12->y - corner23->y);
     const double d13 = std::hypot(corner13->x - corner23->x, corner13->y - corner23->y);
     if (kind == static_cast<int>(SpaceCase::Sheaf)) {
-        // Three lines through one point.
+        // Three lines through one point, in the middle of the view at zoom 1.
         QVERIFY(d12 <= tolerance && d13 <= tolerance);
+        QVERIFY(std::hypot(corner23->x, corner23->y) <= tolerance);
+        QCOMPARE(camera->zoom, 1.0);
     } else {
-        // A triangle: three corners apart, of a clear area.
+        // A triangle: three corners apart, of a clear area, centred and zoomed so that its
+        // farthest corner stands a third of the view's half-side (sqrt(3) reach at zoom 1) from
+        // the middle, small as it is in a box of half-side 20.
         const double twiceArea = std::abs(crossFlat(*corner23, *corner12, *corner13));
         QVERIFY(d12 > 0.1 && d13 > 0.1 && twiceArea > 0.01);
+        const Flat middle{(corner12->x + corner13->x + corner23->x) / 3,
+                          (corner12->y + corner13->y + corner23->y) / 3};
+        QVERIFY(std::hypot(middle.x, middle.y) <= tolerance);
+        const double halfSide = std::sqrt(3.0) * scene.reach / camera->zoom;
+        double farthest = 0;
+        for (const Flat &corner : {*corner12, *corner13, *corner23})
+            farthest = std::max(farthest, std::hypot(corner.x, corner.y) / halfSide);
+        QVERIFY2(std::abs(farthest - 1.0 / 3) < 1e-6, qPrintable(QString::number(farthest)));
+        QVERIFY(camera->zoom > 10);
     }
     // The description says what the student sees.
     const std::string said = describeSpace(scene, *camera);
@@ -606,9 +621,9 @@ void TestSpace::sceneRows()
 
 void TestSpace::spoken()
 {
-    QCOMPARE(spokenView({30, 20, 1}), std::string("azimut 30°, hauteur 20°"));
-    QCOMPARE(spokenView({-90.4, -5.6, 1}), std::string("azimut 270°, hauteur -6°"));
-    QCOMPARE(spokenView({0, 90, 1.5}), std::string("azimut 0°, hauteur 90°, zoom 150 %"));
+    QCOMPARE(spokenView({30, 20, 1, {}}), std::string("azimut 30°, hauteur 20°"));
+    QCOMPARE(spokenView({-90.4, -5.6, 1, {}}), std::string("azimut 270°, hauteur -6°"));
+    QCOMPARE(spokenView({0, 90, 1.5, {}}), std::string("azimut 0°, hauteur 90°, zoom 150 %"));
     // Before any run, the axes alone.
     const SpaceScene axes = spaceScene({}, nullptr, 20, {});
     QVERIFY(!axes.direction);

@@ -201,6 +201,38 @@ SpaceScene spaceScene(const std::array<Plane, 3> &planes, const Analysis *run, i
             SceneLine sceneLine{main ? rows : std::array<int, 2>{i, j}, *segment, main};
             scene.lines.push_back(sceneLine);
         }
+
+        // What the view along the line centres on: the lines parallel to it, each seen as the
+        // point where it crosses the plane through the origin square to it.
+        if (line) {
+            const Vec3 w = (1 / norm(line->direction)) * line->direction;
+            auto seen = [&w](const Vec3 &p) { return p - dot(p, w) * w; };
+            std::vector<Vec3> ends{seen(line->point)};
+            for (int i = 1; i <= 3; ++i)
+                for (int j = i + 1; j <= 3; ++j) {
+                    if (!drawn(scene, i) || !drawn(scene, j))
+                        continue;
+                    const std::optional<SpaceLine> common =
+                        commonLine(planes[i - 1], planes[j - 1]);
+                    if (!common ||
+                        norm(cross(common->direction, w)) > 1e-9 * norm(common->direction))
+                        continue;
+                    const Vec3 end = seen(common->point);
+                    if (std::none_of(ends.begin(), ends.end(), [&](const Vec3 &e) {
+                            return norm(e - end) <= kSameVertex * scene.reach;
+                        }))
+                        ends.push_back(end);
+                }
+            Vec3 centre;
+            for (const Vec3 &p : ends)
+                centre = centre + p;
+            centre = (1.0 / static_cast<double>(ends.size())) * centre;
+            double radius = 0;
+            for (const Vec3 &p : ends)
+                radius = std::max(radius, norm(p - centre));
+            scene.sectionCentre = centre;
+            scene.sectionRadius = radius;
+        }
     }
 
     // The pieces: planes, their sides and lines; the axes and the box; the piercing point's
@@ -240,6 +272,16 @@ SpaceScene spaceScene(const std::array<Plane, 3> &planes, const Analysis *run, i
     }
     scene.partition = SpacePartition(pieces, scene.reach);
     return scene;
+}
+
+std::optional<Camera> viewAlongLine(const SpaceScene &scene, const Camera &from)
+{
+    if (!scene.direction)
+        return std::nullopt;
+    const std::optional<Camera> along = alongLine(*scene.direction, from);
+    if (!along)
+        return std::nullopt;
+    return framed(*along, scene.sectionCentre, scene.sectionRadius, scene.reach);
 }
 
 // ---- What a screen reader says ----

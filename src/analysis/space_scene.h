@@ -73,8 +73,12 @@ struct SpaceScene {
     std::array<int, 2> lineRows{};    // the rows of the line of the figure, 0 when none
     bool blue = false;                // that line is the blue one
     std::optional<Vec3> direction;    // its direction: the view along it
-    std::string noLine;               // why there is none, in French
-    std::optional<Vec3> point;        // the piercing point, when it can be computed
+    // What the view along it centres on and zooms to: the lines parallel to it seen end on,
+    // the corners of a prism's triangle (a single point for a sheaf or a piercing point).
+    Vec3 sectionCentre;
+    double sectionRadius = 0;
+    std::string noLine;        // why there is none, in French
+    std::optional<Vec3> point; // the piercing point, when it can be computed
     // The rows as the printed page writes them ("x + y + z = 1"), set by whoever has the
     // boxes' texts; empty where unknown.
     std::array<std::string, 3> equations;
@@ -85,6 +89,10 @@ struct SpaceScene {
 // box that is not empty.
 SpaceScene spaceScene(const std::array<Plane, 3> &planes, const Analysis *run, int scale,
                       const std::array<bool, 3> &typed);
+
+// The view along the line of the figure from where the eye is, centred on what the lines
+// parallel to it show seen end on and zoomed to it; none when there is no line.
+std::optional<Camera> viewAlongLine(const SpaceScene &scene, const Camera &from);
 
 // The views that have a name, as the camera stands.
 enum class NamedView { None, Start, AlongLine, AlongX, AlongY, FromAbove };

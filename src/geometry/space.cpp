@@ -416,7 +416,7 @@ Camera::Basis Camera::basis() const
 {
     const double phi = radians(azimuth), theta = radians(elevation);
     const double cp = std::cos(phi), sp = std::sin(phi), ct = std::cos(theta), st = std::sin(theta);
-    return {{ct * cp, ct * sp, st}, {-sp, cp, 0}, {-st * cp, -st * sp, ct}};
+    return {{ct * cp, ct * sp, st}, {-sp, cp, 0}, {-st * cp, -st * sp, ct}, centre};
 }
 
 double wrapDegrees(double angle)
@@ -433,7 +433,7 @@ double wrapDegrees(double angle)
 
 Camera startCamera()
 {
-    return {degrees(std::atan2(1.0, 2.0)), degrees(std::asin(1 / std::sqrt(6.0))), 1};
+    return {degrees(std::atan2(1.0, 2.0)), degrees(std::asin(1 / std::sqrt(6.0))), 1, {}};
 }
 
 Camera turned(const Camera &camera, double azimuth, double elevation)
@@ -454,19 +454,19 @@ Camera zoomed(const Camera &camera, double factor)
     return next;
 }
 
-Camera alongX(const Camera &from)
+Camera alongX()
 {
-    return {0, 0, from.zoom};
+    return {0, 0, 1, {}};
 }
 
-Camera alongY(const Camera &from)
+Camera alongY()
 {
-    return {90, 0, from.zoom};
+    return {90, 0, 1, {}};
 }
 
-Camera fromAbove(const Camera &from)
+Camera fromAbove()
 {
-    return {0, 90, from.zoom};
+    return {0, 90, 1, {}};
 }
 
 std::optional<Camera> alongLine(const Vec3 &direction, const Camera &from)
@@ -488,6 +488,19 @@ std::optional<Camera> alongLine(const Vec3 &direction, const Camera &from)
     return camera;
 }
 
+Camera framed(const Camera &camera, const Vec3 &centre, double radius, double reach)
+{
+    Camera next = camera;
+    if (allFinite(centre) && reach > 0)
+        next.centre = clamped(centre, reach);
+    // A disc no larger than a vertex's tolerance is a point: nothing to zoom in on.
+    const double zoom = std::sqrt(3.0) * reach / (3 * radius);
+    next.zoom = radius > kSameVertex * reach && std::isfinite(zoom)
+                    ? std::clamp(zoom, 1.0, kZoomMost)
+                    : 1.0;
+    return next;
+}
+
 Camera between(const Camera &from, const Camera &to, double t)
 {
     if (!(t < 1))
@@ -498,6 +511,7 @@ Camera between(const Camera &from, const Camera &to, double t)
     camera.azimuth = wrapDegrees(from.azimuth + t * wrapDegrees(to.azimuth - from.azimuth));
     camera.elevation = from.elevation + t * (to.elevation - from.elevation);
     camera.zoom = from.zoom * std::pow(to.zoom / from.zoom, t);
+    camera.centre = from.centre + t * (to.centre - from.centre);
     return camera;
 }
 

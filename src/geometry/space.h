@@ -158,13 +158,16 @@ struct Camera {
     double azimuth = 0;   // degrees, about z, from the x axis toward the y axis
     double elevation = 0; // degrees above the plane z = 0, -90 to 90
     double zoom = 1;      // 1: the box fits the view whatever the direction
+    Vec3 centre;          // the point of space in the middle of the view
 
-    // Unit vectors: toward the eye, the screen's right and the screen's up.
+    // Unit vectors: toward the eye, the screen's right and the screen's up; the point in the
+    // middle of the screen.
     struct Basis {
-        Vec3 eye, right, up;
+        Vec3 eye, right, up, centre;
         ScreenPoint project(const Vec3 &p) const
         {
-            return {dot(p, right), dot(p, up), dot(p, eye)};
+            const Vec3 q = p - centre;
+            return {dot(q, right), dot(q, up), dot(q, eye)};
         }
     };
     Basis basis() const;
@@ -175,7 +178,9 @@ struct Camera {
 // on the screen. The views at one click may stand beyond it (from above, along a vertical
 // line).
 inline constexpr double kTurnLimit = 85;
-inline constexpr double kZoomLeast = 0.25, kZoomMost = 8;
+// At zoom 1 the view's half-side holds the sphere about the box's corners, of radius
+// reach * sqrt(3); the zoom multiplies that scale.
+inline constexpr double kZoomLeast = 0.25, kZoomMost = 64;
 
 // The start view looks from the direction that the oblique figure's projection
 // u = y - x/2, v = z - x/2 collapses to a point, (1, 1/2, 1/2): what one figure hides behind
@@ -190,19 +195,24 @@ Camera turned(const Camera &camera, double azimuth, double elevation);
 // The zoom multiplied by the factor, within kZoomLeast to kZoomMost.
 Camera zoomed(const Camera &camera, double factor);
 
-// The views at one click, keeping the zoom. Along an axis the eye is on that axis's positive
-// side, so that the axis points at the student as x does in the oblique figure: along x, y to
-// the right and z up; along y, x to the left and z up; from above (along z), y to the right
-// and x downward, the oblique figure's floor seen from overhead.
-Camera alongX(const Camera &from);
-Camera alongY(const Camera &from);
-Camera fromAbove(const Camera &from);
-// Looking along the direction, from whichever of its two ends is nearer the present eye;
-// the azimuth is kept when the direction is vertical. None for a zero or non-finite direction.
+// The views at one click along the axes, centred on the origin at zoom 1. Along an axis the
+// eye is on that axis's positive side, so that the axis points at the student as x does in the
+// oblique figure: along x, y to the right and z up; along y, x to the left and z up; from above
+// (along z), y to the right and x downward, the oblique figure's floor seen from overhead.
+Camera alongX();
+Camera alongY();
+Camera fromAbove();
+// Looking along the direction, from whichever of its two ends is nearer the present eye,
+// keeping the zoom and the centre; the azimuth is kept when the direction is vertical. None for
+// a zero or non-finite direction.
 std::optional<Camera> alongLine(const Vec3 &direction, const Camera &from);
+// The camera centred on a point of the box (the point moved into the box when it lies
+// outside), zoomed so that a disc of the given radius about it spans a third of the view's
+// half-side, but never so far out that the box is smaller than at zoom 1.
+Camera framed(const Camera &camera, const Vec3 &centre, double radius, double reach);
 
 // The camera a fraction t (0 to 1) of the way from one view to another: the azimuth the short
-// way round, the elevation in a straight line, the zoom in equal ratios.
+// way round, the elevation and the centre in a straight line, the zoom in equal ratios.
 Camera between(const Camera &from, const Camera &to, double t);
 
 // An angle in degrees brought within (-180, 180].
