@@ -1,0 +1,365 @@
+#include "drawing/space_paint.h"
+
+#include "drawing/svg.h"
+#include "exercise/exercise.h"
+#include "numbers/formats.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace talvenor
+{
+
+namespace
+{
+
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kBlack(0, 0, 0), kMagenta(255, 0, 255);
+
+} // namespace
+
+SpaceScene spaceSceneOf(const ShownRun &shown)
+{
+    if (!shown.run)
+        return spaceScene({}, nullptr, shown.scale, {});
+    const TypedRun &run = *shown.run;
+    std::array<bool, 3> typed{};
+    std::array<std::array<std::string, 4>, 3> rows;
+    for (int i = 0; i < 12; ++i) {
+        rows[i / 4][i % 4] = run.texts[i];
+        typed[i / 4] = typed[i / 4] || !isBlankBox(run.texts[i]);
+    }
+    SpaceScene scene = spaceScene(run.planes, &run.analysis, shown.scale, typed);
+    for (int r = 0; r < 3; ++r)
+        if (typed[r])
+            scene.equations[r] = equationText(rows[r], kPageEquation);
+    return scene;
+}
+
+namespace
+{
+
+QPen pen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen p(colour, width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
+           Qt::RoundJoin);
+    p.setCosmetic(false);
+    return p;
+}
+
+QFont font(double pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    f.setBold(bold);
+    return f;
+}
+
+// What the view's name reads at the bottom.
+QString viewName(const SpaceScene &scene, const Camera &camera)
+{
+    switch (namedView(scene, camera)) {
+    case NamedView::Start:
+        return QStringLiteral("Vue de départ");
+    case NamedView::AlongLine:
+        return QStringLiteral("Dans l'axe de la droite");
+    case NamedView::AlongX:
+        return QStringLiteral("Dans l'axe des x");
+    case NamedView::AlongY:
+        return QStringLiteral("Dans l'axe des y");
+    case NamedView::FromAbove:
+        return QStringLiteral("Vue de dessus");
+    case NamedView::None:
+        break;
+    }
+    return {};
+}
+
+// A polygon of the screen: how thick it is (twice its area over its longest chord) and that
+// chord, between its two corners farthest apart.
+struct Seen {
+    double thickness = 0;
+    QPointF from, to;
+};
+
+Seen seenOf(const QPolygonF &polygon)
+{
+    Seen seen;
+    double twiceArea = 0, longest = 0;
+    for (int i = 0; i < polygon.size(); ++i) {
+        const QPointF &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
+        twiceArea += p.x() * q.y() - q.x() * p.y();
+        for (int j = i + 1; j < polygon.size(); ++j) {
+            const double d = QLineF(p, polygon[j]).length();
+            if (d > longest) {
+                longest = d;
+                seen.from = p;
+                seen.to = polygon[j];
+            }
+        }
+    }
+    seen.thickness = longest > 0 ? std::abs(twiceArea) / longest : 0;
+    return seen;
+}
+
+// The legend's rows: a sample of what is drawn, and its text.
+struct LegendRow {
+    enum class Sample { Plane, Line, None } sample = Sample::None;
+    int row = 0; // the plane's row, 0 to 2
+    QString text;
+};
+
+std::vector<LegendRow> legendOf(const SpaceScene &scene)
+{
+    std::vector<LegendRow> rows;
+    if (scene.kind == SpaceCase::Axes)
+        return rows;
+    for (int r = 0; r < 3; ++r) {
+        const SpaceRow &row = scene.rows[r];
+        const QString equation = QString::fromStdString(scene.equations[r]);
+        const QString name = QStringLiteral("P%1").arg(r + 1);
+        const QString written = equation.isEmpty() ? QString() : QStringLiteral(" : ") + equation;
+        switch (row.shown) {
+        case RowShown::Plane: {
+            QString names = name;
+            for (int s = r + 1; s < 3; ++s)
+                if (scene.rows[s].shown == RowShown::Same && scene.rows[s].same == r + 1)
+                    names += QStringLiteral(" = P%1").arg(s + 1);
+            rows.push_back({LegendRow::Sample::Plane, r, names + written});
+            break;
+        }
+        case RowShown::NotAPlane:
+            rows.push_back(
+                {LegendRow::Sample::None, r, name + written + QStringLiteral(" (pas un plan)")});
+            break;
+        case RowShown::Incalculable:
+            rows.push_back({LegendRow::Sample::None, r, name + QStringLiteral(" : incalculable")});
+            break;
+        case RowShown::Same:
+        case RowShown::Empty:
+            break;
+        }
+    }
+    if (!scene.lines.empty() && scene.lines.front().main)
+        rows.push_back({LegendRow::Sample::Line, 0,
+                        QStringLiteral("droite commune à P%1 et P%2")
+                            .arg(scene.lineRows[0])
+                            .arg(scene.lineRows[1])});
+    return rows;
+}
+
+} // namespace
+
+void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
+                const Camera &camera, int widthFactor)
+{
+    const double f = std::max(1, widthFactor);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    // A box of half-side `reach` fits whatever the direction: its corners lie within
+    // reach * sqrt(3) of the centre.
+    const Camera::Basis basis = camera.basis();
+    const QPointF centre = rect.center();
+    const double side = std::min(rect.width(), rect.height());
+    const double scale = camera.zoom * 0.96 * side / (2 * std::sqrt(3.0) * scene.reach);
+    auto at = [&](const Vec3 &p) {
+        const ScreenPoint s = basis.project(p);
+        return QPointF(centre.x() + s.x * scale, centre.y() - s.y * scale);
+    };
+
+    // The pieces, far to near.
+    const std::vector<SpacePiece> &pieces = scene.partition.pieces();
+    QPolygonF polygon;
+    for (int k : scene.partition.backToFront(basis.eye)) {
+        const SpacePiece &piece = pieces[k];
+        const auto role = static_cast<SpaceRole>(piece.role);
+        if (piece.kind == SpacePiece::Kind::Polygon) {
+            polygon.clear();
+            for (const Vec3 &v : piece.points)
+                polygon << at(v);
+            // A plane seen edge on is a line of the screen: drawn as a thick line of its
+            // colour, as a teacher draws it.
+            const Seen seen = seenOf(polygon);
+            if (seen.thickness < 1) {
+                painter.setPen(pen(spaceColours::edge[piece.index], 2.5 * f));
+                painter.drawLine(seen.from, seen.to);
+                continue;
+            }
+            QColor fill = spaceColours::plane[piece.index];
+            fill.setAlpha(spaceColours::kFillAlpha);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawPolygon(polygon);
+            continue;
+        }
+        if (piece.kind != SpacePiece::Kind::Segment)
+            continue;
+        const QPointF from = at(piece.points[0]), to = at(piece.points[1]);
+        switch (role) {
+        case SpaceRole::Edge:
+            painter.setPen(pen(spaceColours::edge[piece.index], f));
+            break;
+        case SpaceRole::Line: {
+            const bool main = scene.lines[piece.index].main;
+            const QColor colour = main ? (scene.blue ? kBlue : kBlack) : spaceColours::lineOfTwo;
+            if (QLineF(from, to).length() < 2 * f) {
+                // Seen end on: a dot, large enough to find.
+                const double radius = (main ? 4.5 : 3) * f;
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(colour);
+                painter.drawEllipse(from, radius, radius);
+                continue;
+            }
+            painter.setPen(pen(colour, main ? 3 * f : 1.2 * f));
+            break;
+        }
+        case SpaceRole::AxisPositive:
+            painter.setPen(pen(kRed, f));
+            break;
+        case SpaceRole::AxisNegative:
+            painter.setPen(pen(kRed, f, Qt::DotLine));
+            break;
+        case SpaceRole::UnitVector:
+            // Short strokes at the origin, as in the oblique figure; zoomed in until they
+            // would look like lines of the figure, they are left out.
+            if (QLineF(from, to).length() > side / 12)
+                continue;
+            painter.setPen(pen(kBlue, 2 * f));
+            break;
+        case SpaceRole::BoxEdge:
+            painter.setPen(pen(spaceColours::box, f));
+            break;
+        case SpaceRole::Construction:
+            painter.setPen(pen(kMagenta, f, Qt::DotLine));
+            break;
+        case SpaceRole::Fill:
+            continue;
+        }
+        painter.drawLine(from, to);
+    }
+
+    // The axis letters beyond the ends of the positive half-axes, pushed away from the
+    // centre (an axis seen end on keeps its letter to the lower left, as x in the oblique
+    // figure).
+    const QFont letters = font(14 * f, true);
+    painter.setFont(letters);
+    painter.setPen(kBlack);
+    const QFontMetricsF letterMetrics(letters);
+    const char *const names[3] = {"X", "Y", "Z"};
+    const Vec3 ends[3] = {{scene.reach, 0, 0}, {0, scene.reach, 0}, {0, 0, scene.reach}};
+    for (int k = 0; k < 3; ++k) {
+        const QPointF end = at(ends[k]);
+        QPointF away = end - centre;
+        const double length = std::hypot(away.x(), away.y());
+        away = length > 2 * f ? away / length : QPointF(-0.7071067811865476, 0.7071067811865476);
+        const QString name = QString::fromLatin1(names[k]);
+        const QSizeF size(letterMetrics.horizontalAdvance(name), letterMetrics.height());
+        const QPointF middle = end + away * (0.5 * std::max(size.width(), size.height()) + 4 * f);
+        painter.drawText(QRectF(middle - QPointF(size.width() / 2, size.height() / 2), size),
+                         Qt::AlignCenter, name);
+    }
+
+    const QFont text = font(13 * f);
+    const QFontMetricsF metrics(text);
+    painter.setFont(text);
+
+    // The piercing point, as the oblique figure marks it, with its coordinates.
+    if (scene.point) {
+        const QPointF p = at(*scene.point);
+        const double radius = 4 * f;
+        painter.setPen(pen(kMagenta, f));
+        painter.setBrush(kRed);
+        painter.drawEllipse(p, radius, radius);
+        const Vec3 &q = *scene.point;
+        const QString coordinates = QStringLiteral("(%1, %2, %3)")
+                                        .arg(QString::fromStdString(formatOneDecimal(q.x)),
+                                             QString::fromStdString(formatOneDecimal(q.y)),
+                                             QString::fromStdString(formatOneDecimal(q.z)));
+        const QRectF box(p + QPointF(radius + 4 * f, -radius - 4 * f - metrics.height()),
+                         QSizeF(metrics.horizontalAdvance(coordinates) + 4 * f, metrics.height()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 200));
+        painter.drawRect(box);
+        painter.setPen(kBlack);
+        painter.drawText(box, Qt::AlignCenter, coordinates);
+    }
+
+    // The legend, in the upper left corner.
+    const std::vector<LegendRow> legend = legendOf(scene);
+    const double pad = 6 * f, sample = 22 * f, line = metrics.height() + 3 * f;
+    if (!legend.empty()) {
+        double width = 0;
+        for (const LegendRow &row : legend)
+            width = std::max(width, metrics.horizontalAdvance(row.text));
+        const QRectF frame(rect.topLeft() + QPointF(pad, pad),
+                           QSizeF(3 * pad + sample + width, 2 * pad + line * legend.size()));
+        painter.setPen(pen(spaceColours::box, f));
+        painter.setBrush(QColor(255, 255, 255, 220));
+        painter.drawRect(frame);
+        double y = frame.top() + pad;
+        for (const LegendRow &row : legend) {
+            const QRectF swatch(frame.left() + pad, y + 3 * f, sample, line - 6 * f);
+            switch (row.sample) {
+            case LegendRow::Sample::Plane: {
+                QColor fill = spaceColours::plane[row.row];
+                fill.setAlpha(spaceColours::kFillAlpha * 2);
+                painter.setPen(pen(spaceColours::edge[row.row], f));
+                painter.setBrush(fill);
+                painter.drawRect(swatch);
+                break;
+            }
+            case LegendRow::Sample::Line:
+                painter.setPen(pen(scene.blue ? kBlue : kBlack, 3 * f));
+                painter.drawLine(QPointF(swatch.left(), swatch.center().y()),
+                                 QPointF(swatch.right(), swatch.center().y()));
+                break;
+            case LegendRow::Sample::None:
+                break;
+            }
+            painter.setPen(kBlack);
+            painter.drawText(QRectF(swatch.right() + pad, y, width + pad, line),
+                             Qt::AlignLeft | Qt::AlignVCenter, row.text);
+            y += line;
+        }
+    }
+
+    // The view's name, when it has one, and the scale, along the bottom.
+    painter.setPen(QColor(80, 80, 80));
+    const QRectF bottom(rect.left() + pad, rect.bottom() - pad - line, rect.width() - 2 * pad,
+                        line);
+    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, viewName(scene, camera));
+    painter.drawText(bottom, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Échelle %1").arg(scene.scale));
+    painter.restore();
+}
+
+DrawingExport spaceExport(const SpaceScene &scene, const Camera &camera, QSize size,
+                          const QString &title)
+{
+    const auto shown = std::make_shared<const SpaceScene>(scene);
+    const QSize pixels = size.expandedTo(QSize(1, 1));
+    return {[shown, camera, pixels] {
+                QImage image(pixels, QImage::Format_RGB32);
+                QPainter painter(&image);
+                paintSpace(painter, QRectF(QPointF(0, 0), pixels), *shown, camera);
+                return image;
+            },
+            [shown, camera, pixels, title] {
+                return svgDrawing(
+                    pixels, title, QString::fromStdString(describeSpace(*shown, camera)),
+                    [&](QPainter &painter) {
+                        paintSpace(painter, QRectF(QPointF(0, 0), pixels), *shown, camera);
+                    });
+            }};
+}
+
+} // namespace talvenor
