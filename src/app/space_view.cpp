@@ -1,0 +1,483 @@
+#include "app/space_view.h"
+
+#include "app/accessibility.h"
+#include "app/figure_dialogs.h"
+#include "app/files.h"
+#include "app/message_boxes.h"
+#include "app/projector.h"
+#include "app/twips.h"
+
+#include <QAbstractSlider> // for projector.h
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QEasingCurve>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvenor
+{
+
+namespace
+{
+
+constexpr double kKeyStep = 5;         // degrees for an arrow key
+constexpr double kDragStep = 0.4;      // degrees for a pixel of a drag
+constexpr double kKeyZoom = 1.25;      // for +, -, Page Up and Page Down
+constexpr double kWheelZoom = 1.15;    // for a notch of the wheel
+constexpr int kAnimationMs = 300;      // to a view at one click
+constexpr int kSettleMs = 400;         // after the last key of a turn, before it is spoken
+constexpr double kPictureTwips = 8000; // the side of the picture, for the full-screen width
+
+} // namespace
+
+// The figure: the scene painted straight into the window at each repaint, turned by a drag and
+// zoomed by the wheel. A graphic named "Vue 3D" for a screen reader.
+class SpaceFigure : public QWidget
+{
+public:
+    explicit SpaceFigure(SpaceView *view) : QWidget(view), view_(view)
+    {
+        setObjectName(QStringLiteral("figure"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        makeGraphic(this); // before anything asks for its accessible interface
+        setAccessibleName(QStringLiteral("Vue 3D"));
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumSize(200, 200);
+        setCursor(Qt::OpenHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintSpace(painter, QRectF(rect()), view_->scene_, view_->camera_, view_->widthFactor());
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            QWidget::mousePressEvent(event);
+            return;
+        }
+        last_ = event->position();
+        dragging_ = true;
+        setCursor(Qt::ClosedHandCursor);
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!dragging_)
+            return;
+        const QPointF moved = event->position() - last_;
+        last_ = event->position();
+        // As if the figure were held: dragged to the right, its front turns right (the eye
+        // goes left); dragged down, its top comes forward (the eye goes up).
+        view_->step(turned(view_->camera_, -moved.x() * kDragStep, moved.y() * kDragStep));
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (!dragging_ || event->button() != Qt::LeftButton)
+            return;
+        dragging_ = false;
+        setCursor(Qt::OpenHandCursor);
+        view_->settle();
+    }
+
+    void wheelEvent(QWheelEvent *event) override
+    {
+        const double notches = event->angleDelta().y() / 120.0;
+        if (notches != 0)
+            view_->step(zoomed(view_->camera_, std::pow(kWheelZoom, notches)));
+        event->accept();
+    }
+
+private:
+    SpaceView *view_;
+    QPointF last_;
+    bool dragging_ = false;
+};
+
+SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(startCamera())
+{
+    setObjectName(QStringLiteral("SpaceView"));
+    setWindowTitle(QString::fromUtf8("TALVENOR — Vue 3D"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ownAlerts_ = std::make_unique<MessageBoxAlerts>(this);
+    alerts_ = ownAlerts_.get();
+
+    auto *figure = new SpaceFigure(this);
+    figure_ = figure;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(figure_, 1);
+
+    // The views at one click, along the bottom edge, each with its key; the keys reach them
+    // from the figure, which keeps the focus.
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 4, 6, 4);
+    struct Button {
+        View view;
+        const char *name, *text, *tip;
+    };
+    const Button buttons[5] = {
+        {View::AlongLine, "alongLine", "Dans l'axe de la droite (D)",
+         "Regarder dans la direction de la droite : les plans qui la contiennent se voient "
+         "comme des droites"},
+        {View::AlongX, "alongX", "Dans l'axe des x (X)",
+         "Regarder le long de l'axe des x : y vers la droite, z vers le haut"},
+        {View::AlongY, "alongY", "Dans l'axe des y (Y)",
+         "Regarder le long de l'axe des y : x vers la gauche, z vers le haut"},
+        {View::FromAbove, "fromAbove", "Vue de dessus (Z)",
+         "Regarder d'en haut : y vers la droite, x vers le bas"},
+        {View::Start, "start", "Vue de départ (Origine)",
+         "Revenir à la vue de départ, dans la direction de la vue oblique"},
+    };
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(QString::fromUtf8(b.text), bar);
+        button->setObjectName(QString::fromUtf8(b.name));
+        button->setToolTip(QString::fromUtf8(b.tip));
+        button->setAccessibleDescription(button->toolTip());
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        const View view = b.view;
+        connect(button, &QPushButton::clicked, this, [this, view] { showView(view); });
+        row->addWidget(button);
+        buttons_[static_cast<int>(view)] = button;
+    }
+    row->addStretch(1);
+    // What is spoken once a turn settles, shown as it is said.
+    spoken_ = new QLabel(bar);
+    spoken_->setObjectName(QStringLiteral("spoken"));
+    makeNotification(spoken_);
+    row->addWidget(spoken_);
+    layout->addWidget(bar);
+
+    // The context menu of the figure, as the picture's.
+    figure_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *copy = new QAction(QStringLiteral("Copier l'image"), figure_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), figure_);
+    auto *print = new QAction(QString::fromUtf8("Imprimer…"), figure_);
+    auto *full = new QAction(QString::fromUtf8("Plein écran"), figure_);
+    full->setShortcut(Qt::Key_F11);
+    full->setShortcutContext(Qt::WindowShortcut);
+    figure_->addActions({copy, save, print, full});
+    addContextMenuKey(figure_);
+    showFocusRing(figure_);
+    connect(copy, &QAction::triggered, this, &SpaceView::copyFigure);
+    connect(save, &QAction::triggered, this, &SpaceView::saveWithDialog);
+    connect(print, &QAction::triggered, this, &SpaceView::printWithDialog);
+    connect(full, &QAction::triggered, this, &SpaceView::toggleFullScreen);
+
+    animation_ = new QVariantAnimation(this);
+    animation_->setStartValue(0.0);
+    animation_->setEndValue(1.0);
+    animation_->setDuration(kAnimationMs);
+    animation_->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        camera_ = between(from_, to_, value.toDouble());
+        figure_->update();
+    });
+    connect(animation_, &QVariantAnimation::finished, this, [this] {
+        camera_ = to_;
+        figure_->update();
+        settle();
+    });
+    settling_ = new QTimer(this);
+    settling_->setSingleShot(true);
+    settling_->setInterval(kSettleMs);
+    connect(settling_, &QTimer::timeout, this, &SpaceView::settle);
+}
+
+SpaceView::~SpaceView() = default;
+
+void SpaceView::open(const ShownRun &shown)
+{
+    if (isVisible()) {
+        setShown(shown);
+        raise();
+        activateWindow();
+        return;
+    }
+    QWidget *window = parentWidget();
+    returnFocus_ = window ? window->focusWidget() : nullptr;
+    if (!sized_) {
+        // Most of the screen, centred on it by its frame.
+        sized_ = true;
+        const QScreen *screen = window && window->screen() ? window->screen() : this->screen();
+        const QSize free = screen ? screen->availableSize() : QSize(1024, 768);
+        frame_.setFrame(*this, QSize(std::min(1100, free.width() * 4 / 5),
+                                     std::min(860, free.height() * 17 / 20)));
+    }
+    animation_->stop();
+    settling_->stop();
+    camera_ = startCamera();
+    said_.clear();
+    setShown(shown);
+    show();
+    raise();
+    activateWindow();
+    figure_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void SpaceView::setShown(const ShownRun &shown)
+{
+    shown_ = shown;
+    scene_ = spaceSceneOf(shown_);
+    showScene();
+    figure_->update();
+}
+
+void SpaceView::showScene()
+{
+    QPushButton *along = buttons_[static_cast<int>(View::AlongLine)];
+    const bool line = scene_.direction.has_value();
+    along->setEnabled(line);
+    along->setToolTip(line ? QString::fromUtf8("Regarder dans la direction de la droite "
+                                               "commune à P%1 et P%2 : les plans qui la "
+                                               "contiennent se voient comme des droites")
+                                 .arg(scene_.lineRows[0])
+                                 .arg(scene_.lineRows[1])
+                           : QString::fromStdString(scene_.noLine));
+    along->setAccessibleDescription(along->toolTip());
+    figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)));
+    spoken_->setText(QString::fromStdString(spokenView(camera_)));
+}
+
+QPushButton *SpaceView::viewButton(View view) const
+{
+    return buttons_[static_cast<int>(view)];
+}
+
+int SpaceView::widthFactor() const
+{
+    if (!isFullScreen())
+        return 1;
+    const QSize size = figure_->size();
+    return projectorWidthFactor(std::min(size.width(), size.height()), px(kPictureTwips));
+}
+
+bool SpaceView::turning() const
+{
+    return animation_->state() == QAbstractAnimation::Running;
+}
+
+void SpaceView::showView(View view)
+{
+    std::optional<Camera> target;
+    switch (view) {
+    case View::Start:
+        target = startCamera();
+        break;
+    case View::AlongLine:
+        target = viewAlongLine(scene_, camera_);
+        break;
+    case View::AlongX:
+        target = alongX();
+        break;
+    case View::AlongY:
+        target = alongY();
+        break;
+    case View::FromAbove:
+        target = fromAbove();
+        break;
+    }
+    if (target)
+        turnTo(*target, true);
+}
+
+void SpaceView::turnTo(const Camera &camera, bool animated)
+{
+    animation_->stop();
+    settling_->stop();
+    if (!animated || !isVisible()) {
+        camera_ = camera;
+        figure_->update();
+        settle();
+        return;
+    }
+    from_ = camera_;
+    to_ = camera;
+    animation_->start();
+}
+
+void SpaceView::step(const Camera &camera)
+{
+    animation_->stop();
+    camera_ = camera;
+    figure_->update();
+    settling_->start();
+}
+
+void SpaceView::settle()
+{
+    settling_->stop();
+    figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)));
+    const QString said = QString::fromStdString(spokenView(camera_));
+    spoken_->setText(said);
+    if (said != said_) {
+        said_ = said;
+        announce(spoken_);
+    }
+}
+
+void SpaceView::keyPressEvent(QKeyEvent *event)
+{
+    const Camera &c = camera_;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step(turned(c, -kKeyStep, 0));
+        return;
+    case Qt::Key_Right:
+        step(turned(c, kKeyStep, 0));
+        return;
+    case Qt::Key_Up:
+        step(turned(c, 0, kKeyStep));
+        return;
+    case Qt::Key_Down:
+        step(turned(c, 0, -kKeyStep));
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // + without Shift on many keyboards
+    case Qt::Key_PageUp:
+        step(zoomed(c, kKeyZoom));
+        return;
+    case Qt::Key_Minus:
+    case Qt::Key_PageDown:
+        step(zoomed(c, 1 / kKeyZoom));
+        return;
+    case Qt::Key_Home:
+        showView(View::Start);
+        return;
+    case Qt::Key_D:
+        showView(View::AlongLine);
+        return;
+    case Qt::Key_X:
+        showView(View::AlongX);
+        return;
+    case Qt::Key_Y:
+        showView(View::AlongY);
+        return;
+    case Qt::Key_Z:
+        showView(View::FromAbove);
+        return;
+    case Qt::Key_Escape:
+        if (isFullScreen())
+            toggleFullScreen();
+        else
+            close();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SpaceView::toggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+    figure_->update();
+}
+
+bool SpaceView::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    frame_.watch(*this, event->type());
+    return done;
+}
+
+void SpaceView::closeEvent(QCloseEvent *event)
+{
+    animation_->stop();
+    settling_->stop();
+    if (isFullScreen())
+        showNormal();
+    QWidget::closeEvent(event);
+    // The main window takes the keys again, its focus where it was.
+    if (QWidget *window = parentWidget(); window && window->isVisible()) {
+        if (returnFocus_)
+            returnFocus_->setFocus(Qt::OtherFocusReason);
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+// ---- The drawing leaving the program ----
+
+DrawingExport SpaceView::exported() const
+{
+    return spaceExport(scene_, camera_, figure_->size(), windowTitle());
+}
+
+void SpaceView::copyFigure()
+{
+    QGuiApplication::clipboard()->setMimeData(drawingMimeData(exported()));
+}
+
+bool SpaceView::saveFigure(const QString &path)
+{
+    const FigureFile file = drawingFile(exported(), path);
+    const QString failure = writeWholeFile(file.path, file.data);
+    if (!failure.isEmpty())
+        alerts_->alert(QStringLiteral("Enregistrer l'image"), imageNotSaved(file.path, failure),
+                       AlertIcon::Error);
+    return failure.isEmpty();
+}
+
+void SpaceView::saveWithDialog()
+{
+    const QString path = askImagePath(this, saveDirectory_);
+    if (!path.isEmpty())
+        saveFigure(path);
+}
+
+bool SpaceView::printFigure(QPrinter &printer)
+{
+    printer.setDocName(printedTitle());
+    const QSize size = figure_->size();
+    const SpaceScene &scene = scene_;
+    const Camera camera = camera_;
+    // The marks twice as thick as on screen, as the printed picture's; the figure holds its
+    // own legend.
+    return printDrawing(printer, size, shown_,
+                        [&](QPainter &painter) {
+                            paintSpace(painter, QRectF(QPointF(0, 0), size), scene, camera,
+                                       kPrintedWidthFactor);
+                        },
+                        {}) &&
+           printer.printerState() != QPrinter::Error;
+}
+
+void SpaceView::printWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!askPrinter(this, printer))
+        return;
+    if (!printFigure(printer))
+        alerts_->alert(QStringLiteral("Imprimer"),
+                       QStringLiteral("La figure n'a pas pu être imprimée."), AlertIcon::Error);
+}
+
+} // namespace talvenor

@@ -1,0 +1,118 @@
+#pragma once
+// The space view, "TALVENOR — Vue 3D": a window of its own in which the planes of the last
+// run stand in space and turn, painted by drawing/space_paint from a value computed from the
+// run (the window reads no other window's widgets).
+//
+// Turning: a drag turns the figure as if held (sideways about z, up and down with z kept
+// upright); the arrow keys move the eye by 5 degrees (right and left about z, up and down in
+// height, short of the poles); the wheel, + and -, Page Up and Page Down zoom; Home goes back
+// to the start view, the direction of the oblique figure. The buttons along the bottom edge
+// give the views at one click, each with its key: along the line of the figure (D), along x
+// (X), along y (Y), from above (Z) and the start view (Home), each reached in about 300 ms.
+// The view along the line is disabled when there is no line, its tooltip saying why.
+//
+// The figure is a graphic named "Vue 3D" for a screen reader, described by what is drawn and
+// from where; a turn is spoken once it settles ("azimut 30°, hauteur 20°"). Its context menu
+// copies, saves and prints the view as the picture's does, and F11 shows it full screen for a
+// projector, its lines at least twice as thick. Escape leaves full screen, then closes the
+// window, the main window taking the keys back with its focus where it was.
+
+#include "analysis/shown_run.h"
+#include "app/window.h"
+#include "drawing/alerts.h"
+#include "drawing/space_paint.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QTimer;
+class QVariantAnimation;
+
+namespace talvenor
+{
+
+class SpaceView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The views at one click.
+    enum class View { Start, AlongLine, AlongX, AlongY, FromAbove };
+
+    // A window of its own that belongs to `window`, hidden until opened.
+    explicit SpaceView(QWidget *window);
+    ~SpaceView() override;
+
+    // Shows the window at the start view, or raises it as it stands when it is open.
+    void open(const ShownRun &shown);
+    // Shows another run or scale, from where the eye is.
+    void setShown(const ShownRun &shown);
+    const ShownRun &shown() const { return shown_; }
+    // What it draws of the run shown.
+    const SpaceScene &scene() const { return scene_; }
+
+    const Camera &camera() const { return camera_; }
+    // Goes to the view at one click, by a short animation; the view along the line only when
+    // there is a line.
+    void showView(View view);
+    // Moves the eye at once (a key, a drag) or by a short animation.
+    void turnTo(const Camera &camera, bool animated);
+    // Whether an animation is under way.
+    bool turning() const;
+
+    // The figure, its buttons, and what it speaks.
+    QWidget *figure() const { return figure_; }
+    QPushButton *viewButton(View view) const;
+    // 1 in a window; at least 2 full screen, growing with the screen as the projector view's.
+    int widthFactor() const;
+
+    // The drawing leaving the program, at the figure's size.
+    void copyFigure();
+    bool saveFigure(const QString &path);
+    bool printFigure(QPrinter &printer);
+    // Tests substitute a recorder for the message boxes.
+    void setAlerts(Alerts *alerts) { alerts_ = alerts; }
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class SpaceFigure;
+    // A turn or zoom from the keyboard or the mouse: applied at once, spoken once it settles.
+    void step(const Camera &camera);
+    // The turn has settled: the figure's description and the words spoken.
+    void settle();
+    void showScene();
+    void toggleFullScreen();
+    void saveWithDialog();
+    void printWithDialog();
+    DrawingExport exported() const;
+
+    ShownRun shown_;
+    SpaceScene scene_;
+    Camera camera_;
+    Camera from_, to_; // of the animation
+    QWidget *figure_ = nullptr;
+    std::array<QPushButton *, 5> buttons_{};
+    QLabel *spoken_ = nullptr;
+    QVariantAnimation *animation_ = nullptr;
+    QTimer *settling_ = nullptr;
+    QString said_;
+    QPointer<QWidget> returnFocus_;
+    FrameFit frame_;
+    bool sized_ = false;
+    QString saveDirectory_;
+    std::unique_ptr<Alerts> ownAlerts_;
+    Alerts *alerts_ = nullptr;
+};
+
+} // namespace talvenor
