@@ -56,8 +56,7 @@ std::string whyNoLine(const SpaceScene &scene, const Analysis &run, std::array<i
         return "Aucune droite : les plans sont parallèles ou confondus.";
     if (drawnRow(scene, rows[0]) == drawnRow(scene, rows[1]))
         return "Aucune droite : " + plane(rows[0]) + " et " + plane(rows[1]) + " sont confondus.";
-    return "Aucune droite : " + plane(rows[0]) + " et " + plane(rows[1]) +
-           " sont parallèles ou confondus.";
+    return "Aucune droite : " + plane(rows[0]) + " et " + plane(rows[1]) + " sont parallèles.";
 }
 
 void addSegment(std::vector<SpacePiece> &pieces, SpaceRole role, int index, const Vec3 &a,

@@ -115,6 +115,7 @@ private:
 
 SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(startCamera())
 {
+    installAccessibility();
     setObjectName(QStringLiteral("SpaceView"));
     setWindowTitle(QString::fromUtf8("TALVENOR — Vue 3D"));
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -1,0 +1,226 @@
+// The space view's window: it opens at the start view, turns and zooms with the keys, reaches
+// the views at one click, says why there is no view along the line, speaks a settled turn once,
+// follows what it is shown, and gives the keys back when it closes.
+
+#include "app/accessibility.h"
+#include "app/space_view.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace talvenor;
+
+namespace
+{
+
+// The run of the boxes, written "a b c d / a b c d / a b c d", shown at a scale.
+ShownRun shownOf(const QString &system, int scale = 20)
+{
+    const QStringList numbers = QString(system)
+                                    .replace(QLatin1Char('/'), QLatin1Char(' '))
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    BoxTexts texts;
+    for (int i = 0; i < 12 && i < numbers.size(); ++i)
+        texts[i] = numbers[i].toStdString();
+    return {scale, runOf(texts), std::nullopt};
+}
+
+const QString kSheaf = QStringLiteral("1 1 1 1 / 1 -1 0 0 / 2 0 1 1");
+const QString kPrism = QStringLiteral("1 1 1 2 / 1 -1 0 0 / 2 0 1 1");
+
+std::vector<QLabel *> announced;
+
+bool sameCamera(const Camera &a, const Camera &b)
+{
+    return std::abs(wrapDegrees(a.azimuth - b.azimuth)) < 1e-9 &&
+           std::abs(a.elevation - b.elevation) < 1e-9 && std::abs(a.zoom - b.zoom) < 1e-9 &&
+           norm(a.centre - b.centre) < 1e-9;
+}
+
+// The main window a view belongs to, with a box that has the focus, and the view.
+struct Opened {
+    QWidget window;
+    QWidget *box = new QWidget(&window);
+    SpaceView *view = new SpaceView(&window);
+
+    explicit Opened(const ShownRun &shown)
+    {
+        box->setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box->setFocus();
+        view->open(shown);
+        // The offscreen platform activates no window of itself.
+        QApplication::setActiveWindow(view);
+        QTRY_COMPARE(QApplication::activeWindow(), view);
+    }
+    void key(int key) { QTest::keyClick(view->figure(), static_cast<Qt::Key>(key)); }
+    void settled() { QTRY_VERIFY(!view->turning()); }
+};
+
+} // namespace
+
+class TestSpaceView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void turnsWithTheKeys();
+    void viewsAtOneClick_data();
+    void viewsAtOneClick();
+    void noLine_data();
+    void noLine();
+    void spokenOnceSettled();
+};
+
+void TestSpaceView::init()
+{
+    announced.clear();
+    setAnnouncementListener([](QLabel *label) { announced.push_back(label); });
+}
+
+void TestSpaceView::turnsWithTheKeys()
+{
+    Opened o(shownOf(kSheaf));
+    SpaceView &view = *o.view;
+    QVERIFY(view.isVisible());
+    QCOMPARE(view.windowTitle(), QString::fromUtf8("TALVENOR — Vue 3D"));
+    QVERIFY(sameCamera(view.camera(), startCamera()));
+    QVERIFY(view.figure()->hasFocus());
+
+    const Camera start = startCamera();
+    o.key(Qt::Key_Right);
+    o.key(Qt::Key_Right);
+    o.key(Qt::Key_Up);
+    o.key(Qt::Key_PageUp);
+    QCOMPARE(view.camera().azimuth, start.azimuth + 10);
+    QCOMPARE(view.camera().elevation, start.elevation + 5);
+    QCOMPARE(view.camera().zoom, 1.25);
+    o.key(Qt::Key_Minus);
+    QCOMPARE(view.camera().zoom, 1.0);
+
+    // A new scale keeps the eye where it is.
+    view.setShown(shownOf(kSheaf, 35));
+    QCOMPARE(view.scene().scale, 35);
+    QCOMPARE(view.camera().azimuth, start.azimuth + 10);
+
+    // Home goes back to the start view, by a short animation.
+    o.key(Qt::Key_Home);
+    QVERIFY(view.turning());
+    o.settled();
+    QVERIFY(sameCamera(view.camera(), start));
+
+    // Escape closes the view; the window that opened it has its focus back where it was.
+    o.key(Qt::Key_Escape);
+    QVERIFY(!view.isVisible());
+    QApplication::setActiveWindow(&o.window);
+    QTRY_COMPARE(QApplication::focusWidget(), o.box);
+}
+
+void TestSpaceView::viewsAtOneClick_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("view");
+
+    QTest::newRow("along the line of a sheaf")
+        << kSheaf << int(Qt::Key_D) << "alongLine" << int(NamedView::AlongLine);
+    QTest::newRow("along the line of a prism")
+        << kPrism << int(Qt::Key_D) << "alongLine" << int(NamedView::AlongLine);
+    QTest::newRow("along x") << kSheaf << int(Qt::Key_X) << "alongX" << int(NamedView::AlongX);
+    QTest::newRow("along y") << kSheaf << int(Qt::Key_Y) << "alongY" << int(NamedView::AlongY);
+    QTest::newRow("from above") << kSheaf << int(Qt::Key_Z) << "fromAbove"
+                                << int(NamedView::FromAbove);
+}
+
+void TestSpaceView::viewsAtOneClick()
+{
+    QFETCH(QString, system);
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(int, view);
+
+    // By the key.
+    Opened o(shownOf(system));
+    o.key(key);
+    o.settled();
+    QCOMPARE(int(namedView(o.view->scene(), o.view->camera())), view);
+    const Camera reached = o.view->camera();
+
+    // By the button, from elsewhere.
+    o.key(Qt::Key_Home);
+    o.settled();
+    QTest::mouseClick(o.view->findChild<QPushButton *>(button), Qt::LeftButton);
+    o.settled();
+    QVERIFY(sameCamera(o.view->camera(), reached));
+    // The figure says where it is seen from.
+    const QString description = o.view->figure()->accessibleDescription();
+    QVERIFY2(description.startsWith(QStringLiteral("Vue d")), qPrintable(description));
+    QVERIFY(!description.startsWith(QStringLiteral("Vue de départ")));
+}
+
+void TestSpaceView::noLine_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("two parallel planes") << "1 1 1 1 / 2 2 2 5"
+                                         << "Aucune droite : P1 et P2 sont parallèles.";
+    QTest::newRow("three parallel planes")
+        << "1 0 0 1 / 1 0 0 2 / 2 0 0 3"
+        << "Aucune droite : les plans sont parallèles ou confondus.";
+    QTest::newRow("a row that is not a plane") << "1 0 0 1 / 0 0 0 5 / 0 0 1 3"
+                                               << "Aucune droite : P2 n'est pas un plan.";
+}
+
+void TestSpaceView::noLine()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, why);
+    Opened o(shownOf(system));
+    QPushButton *along = o.view->viewButton(SpaceView::View::AlongLine);
+    QVERIFY(!along->isEnabled());
+    QCOMPARE(along->toolTip(), why);
+    o.key(Qt::Key_D);
+    QVERIFY(!o.view->turning());
+    QVERIFY(sameCamera(o.view->camera(), startCamera()));
+}
+
+void TestSpaceView::spokenOnceSettled()
+{
+    Opened o(shownOf(kPrism));
+    QWidget *figure = o.view->figure();
+    QAccessibleInterface *graphic = QAccessible::queryAccessibleInterface(figure);
+    QCOMPARE(graphic->role(), QAccessible::Graphic);
+    QCOMPARE(graphic->text(QAccessible::Name), QStringLiteral("Vue 3D"));
+    QVERIFY(graphic->text(QAccessible::Description).startsWith(QStringLiteral("Vue de départ")));
+
+    // Three quick steps are one turn, spoken once it settles.
+    announced.clear();
+    o.key(Qt::Key_Right);
+    o.key(Qt::Key_Right);
+    o.key(Qt::Key_Down);
+    QVERIFY(announced.empty());
+    QTRY_COMPARE(announced.size(), std::size_t(1));
+    QLabel *spoken = announced.front();
+    QCOMPARE(spoken->text(), QString::fromUtf8("azimut 37°, hauteur 19°"));
+    QVERIFY(graphic->text(QAccessible::Description)
+                .startsWith(QString::fromUtf8("Vue d'azimut 37° et de hauteur 19°")));
+    QTest::qWait(600);
+    QCOMPARE(announced.size(), std::size_t(1));
+
+    // A view at one click is spoken when it is reached, with what it shows.
+    o.key(Qt::Key_D);
+    QTRY_COMPARE(announced.size(), std::size_t(2));
+    QVERIFY(
+        graphic->text(QAccessible::Description).contains(QStringLiteral("on voit un triangle")));
+}
+
+QTEST_MAIN(TestSpaceView)
+#include "tst_space_view.moc"
