@@ -31,6 +31,12 @@
 // - projector scale step: a Right or Left key in the view, in turn, which steps HScroll1,
 //   runs calcul and redraws the view, with every repaint it causes;
 // - projector figure: the run's log replayed into the view's image alone, thickened.
+// The space view, over the same window, on the README's three planes:
+// - space turn step / drag step: an arrow key, or a mouse move of a drag, until the figure
+//   has repainted and the window system has it; in its window (0) and full screen (1);
+// - space open: the view opened again until painted; space first open: with its window made;
+// - space scene: the scene of the run computed; space paint: the figure painted alone into
+//   an image of 1920 x 1080, thickened as full screen.
 //
 // Offscreen by default, on a screen of 1920 x 1080; QT_QPA_PLATFORM=xcb under xvfb-run
 // measures a real X display, of the size xvfb-run gives it.
@@ -39,6 +45,7 @@
 #include "app/form1.h"
 #include "app/picture.h"
 #include "app/projector.h"
+#include "app/space_view.h"
 #include "app/twips.h"
 #include "drawing/lines.h"
 #include "drawing/oblique.h"
@@ -53,7 +60,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -771,6 +780,158 @@ void BM_projector_figure(benchmark::State &state)
     w.view()->close();
 }
 BENCHMARK(BM_projector_figure)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------------------
+// The space view
+
+// The README's system, x + y + z = 6, x - y + z = 2, 2x + y - z = 1: three oblique planes,
+// each cutting the box in a large polygon, three lines and a piercing point.
+ShownRun readmeShown(int scale)
+{
+    return {scale, runOf({"1", "1", "1", "6", "1", "-1", "1", "2", "2", "1", "-1", "1"}),
+            std::nullopt};
+}
+
+// A main window shown, and its space view opened once (its window made) and closed again.
+struct Spaced : Window {
+    SpaceView *view = new SpaceView(&form);
+    Spaced()
+    {
+        view->open(readmeShown(20));
+        PaintWatch watch(view->figure());
+        watch.waitForPaint(*this);
+        view->close();
+        settle();
+    }
+    void open(bool fullScreen)
+    {
+        view->open(readmeShown(20));
+        if (fullScreen)
+            view->showFullScreen();
+        PaintWatch watch(view->figure());
+        watch.waitForPaint(*this);
+    }
+};
+
+void reportSpace(benchmark::State &state, Spaced &w)
+{
+    state.counters["figure_w"] = w.view->figure()->width();
+    state.counters["figure_h"] = w.view->figure()->height();
+    state.counters["width_factor"] = w.view->widthFactor();
+}
+
+// A turning step: an arrow key sent to the view (Right and Left in turn), until the figure
+// has repainted and the window system has the result. The state's range: 1 full screen.
+void BM_space_turn_step(benchmark::State &state)
+{
+    Spaced w;
+    w.open(state.range(0) != 0);
+    PaintWatch watch(w.view->figure());
+    PaintCounter counter;
+    bool right = true;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.view->figure(), &key);
+        right = !right;
+        watch.waitForPaint(w);
+    }
+    reportPaints(state, counter);
+    reportSpace(state, w);
+    w.view->close();
+}
+BENCHMARK(BM_space_turn_step)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A step of a drag: the mouse moved by 3 pixels, right and left in turn, the button held.
+void BM_space_drag_step(benchmark::State &state)
+{
+    Spaced w;
+    w.open(state.range(0) != 0);
+    QWidget *figure = w.view->figure();
+    PaintWatch watch(figure);
+    const QPointF at(figure->width() / 2.0, figure->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, figure->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(figure, &press);
+    bool right = true;
+    PaintCounter counter;
+    for (auto _ : state) {
+        const QPointF to = at + QPointF(right ? 3 : 0, 0);
+        QMouseEvent move(QEvent::MouseMove, to, figure->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(figure, &move);
+        right = !right;
+        watch.waitForPaint(w);
+    }
+    reportPaints(state, counter);
+    reportSpace(state, w);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, figure->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(figure, &release);
+    w.view->close();
+}
+BENCHMARK(BM_space_drag_step)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Opening the view again (its window already made) until its figure has painted; closing it
+// is not timed.
+void BM_space_open(benchmark::State &state)
+{
+    Spaced w;
+    PaintWatch watch(w.view->figure());
+    for (auto _ : state) {
+        w.view->open(readmeShown(20));
+        watch.waitForPaint(w);
+        state.PauseTiming();
+        w.view->close();
+        w.settle();
+        state.ResumeTiming();
+    }
+    w.open(false);
+    reportSpace(state, w);
+    w.view->close();
+}
+BENCHMARK(BM_space_open)->Unit(benchmark::kMicrosecond);
+
+// The first opening in a session, which makes the view's window: a new main window each time
+// (not timed).
+void BM_space_first_open(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>();
+        state.ResumeTiming();
+        auto *view = new SpaceView(&w->form);
+        view->open(readmeShown(20));
+        PaintWatch watch(view->figure());
+        watch.waitForPaint(*w);
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_space_first_open)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// The scene of a run (clipping, lines, partition), and the figure painted alone into an image
+// of the screen's size, thickened as full screen.
+void BM_space_scene(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(spaceSceneOf(readmeShown(20)).partition.pieces().data());
+}
+BENCHMARK(BM_space_scene)->Unit(benchmark::kMicrosecond);
+
+void BM_space_paint(benchmark::State &state)
+{
+    const SpaceScene scene = spaceSceneOf(readmeShown(20));
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    Camera camera = startCamera();
+    for (auto _ : state) {
+        camera = turned(camera, 5, 0);
+        QPainter painter(&image);
+        paintSpace(painter, QRectF(image.rect()), scene, camera, 3);
+    }
+}
+BENCHMARK(BM_space_paint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

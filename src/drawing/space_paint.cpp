@@ -44,10 +44,12 @@ SpaceScene spaceSceneOf(const ShownRun &shown)
 namespace
 {
 
+// Square ends, as the picture's solid lines have, flat ones for dots. A round end would send
+// every wide line through the painter's general stroker, some ten times slower than its own
+// rasterizer of straight lines.
 QPen pen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen p(colour, width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
-           Qt::RoundJoin);
+    QPen p(colour, width, style, style == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap);
     p.setCosmetic(false);
     return p;
 }
@@ -105,6 +107,23 @@ Seen seenOf(const QPolygonF &polygon)
     }
     seen.thickness = longest > 0 ? std::abs(twiceArea) / longest : 0;
     return seen;
+}
+
+// One line of text in a rectangle, centred across it as asked and down it. Placed from the
+// font's metrics and drawn at its baseline, without the layout that drawing into a rectangle
+// makes at every call.
+void drawLine(QPainter &painter, const QFontMetricsF &metrics, const QRectF &rect,
+              Qt::Alignment across, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    double x = rect.left();
+    if (across != Qt::AlignLeft) {
+        const double width = metrics.horizontalAdvance(text);
+        x = across == Qt::AlignRight ? rect.right() - width : rect.center().x() - width / 2;
+    }
+    const double baseline = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.drawText(QPointF(x, baseline), text);
 }
 
 // The legend's rows: a sample of what is drawn, and its text.
@@ -194,11 +213,16 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
                 painter.drawLine(seen.from, seen.to);
                 continue;
             }
+            // Filled without antialiasing, which costs several times as much over the large
+            // areas of the planes: every side of a piece is under a line drawn smooth, its
+            // edge on the box or a line common to two planes.
             QColor fill = spaceColours::plane[piece.index];
             fill.setAlpha(spaceColours::kFillAlpha);
             painter.setPen(Qt::NoPen);
             painter.setBrush(fill);
+            painter.setRenderHint(QPainter::Antialiasing, false);
             painter.drawPolygon(polygon);
+            painter.setRenderHint(QPainter::Antialiasing, true);
             continue;
         }
         if (piece.kind != SpacePiece::Kind::Segment)
@@ -264,8 +288,9 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
         const QString name = QString::fromLatin1(names[k]);
         const QSizeF size(letterMetrics.horizontalAdvance(name), letterMetrics.height());
         const QPointF middle = end + away * (0.5 * std::max(size.width(), size.height()) + 4 * f);
-        painter.drawText(QRectF(middle - QPointF(size.width() / 2, size.height() / 2), size),
-                         Qt::AlignCenter, name);
+        drawLine(painter, letterMetrics,
+                 QRectF(middle - QPointF(size.width() / 2, size.height() / 2), size),
+                 Qt::AlignHCenter, name);
     }
 
     const QFont text = font(13 * f);
@@ -290,7 +315,7 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
         painter.setBrush(QColor(255, 255, 255, 200));
         painter.drawRect(box);
         painter.setPen(kBlack);
-        painter.drawText(box, Qt::AlignCenter, coordinates);
+        drawLine(painter, metrics, box, Qt::AlignHCenter, coordinates);
     }
 
     // The legend, in the upper left corner.
@@ -326,8 +351,8 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
                 break;
             }
             painter.setPen(kBlack);
-            painter.drawText(QRectF(swatch.right() + pad, y, width + pad, line),
-                             Qt::AlignLeft | Qt::AlignVCenter, row.text);
+            drawLine(painter, metrics, QRectF(swatch.right() + pad, y, width + pad, line),
+                     Qt::AlignLeft, row.text);
             y += line;
         }
     }
@@ -336,9 +361,9 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
     painter.setPen(QColor(80, 80, 80));
     const QRectF bottom(rect.left() + pad, rect.bottom() - pad - line, rect.width() - 2 * pad,
                         line);
-    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, viewName(scene, camera));
-    painter.drawText(bottom, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Échelle %1").arg(scene.scale));
+    drawLine(painter, metrics, bottom, Qt::AlignLeft, viewName(scene, camera));
+    drawLine(painter, metrics, bottom, Qt::AlignRight,
+             QStringLiteral("Échelle %1").arg(scene.scale));
     painter.restore();
 }
 
