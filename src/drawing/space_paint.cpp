@@ -1,5 +1,7 @@
 #include "drawing/space_paint.h"
 
+#include "drawing/pens.h"
+#include "drawing/surface.h"
 #include "drawing/svg.h"
 #include "exercise/exercise.h"
 #include "numbers/formats.h"
@@ -19,7 +21,11 @@ namespace talvenor
 namespace
 {
 
-const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kBlack(0, 0, 0), kMagenta(255, 0, 255);
+// The oblique figure's colours: its axes, its unit vectors and blue line, its black lines, and
+// the piercing point's ring and fill.
+const QColor kRed = QColor::fromRgb(colours::red), kBlue = QColor::fromRgb(colours::blue),
+             kBlack = QColor::fromRgb(colours::black), kMagenta = QColor::fromRgb(colours::magenta),
+             kPointFill = QColor::fromRgb(kCircleFill);
 
 } // namespace
 
@@ -302,7 +308,7 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
         const QPointF p = at(*scene.point);
         const double radius = 4 * f;
         painter.setPen(pen(kMagenta, f));
-        painter.setBrush(kRed);
+        painter.setBrush(kPointFill);
         painter.drawEllipse(p, radius, radius);
         const Vec3 &q = *scene.point;
         const QString coordinates = QStringLiteral("(%1, %2, %3)")
