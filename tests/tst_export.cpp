@@ -362,10 +362,10 @@ void TestExport::contextMenu()
     const QPoint at(200, 200);
     QContextMenuEvent event(QContextMenuEvent::Reason(reason), at, w.picture()->mapToGlobal(at));
     QApplication::sendEvent(w.picture(), &event);
-    QTRY_COMPARE(
-        items,
-        QStringList({QStringLiteral("Copier l'image"), QString::fromUtf8("Enregistrer l'image…"),
-                     QString::fromUtf8("Imprimer…"), QStringLiteral("Vue projecteur")}));
+    QTRY_COMPARE(items, QStringList({QStringLiteral("Copier l'image"),
+                                     QString::fromUtf8("Enregistrer l'image…"),
+                                     QString::fromUtf8("Imprimer…"),
+                                     QStringLiteral("Vue projecteur"), QStringLiteral("Vue 3D")}));
     QVERIFY(w.alerts.alerts.empty());
 }
 

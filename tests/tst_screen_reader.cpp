@@ -267,7 +267,7 @@ void TestScreenReader::shiftF10OpensMenu()
     QTest::keyClick(w.picture(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!entries.isEmpty());
     QCOMPARE(entries.first(), QStringLiteral("Copier l'image"));
-    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries.size(), 5); // the entries of the picture's menu, "Vue 3D" last
 }
 
 // A ring shows on the focused control, over its edges only: the figure is not touched.

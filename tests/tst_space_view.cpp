@@ -5,6 +5,8 @@
 #include "app/accessibility.h"
 #include "app/space_view.h"
 
+#include "form1_window.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
@@ -70,7 +72,7 @@ class TestSpaceView : public QObject
 
 private slots:
     void init();
-    void turnsWithTheKeys();
+    void fromTheMainWindow();
     void viewsAtOneClick_data();
     void viewsAtOneClick();
     void noLine_data();
@@ -84,42 +86,65 @@ void TestSpaceView::init()
     setAnnouncementListener([](QLabel *label) { announced.push_back(label); });
 }
 
-void TestSpaceView::turnsWithTheKeys()
+void TestSpaceView::fromTheMainWindow()
 {
-    Opened o(shownOf(kSheaf));
-    SpaceView &view = *o.view;
-    QVERIFY(view.isVisible());
-    QCOMPARE(view.windowTitle(), QString::fromUtf8("TALVENOR — Vue 3D"));
-    QVERIFY(sameCamera(view.camera(), startCamera()));
-    QVERIFY(view.figure()->hasFocus());
+    Window w;
+    w.run(boxesOf(kSheaf));
+    // The main window as the run left it.
+    const QString focus = w.focus();
+    const QString verdict = w.label(9)->text();
+    const QImage picture = w.picture()->image().copy();
 
+    // The picture's menu names the view and its key, which opens it from the window.
+    QAction *entry = w.action(QStringLiteral("Vue 3D"));
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F12));
+    QTest::keyClick(&w.form, Qt::Key_F12);
+    SpaceView *view = w.form.spaceView();
+    QVERIFY(view && view->isVisible());
+    QApplication::setActiveWindow(view);
+    QTRY_COMPARE(QApplication::activeWindow(), view);
+    QCOMPARE(view->windowTitle(), QString::fromUtf8("TALVENOR — Vue 3D"));
+    QCOMPARE(view->scene().kind, SpaceCase::Sheaf);
+    QVERIFY(sameCamera(view->camera(), startCamera()));
+    QVERIFY(view->figure()->hasFocus());
+
+    // The keys turn and zoom; Home goes back to the start view by a short animation.
     const Camera start = startCamera();
-    o.key(Qt::Key_Right);
-    o.key(Qt::Key_Right);
-    o.key(Qt::Key_Up);
-    o.key(Qt::Key_PageUp);
-    QCOMPARE(view.camera().azimuth, start.azimuth + 10);
-    QCOMPARE(view.camera().elevation, start.elevation + 5);
-    QCOMPARE(view.camera().zoom, 1.25);
-    o.key(Qt::Key_Minus);
-    QCOMPARE(view.camera().zoom, 1.0);
+    auto key = [view](Qt::Key k) { QTest::keyClick(view->figure(), k); };
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    key(Qt::Key_PageUp);
+    QCOMPARE(view->camera().azimuth, start.azimuth + 10);
+    QCOMPARE(view->camera().elevation, start.elevation + 5);
+    QCOMPARE(view->camera().zoom, 1.25);
+    key(Qt::Key_Home);
+    QVERIFY(view->turning());
+    QTRY_VERIFY(!view->turning());
+    QVERIFY(sameCamera(view->camera(), start));
 
-    // A new scale keeps the eye where it is.
-    view.setShown(shownOf(kSheaf, 35));
-    QCOMPARE(view.scene().scale, 35);
-    QCOMPARE(view.camera().azimuth, start.azimuth + 10);
+    // Escape closes it and leaves the main window as it was, its focus where it was.
+    key(Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QApplication::setActiveWindow(&w.form);
+    QTRY_COMPARE(w.focus(), focus);
+    QCOMPARE(w.label(9)->text(), verdict);
+    QCOMPARE(w.picture()->image(), picture);
 
-    // Home goes back to the start view, by a short animation.
-    o.key(Qt::Key_Home);
-    QVERIFY(view.turning());
-    o.settled();
-    QVERIFY(sameCamera(view.camera(), start));
-
-    // Escape closes the view; the window that opened it has its focus back where it was.
-    o.key(Qt::Key_Escape);
-    QVERIFY(!view.isVisible());
-    QApplication::setActiveWindow(&o.window);
-    QTRY_COMPARE(QApplication::focusWidget(), o.box);
+    // Open, it follows each RUN and scale step, from where the eye is, and shows the axes
+    // alone after RESET.
+    entry->trigger();
+    key(Qt::Key_Left);
+    const Camera turned = view->camera();
+    w.run(boxesOf(kPrism));
+    QCOMPARE(view->scene().kind, SpaceCase::Prism);
+    QTest::keyClick(w.bar(), Qt::Key_Right);
+    QCOMPARE(view->scene().scale, 22);
+    QVERIFY(sameCamera(view->camera(), turned));
+    w.click("Command1");
+    QCOMPARE(view->scene().kind, SpaceCase::Axes);
+    view->close();
+    QVERIFY(!view->isVisible());
 }
 
 void TestSpaceView::viewsAtOneClick_data()

@@ -9,6 +9,7 @@
 #include "app/form2.h"
 #include "app/parameter.h"
 #include "app/projector.h"
+#include "app/space_view.h"
 #include "app/twips.h"
 #include "drawing/oblique.h"
 #include "drawing/run.h"
@@ -284,7 +285,12 @@ void Form1::build()
     auto *projector = new QAction(QStringLiteral("Vue projecteur"), Picture1);
     projector->setShortcut(Qt::Key_F11);
     projector->setShortcutContext(Qt::WindowShortcut);
-    Picture1->addActions({copy, save, print, projector});
+    // F12 opens the space view from anywhere in the window.
+    auto *space = new QAction(QStringLiteral("Vue 3D"), Picture1);
+    space->setShortcut(Qt::Key_F12);
+    space->setShortcutContext(Qt::WindowShortcut);
+    Picture1->addActions({copy, save, print, projector, space});
+    connect(space, &QAction::triggered, this, &Form1::showSpace);
     addContextMenuKey(Picture1);
     connect(copy, &QAction::triggered, this, &Form1::copyFigure);
     connect(save, &QAction::triggered, this, &Form1::saveFigureAs);
@@ -798,6 +804,19 @@ void Form1::project()
 {
     if (projector_ && projector_->isVisible())
         projector_->setContent(projectorContent());
+    if (space_ && space_->isVisible())
+        space_->setShown(shown_);
+}
+
+// ---- The space view ----
+
+void Form1::showSpace()
+{
+    if (!space_)
+        space_ = new SpaceView(this);
+    // Nothing drawn yet: the axes at the bar's scale, as RESET draws them.
+    space_->open(shown_.scale > 0 ? shown_
+                                  : ShownRun{HScroll1->value(), std::nullopt, std::nullopt});
 }
 
 void Form1::copyFigure()

@@ -37,6 +37,7 @@ class Form2;
 class Parameter;
 class Projector;
 struct ProjectorContent;
+class SpaceView;
 
 // Where the load step puts the window and the scale row, all in twips.
 struct Form1Layout {
@@ -124,6 +125,12 @@ public:
     // The shown run: its texts, its value of m.
     const ShownRun &shownRun() const { return shown_; }
 
+    // The space view (F12, "Vue 3D" in the picture's menu): the planes of the run shown in a
+    // window of their own, turning, following every later RUN and scale step while open
+    // (app/space_view.h).
+    void showSpace();
+    SpaceView *spaceView() const { return space_; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -164,7 +171,8 @@ private:
     std::vector<FigureLabel> figureLabels(bool hidden = false) const;
     void saveFigureAs();
     void printWithDialog();
-    // What the projector view shows of the last run or reset; showing it there when open.
+    // What the projector view shows of the last run or reset; showing it there and in the
+    // space view when they are open.
     ProjectorContent projectorContent();
     void project();
 
@@ -202,6 +210,7 @@ private:
     Parameter *parameter_ = nullptr;
     Discussion discussion_;                        // of the family in the boxes, as last read
     DiscussionWindow *discussionWindow_ = nullptr; // made when first opened
+    SpaceView *space_ = nullptr;                   // made when first opened
 };
 
 } // namespace talvenor
