@@ -5,6 +5,7 @@
 #include "app/accessibility.h"
 #include "app/discussion_window.h"
 #include "app/exercises.h"
+#include "app/figure_dialogs.h"
 #include "app/files.h"
 #include "app/form2.h"
 #include "app/parameter.h"
@@ -21,21 +22,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -829,38 +824,16 @@ bool Form1::saveFigure(const QString &path)
     const FigureFile file = figureFile(figure(), path);
     const QString failure = writeWholeFile(file.path, file.data);
     if (!failure.isEmpty())
-        formAlerts_->alert(QStringLiteral("Enregistrer l'image"),
-                           QStringLiteral("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
-                               .arg(QDir::toNativeSeparators(file.path), failure),
+        formAlerts_->alert(QStringLiteral("Enregistrer l'image"), imageNotSaved(file.path, failure),
                            AlertIcon::Error);
     return failure.isEmpty();
 }
 
 void Form1::saveFigureAs()
 {
-    const QString png = QStringLiteral("Image PNG (*.png)");
-    const QString jpeg = QStringLiteral("Image JPEG (*.jpg *.jpeg)");
-    const QString svg = QStringLiteral("Dessin vectoriel SVG (*.svg)");
-    QFileDialog dialog(this, QStringLiteral("Enregistrer l'image"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, jpeg, svg});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    // A name typed without an ending takes that of the chosen kind.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, jpeg, svg](const QString &filter) {
-                dialog.setDefaultSuffix(filter == svg    ? QStringLiteral("svg")
-                                        : filter == jpeg ? QStringLiteral("jpg")
-                                                         : QStringLiteral("png"));
-            });
-    if (saveDirectory_.isEmpty())
-        saveDirectory_ = folderOrHome(QStandardPaths::PicturesLocation);
-    dialog.setDirectory(saveDirectory_);
-    dialog.selectFile(QStringLiteral("figure.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().constFirst();
-    saveDirectory_ = QFileInfo(path).absolutePath();
-    saveFigure(path);
+    const QString path = askImagePath(this, saveDirectory_);
+    if (!path.isEmpty())
+        saveFigure(path);
 }
 
 bool Form1::printFigure(QPrinter &printer)
@@ -874,16 +847,7 @@ bool Form1::printFigure(QPrinter &printer)
 void Form1::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
-    // Printed to a file, the figure goes to the documents folder, else to the home folder.
-    printer.setOutputFileName(QDir(folderOrHome(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("talvenor-figure.pdf")));
-    // Naming the file chose the PDF writer; a printer of the system, where there is one,
-    // stays the first choice, and the name waits in the dialog for printing to a file.
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        printer.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la figure"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!askPrinter(this, printer))
         return;
     if (!printFigure(printer))
         formAlerts_->alert(QStringLiteral("Imprimer"),
