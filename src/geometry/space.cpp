@@ -211,6 +211,13 @@ bool samePlane(const Plane &p, const Plane &q)
 namespace
 {
 
+// The pieces of a polygon split by a plane: the part in front (where the signed distance is
+// positive), the part behind, or the whole polygon in `on` when it lies in the plane. A part
+// that would be a sliver is left out.
+struct PolygonSplit {
+    Polygon3 front, back, on;
+};
+
 PolygonSplit splitBy(const Polygon3 &polygon, const UnitPlane &plane, double reach)
 {
     const double tolerance = kOnPlane * reach;
@@ -259,14 +266,6 @@ PolygonSplit splitBy(const Polygon3 &polygon, const UnitPlane &plane, double rea
 }
 
 } // namespace
-
-PolygonSplit splitPolygon(const Polygon3 &polygon, const Plane &plane, double reach)
-{
-    const std::optional<UnitPlane> unit = unitPlane(plane);
-    if (!unit)
-        return {polygon, {}, {}};
-    return splitBy(polygon, *unit, reach);
-}
 
 SpacePartition::SpacePartition(const std::vector<SpacePiece> &pieces, double reach)
     : reach_(reach > 0 && std::isfinite(reach) ? reach : 1)

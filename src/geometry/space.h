@@ -106,14 +106,6 @@ struct SpacePiece {
     std::vector<Vec3> points;
 };
 
-// The pieces of a polygon split by a plane: the part in front (where a x + b y + c z > d),
-// the part behind, or the whole polygon in `on` when it lies in the plane. A part that would
-// be a sliver is left out.
-struct PolygonSplit {
-    Polygon3 front, back, on;
-};
-PolygonSplit splitPolygon(const Polygon3 &polygon, const Plane &plane, double reach);
-
 class SpacePartition
 {
 public:
@@ -171,7 +163,6 @@ struct Camera {
         }
     };
     Basis basis() const;
-    ScreenPoint project(const Vec3 &p) const { return basis().project(p); }
 };
 
 // Turning keeps the elevation within +-kTurnLimit degrees, short of the poles: z stays upright
