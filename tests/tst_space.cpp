@@ -621,14 +621,22 @@ void TestSpace::sceneRows()
 
 void TestSpace::spoken()
 {
-    QCOMPARE(spokenView({30, 20, 1, {}}), std::string("azimut 30°, hauteur 20°"));
-    QCOMPARE(spokenView({-90.4, -5.6, 1, {}}), std::string("azimut 270°, hauteur -6°"));
-    QCOMPARE(spokenView({0, 90, 1.5, {}}), std::string("azimut 0°, hauteur 90°, zoom 150 %"));
     // Before any run, the axes alone.
     const SpaceScene axes = spaceScene({}, nullptr, 20, {});
     QVERIFY(!axes.direction);
     QCOMPARE(axes.kind, SpaceCase::Axes);
     QVERIFY(describeSpace(axes, startCamera()).find("Aucun plan") != std::string::npos);
+
+    QCOMPARE(spokenView(axes, {30, 20, 1, {}}), std::string("azimut 30°, hauteur 20°"));
+    QCOMPARE(spokenView(axes, {-90.4, -5.6, 1, {}}), std::string("azimut 270°, hauteur -6°"));
+    QCOMPARE(spokenView(axes, {0, 90, 1.5, {}}),
+             std::string("Vue de dessus ; azimut 0°, hauteur 90°, zoom 150 %"));
+    // Along the line, what it shows.
+    const SpaceScene prism = sceneOf({Plane{1, 1, 1, 2}, Plane{1, -1, 0, 0}, Plane{2, 0, 1, 1}});
+    const std::string said = spokenView(prism, *viewAlongLine(prism, startCamera()));
+    QVERIFY2(
+        said.find("Dans l'axe de la droite : on voit un triangle ; azimut 45°, hauteur -55°") == 0,
+        said.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestSpace)

@@ -243,6 +243,8 @@ void TestSpaceView::spokenOnceSettled()
     // A view at one click is spoken when it is reached, with what it shows.
     o.key(Qt::Key_D);
     QTRY_COMPARE(announced.size(), std::size_t(2));
+    QVERIFY(spoken->text().startsWith(QStringLiteral("Dans l'axe de la droite : on voit un "
+                                                     "triangle ; azimut")));
     QVERIFY(
         graphic->text(QAccessible::Description).contains(QStringLiteral("on voit un triangle")));
 }

@@ -330,13 +330,46 @@ std::string names(int i, int j)
 
 } // namespace
 
-std::string spokenView(const Camera &camera)
+std::string spokenView(const SpaceScene &scene, const Camera &camera)
 {
     std::string said = "azimut " + std::to_string(azimuthOf(camera)) + "°, hauteur " +
                        std::to_string(degreesOf(camera.elevation)) + "°";
     if (std::abs(camera.zoom - 1) > 1e-9)
         said += ", zoom " + std::to_string(std::lround(camera.zoom * 100)) + " %";
-    return said;
+    switch (namedView(scene, camera)) {
+    case NamedView::Start:
+        return "Vue de départ ; " + said;
+    case NamedView::AlongX:
+        return "Dans l'axe des x ; " + said;
+    case NamedView::AlongY:
+        return "Dans l'axe des y ; " + said;
+    case NamedView::FromAbove:
+        return "Vue de dessus ; " + said;
+    case NamedView::AlongLine:
+        break;
+    case NamedView::None:
+        return said;
+    }
+    // Along the line, what the student is meant to see.
+    std::string seen = "la droite se voit comme un point";
+    switch (scene.kind) {
+    case SpaceCase::Sheaf:
+        seen = "on voit trois droites qui se coupent en un point";
+        break;
+    case SpaceCase::Prism:
+        seen = "on voit un triangle";
+        break;
+    case SpaceCase::Point:
+        seen = "on voit " + names(scene.lineRows[0], scene.lineRows[1]) +
+               " se couper sur le point de percée";
+        break;
+    case SpaceCase::TwoSecant:
+        seen = "on voit deux droites qui se coupent";
+        break;
+    default:
+        break;
+    }
+    return "Dans l'axe de la droite : " + seen + " ; " + said;
 }
 
 std::string describeSpace(const SpaceScene &scene, const Camera &camera)

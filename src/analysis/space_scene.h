@@ -103,8 +103,10 @@ NamedView namedView(const SpaceScene &scene, const Camera &camera);
 // then the planes, the line and the point.
 std::string describeSpace(const SpaceScene &scene, const Camera &camera);
 
-// What is spoken once a turn settles: "azimut 30°, hauteur 20°", the zoom added when it is not
-// 1 ("zoom 150 %"). The azimuth is given from 0 to 359.
-std::string spokenView(const Camera &camera);
+// What is spoken once a turn settles, briefly: "azimut 30°, hauteur 20°", the zoom added when
+// it is not 1 ("zoom 150 %"), the azimuth from 0 to 359; a view that has a name is named first
+// ("Vue de dessus ; azimut 0°, hauteur 90°"), and the view along the line says what it shows
+// ("Dans l'axe de la droite : on voit un triangle ; azimut 45°, hauteur -55°, zoom 2268 %").
+std::string spokenView(const SpaceScene &scene, const Camera &camera);
 
 } // namespace talvenor

@@ -261,7 +261,7 @@ void SpaceView::showScene()
                            : QString::fromStdString(scene_.noLine));
     along->setAccessibleDescription(along->toolTip());
     figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)));
-    spoken_->setText(QString::fromStdString(spokenView(camera_)));
+    spoken_->setText(QString::fromStdString(spokenView(scene_, camera_)));
 }
 
 QPushButton *SpaceView::viewButton(View view) const
@@ -333,7 +333,7 @@ void SpaceView::settle()
 {
     settling_->stop();
     figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)));
-    const QString said = QString::fromStdString(spokenView(camera_));
+    const QString said = QString::fromStdString(spokenView(scene_, camera_));
     spoken_->setText(said);
     if (said != said_) {
         said_ = said;

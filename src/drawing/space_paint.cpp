@@ -215,7 +215,7 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
             // colour, as a teacher draws it.
             const Seen seen = seenOf(polygon);
             if (seen.thickness < 1) {
-                painter.setPen(pen(spaceColours::edge[piece.index], 2.5 * f));
+                painter.setPen(pen(spaceColours::edge[piece.index], 3 * f));
                 painter.drawLine(seen.from, seen.to);
                 continue;
             }
