@@ -163,12 +163,15 @@ SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(sta
         row->addWidget(button);
         buttons_[static_cast<int>(view)] = button;
     }
-    row->addStretch(1);
-    // What is spoken once a turn settles, shown as it is said.
+    // What is spoken once a turn settles, shown as it is said, in the room the buttons leave:
+    // a long sentence never widens the window.
     spoken_ = new QLabel(bar);
     spoken_->setObjectName(QStringLiteral("spoken"));
+    spoken_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    spoken_->setWordWrap(true);
+    spoken_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     makeNotification(spoken_);
-    row->addWidget(spoken_);
+    row->addWidget(spoken_, 1);
     layout->addWidget(bar);
 
     // The context menu of the figure, as the picture's.
