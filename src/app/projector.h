@@ -16,10 +16,10 @@
 
 #include "drawing/export.h"
 
+#include <QAbstractSlider>
 #include <QPointer>
 #include <QWidget>
 
-class QAbstractSlider;
 class QLabel;
 
 namespace talvenor

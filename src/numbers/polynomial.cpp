@@ -174,20 +174,21 @@ Polynomial gcd(const Polynomial &a, const Polynomial &b)
 
 // ---- Writing ----
 
+const char *const kSuperscriptDigits[10] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                            "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+
+std::string superscript(int k)
+{
+    std::string text;
+    for (char c : std::to_string(k))
+        text += kSuperscriptDigits[c - '0'];
+    return text;
+}
+
 namespace
 {
 
 const char *const kMinusSign = "\u2212"; // −
-
-std::string superscript(int k)
-{
-    static const char *const digits[10] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string text;
-    for (char c : std::to_string(k))
-        text += digits[c - '0'];
-    return text;
-}
 
 std::string fullFraction(const mpq_class &q)
 {
@@ -528,20 +529,17 @@ private:
             }
             return true;
         }
-        static const char *const superscripts[10] = {"\u2070", "\u00b9", "\u00b2", "\u00b3",
-                                                     "\u2074", "\u2075", "\u2076", "\u2077",
-                                                     "\u2078", "\u2079"};
         bool any = false;
         for (;;) {
             int digit = -1;
             for (int d = 0; d < 10 && digit < 0; ++d)
-                if (startsWith(superscripts[d]))
+                if (startsWith(kSuperscriptDigits[d]))
                     digit = d;
             if (digit < 0)
                 break;
             power = any ? std::min(power * 10 + digit, 1000) : digit;
             any = true;
-            advance(std::string_view(superscripts[digit]).size());
+            advance(std::string_view(kSuperscriptDigits[digit]).size());
         }
         return true;
     }

@@ -81,6 +81,12 @@ Division divide(const Polynomial &a, const Polynomial &b);
 // The monic greatest common divisor; 0 when both are 0.
 Polynomial gcd(const Polynomial &a, const Polynomial &b);
 
+// The superscript digits, ⁰ to ⁹, in UTF-8.
+extern const char *const kSuperscriptDigits[10];
+
+// A power written in superscript digits: 2 → "²", 12 → "¹²".
+std::string superscript(int k);
+
 // A polynomial as a teacher writes it, by decreasing powers: "m² − 1", "2m + 1", "(1/3)m",
 // "−m + 1", "0". Signs are the minus sign U+2212, powers superscripts.
 std::string polynomialText(const Polynomial &p);

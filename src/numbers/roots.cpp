@@ -14,16 +14,6 @@ namespace
 
 const char *const kMinusSign = "\u2212"; // −
 
-std::string superscript(int k)
-{
-    static const char *const digits[10] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string text;
-    for (char c : std::to_string(k))
-        text += digits[c - '0'];
-    return text;
-}
-
 std::string signedFraction(const mpq_class &q)
 {
     return sgn(q) < 0 ? kMinusSign + fractionText(abs(q)) : fractionText(q);
