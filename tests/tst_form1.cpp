@@ -33,6 +33,18 @@ QString fromUtf8(const char *text)
     return QString::fromUtf8(text);
 }
 
+// Types each character as its own key press, as a student does; keyClicks cannot type
+// outside ASCII, so those characters go as a key event carrying their text.
+void typeKeys(QLineEdit *box, const QString &keys)
+{
+    for (const QChar c : keys) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(box, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+    }
+}
+
 // Where a part of the scale bar stands, in its own coordinates.
 QPoint partOf(ScaleBar *bar, QStyle::SubControl part)
 {
@@ -400,12 +412,7 @@ void TestForm1::keyFilter()
     Window w;
     QLineEdit *box = w.box(5);
     box->setFocus();
-    for (const QChar c : keys) {
-        if (c.unicode() < 128)
-            QTest::keyClicks(box, QString(c));
-        else // keyClicks cannot type outside ASCII
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
-    }
+    typeKeys(box, keys);
     QCOMPARE(box->text(), text);
     QCOMPARE(int(w.alerts.alerts.size()), messages);
     for (const auto &alert : w.alerts.alerts) {
@@ -596,12 +603,7 @@ void TestForm1::boxesAsRead()
     QLineEdit *box = w.box(3);
     box->clear();
     box->setFocus();
-    for (const QChar c : keys) {
-        if (c.unicode() < 128)
-            QTest::keyClicks(box, QString(c));
-        else // keyClicks cannot type outside ASCII
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
-    }
+    typeKeys(box, keys);
     QCOMPARE(box->text(), keys);
     QCOMPARE(int(w.alerts.alerts.size()), keyMessages);
     w.alerts.alerts.clear();
