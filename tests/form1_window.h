@@ -14,12 +14,31 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <cmath>
 
 // x = 1, y = 2, z = 3: three planes with a piercing point, the case that draws the most.
 inline const QStringList kPiercing = boxesOf("1 0 0 1 / 0 1 0 2 / 0 0 1 3");
+
+// Where a part of a scroll bar stands, in its own coordinates, as its style places it.
+inline QRect partOf(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
 
 // The picture away from the axis letters, which stand over it near its edges.
 inline QImage middleOf(const QImage &image)

@@ -45,22 +45,6 @@ void typeKeys(QLineEdit *box, const QString &keys)
     }
 }
 
-// Where a part of the scale bar stands, in its own coordinates.
-QPoint partOf(ScaleBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
-
 void mouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
            QPoint at)
 {
@@ -926,7 +910,7 @@ void TestForm1::scaleBarFocus()
             // From the keyboard, as a user does: the key goes to the focus widget.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         } else if (part != QStyle::SC_None) {
-            const QPoint at = partOf(bar, QStyle::SubControl(part));
+            const QPoint at = partOf(bar, QStyle::SubControl(part)).center();
             mouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
             mouse(bar, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
         } else {
@@ -1047,9 +1031,9 @@ void TestForm1::scaleBarRunsOncePerChange()
     ScaleBar *bar = w.bar();
     const QString before = w.label(11)->text();
     const int scaleBefore = w.form.echelle();
-    const QPoint arrow = partOf(bar, QStyle::SC_ScrollBarAddLine);
-    const QPoint track = partOf(bar, QStyle::SC_ScrollBarAddPage);
-    const QPoint handle = partOf(bar, QStyle::SC_ScrollBarSlider);
+    const QPoint arrow = partOf(bar, QStyle::SC_ScrollBarAddLine).center();
+    const QPoint track = partOf(bar, QStyle::SC_ScrollBarAddPage).center();
+    const QPoint handle = partOf(bar, QStyle::SC_ScrollBarSlider).center();
     auto click = [&](Qt::MouseButton button, QPoint at) {
         mouse(bar, QEvent::MouseButtonPress, button, button, at);
         mouse(bar, QEvent::MouseButtonRelease, button, Qt::NoButton, at);

@@ -140,27 +140,8 @@ void TestHiDpi::pageScrollsTheUsualWay()
     QCOMPARE(bar->value(), 0);
     QCOMPARE(area->widget()->pos().y(), 0);
 
-    auto thumbOf = [bar] {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.subControls = QStyle::SC_All;
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                            QStyle::SC_ScrollBarSlider, bar);
-    };
-    auto grooveOf = [bar] {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                            QStyle::SC_ScrollBarGroove, bar);
-    };
+    auto thumbOf = [bar] { return partOf(bar, QStyle::SC_ScrollBarSlider); };
+    auto grooveOf = [bar] { return partOf(bar, QStyle::SC_ScrollBarGroove); };
     const QRect thumb = thumbOf(), groove = grooveOf();
     QCOMPARE(thumb.top(), groove.top());
     QVERIFY(thumb.bottom() < groove.bottom() - 2);
