@@ -843,6 +843,15 @@ void TestForm2::detailsFitTheWindow()
         if (label->objectName().startsWith(QLatin1String("Details")))
             QVERIFY2(label->font().pointSizeF() >= 7, qPrintable(name));
     }
+    // The buttons show their whole texts, over no other button.
+    const QList<QPushButton *> buttons = form2.findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 4);
+    for (QPushButton *button : buttons) {
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+        for (QPushButton *other : buttons)
+            QVERIFY2(other == button || !other->geometry().intersects(button->geometry()),
+                     qPrintable(button->text() + QStringLiteral(" over ") + other->text()));
+    }
     for (int i = 0; i < 36; ++i)
         QCOMPARE(cell(&form2, i)->pos(),
                  QPoint(talvenor::px(480 + 1080 * (i % 4)),

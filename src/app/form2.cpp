@@ -108,6 +108,11 @@ void Form2::build()
     // Beside BACK, at its left: the board full screen for the class.
     CommandProjector = command("CommandProjector", "Vue projecteur", 8640 - kCommand1Width - 120,
                                1320, kCommand1Width);
+    // Its text is longer than BACK's: it is as wide as its text needs, and load places it by
+    // its width.
+    CommandProjector->resize(
+        std::max(CommandProjector->width(), CommandProjector->sizeHint().width()),
+        CommandProjector->height());
     showFocusRing(CommandProjector);
     CommandDetails->setToolTip(QString::fromUtf8(
         "Fractions exactes, opérations sur les lignes et ensemble des solutions"));
