@@ -147,6 +147,8 @@ private slots:
     void backReturnsToMainWindow();
     void notComputable_data();
     void notComputable();
+    void refusedAsRunRefuses_data();
+    void refusedAsRunRefuses();
     void valuesShowWhole_data();
     void valuesShowWhole();
     void widestCellsMeetNoDetail();
@@ -467,6 +469,55 @@ void TestForm2::notComputable()
                  qPrintable(QStringLiteral("%1: %2").arg(i).arg(text)));
     }
     QVERIFY(hasFocus(form2, buttonOf(form2, "Command1")));
+}
+
+// A box that RUN refuses is refused by SYSTEME ECHELONNE too, with RUN's message, rather than
+// read as its start: nothing is eliminated, the window stays as it opened.
+void TestForm2::refusedAsRunRefuses_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("fraction over zero") << 3 << QStringLiteral("1/0") << true;
+    QTest::newRow("m cubed") << 9 << QStringLiteral("m^3") << true;
+    QTest::newRow("m squared, read") << 9 << QStringLiteral("m^2") << false;
+}
+
+void TestForm2::refusedAsRunRefuses()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+
+    Window main;
+    main.type(kSingle);
+    main.box(box)->setText(text);
+    main.click("Command2");
+    QCOMPARE(main.alerts.alerts.size(), size_t(refused ? 1 : 0));
+    if (box == 3)
+        QCOMPARE(main.alerts.alerts[0].text,
+                 QString::fromUtf8("P1, terme constant : 1/0 — division par zéro"));
+
+    ModalCloser closer;
+    Form2 *form2 = gauss(main);
+    QStringList before;
+    for (int i = 0; i < 36; ++i)
+        before << cellText(form2, i);
+    QTest::mouseClick(buttonOf(form2, "Command2"), Qt::LeftButton);
+    QStringList after;
+    for (int i = 0; i < 36; ++i)
+        after << cellText(form2, i);
+    if (refused) {
+        QCOMPARE(closer.seen.size(), size_t(1));
+        QCOMPARE(closer.seen[0].title, QStringLiteral("CHECK INPUT !"));
+        QCOMPARE(closer.seen[0].text, main.alerts.alerts[0].text);
+        QCOMPARE(after, before);
+    } else {
+        // m at the slider's value, 0: the box reads 0 as RUN reads it.
+        QVERIFY(closer.seen.empty());
+        QCOMPARE(after[9], QStringLiteral("0"));
+    }
+    QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
 }
 
 // A label shows its text whole: on one line within its width, from its top-left corner as

@@ -437,6 +437,12 @@ void Form1::Command4_Click()
             const std::optional<BoxTexts> texts = runTexts();
             return texts ? fromUtf8((*texts)[static_cast<std::size_t>(i)]) : Text1[i]->text();
         });
+        form2_->setRefusal([this]() -> std::optional<std::string> {
+            BoxRefusal refusal;
+            if (readableTexts(&refusal))
+                return std::nullopt;
+            return refusal.message;
+        });
         const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(800, 600);
         // The window manager frames the echelon window as it framed this one.
         form2_->load(twipsOf(screen.width()), twipsOf(screen.height()), layoutWidth_,
@@ -486,6 +492,15 @@ std::optional<BoxTexts> Form1::runTexts(std::string *refusal, int *box) const
         return std::nullopt;
     }
     return boxesAt(*family.family, parameter_->value().value);
+}
+
+std::optional<BoxTexts> Form1::readableTexts(BoxRefusal *refusal) const
+{
+    if (std::optional<BoxRefusal> zero = boxRefusal(boxTexts())) {
+        *refusal = *zero;
+        return std::nullopt;
+    }
+    return runTexts(&refusal->message, &refusal->box);
 }
 
 void Form1::familyChanged()
@@ -658,19 +673,13 @@ void Form1::calcul(QWidget *focus)
     // RESET clears them, the boxes stay as typed, and the message names the box, which then
     // has the focus. A box without m cannot be read when its fraction divides by zero; a box
     // with m when it is no polynomial of degree 2 at most.
-    std::optional<BoxRefusal> refusal = boxRefusal(boxTexts());
-    std::optional<BoxTexts> texts;
-    if (!refusal) {
-        BoxRefusal family;
-        texts = runTexts(&family.message, &family.box);
-        if (!texts)
-            refusal = family;
-    }
-    if (refusal) {
+    BoxRefusal refusal;
+    const std::optional<BoxTexts> texts = readableTexts(&refusal);
+    if (!texts) {
         clearResults();
-        formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
-                           QString::fromStdString(refusal->message), AlertIcon::Error);
-        Text1[refusal->box]->setFocus();
+        formAlerts_->alert(QStringLiteral("CHECK INPUT !"), QString::fromStdString(refusal.message),
+                           AlertIcon::Error);
+        Text1[refusal.box]->setFocus();
         return;
     }
     std::optional<ParameterValue> m;

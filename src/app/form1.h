@@ -31,6 +31,7 @@ class QPushButton;
 namespace talvenor
 {
 
+struct BoxRefusal;
 class DiscussionWindow;
 class Exercises;
 class Form2;
@@ -148,6 +149,9 @@ private:
     // The texts a run reads: the boxes as typed, or at the slider's value of m when boxes
     // hold it; nothing when a box with m is refused (the message then names it).
     std::optional<BoxTexts> runTexts(std::string *refusal = nullptr, int *box = nullptr) const;
+    // The texts a run reads, or, when a box cannot be read (a fraction over zero, a box with m
+    // refused), nothing and the message that names the box.
+    std::optional<BoxTexts> readableTexts(BoxRefusal *refusal) const;
     // A box was edited: the slider shows while a box holds m, and the special values it stops
     // at, and the discussion when open, follow the family.
     void familyChanged();

@@ -250,6 +250,13 @@ void Form2::closeEvent(QCloseEvent *event)
 
 void Form2::Command2_Click()
 {
+    // A box that RUN refuses (a fraction over zero, m written as no polynomial of degree 2 at
+    // most) is not read as its start here either: the same message, and the window as it was.
+    if (const std::optional<std::string> refusal = refusal_ ? refusal_() : std::nullopt) {
+        MessageBoxAlerts(this).alert(QStringLiteral("CHECK INPUT !"),
+                                     QString::fromStdString(*refusal), AlertIcon::Error);
+        return;
+    }
     BoxTexts texts;
     for (int i = 0; i < 12; ++i)
         texts[i] = boxText_(i).toStdString();

@@ -17,6 +17,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QPrinter;
@@ -34,6 +36,12 @@ class Form2 : public QWidget
 public:
     // boxText(i) is the text of the main window's box i (0 to 11).
     explicit Form2(std::function<QString(int)> boxText, QWidget *parent = nullptr);
+    // Why the boxes cannot be read, in the words RUN uses; nothing when they can. SYSTEME
+    // ECHELONNE then shows the message and eliminates nothing.
+    void setRefusal(std::function<std::optional<std::string>()> refusal)
+    {
+        refusal_ = std::move(refusal);
+    }
 
     // The load step: sizes the window's frame to a screen of this many twips and puts both
     // buttons 200 twips from the right edge of a window mainWidth twips wide. Until the
@@ -87,6 +95,7 @@ private:
     void knowSteps();
 
     std::function<QString(int)> boxText_;
+    std::function<std::optional<std::string>()> refusal_;
     Cells coef_{};
     TypedBoxes typed_{};
     std::array<QLabel *, 36> Label1{};
