@@ -6,6 +6,8 @@
 
 #include "form1_window.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -116,6 +118,20 @@ void TestParameter::sliderRunsAtItsValue()
 
     QTest::keyClick(slider, Qt::Key_Right); // m = 1.1: a point again
     QCOMPARE(w.label(9)->text(), verdict(Outcome::Pierces));
+
+    // A screen reader reads m itself, not the slider's position, and may set it: to the
+    // nearest stop, here the special value −2.
+    QAccessibleValueInterface *value =
+        QAccessible::queryAccessibleInterface(slider)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), 1.1);
+    QCOMPARE(value->minimumValue().toDouble(), -5.0);
+    QCOMPARE(value->maximumValue().toDouble(), 5.0);
+    QCOMPARE(value->minimumStepSize().toDouble(), 0.1);
+    value->setCurrentValue(-1.98);
+    QCOMPARE(w.form.shownRun().m->value, mpq_class(-2));
+    QCOMPARE(value->currentValue().toDouble(), -2.0);
+    QCOMPARE(w.label(9)->text(), verdict(Outcome::LineParallel));
 
     w.type(kPiercing); // no m: the slider goes
     QVERIFY(slider->isHidden());
