@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -48,6 +49,28 @@ private:
             box->reject();
     }
 
+    QTimer timer_;
+};
+
+// Closes every other modal dialog (a print dialog, say) as soon as it opens, keeping its title.
+class DialogCloser : public QObject
+{
+public:
+    DialogCloser()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            titles << dialog->windowTitle();
+            dialog->reject();
+        });
+        timer_.start(5);
+    }
+
+    QStringList titles;
+
+private:
     QTimer timer_;
 };
 

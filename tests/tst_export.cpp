@@ -104,6 +104,8 @@ private slots:
     void failedSave();
     void print_data();
     void print();
+    void printKey_data();
+    void printKey();
     void printedPageText();
     void dialogsInFrench();
 };
@@ -469,6 +471,28 @@ void TestExport::printedPageText()
 }
 
 // Qt's own buttons speak French once the program's translations are installed.
+// Ctrl+P asks where to print the figure from anywhere in the window, as it does in the echelon
+// window and the discussion's.
+void TestExport::printKey_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a box") << QStringLiteral("Text1(0)");
+    QTest::newRow("the picture") << QStringLiteral("Picture1");
+    QTest::newRow("the scale bar") << QStringLiteral("HScroll1");
+}
+
+void TestExport::printKey()
+{
+    QFETCH(QString, focus);
+    Window w;
+    w.run(kPiercing);
+    w.get(focus)->setFocus();
+    DialogCloser closer;
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Print);
+    QTRY_COMPARE(closer.titles, QStringList{QStringLiteral("Imprimer la figure")});
+    QVERIFY(w.alerts.alerts.empty());
+}
+
 void TestExport::dialogsInFrench()
 {
     QVERIFY(installQtFrench(*QCoreApplication::instance()));

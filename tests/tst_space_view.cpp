@@ -78,6 +78,7 @@ private slots:
     void noLine_data();
     void noLine();
     void spokenOnceSettled();
+    void printKey();
 };
 
 void TestSpaceView::init()
@@ -247,6 +248,16 @@ void TestSpaceView::spokenOnceSettled()
                                                      "triangle ; azimut")));
     QVERIFY(
         graphic->text(QAccessible::Description).contains(QStringLiteral("on voit un triangle")));
+}
+
+// Ctrl+P asks where to print the view, as in the program's other windows.
+void TestSpaceView::printKey()
+{
+    Opened o(shownOf(kSheaf));
+    DialogCloser closer;
+    QTest::keySequence(o.view->figure(), QKeySequence::Print);
+    QTRY_COMPARE(closer.titles, QStringList{QStringLiteral("Imprimer la figure")});
+    o.view->close();
 }
 
 QTEST_MAIN(TestSpaceView)

@@ -274,7 +274,11 @@ void Form1::build()
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), Picture1);
+    // Ctrl+P prints the figure from anywhere in the window, as it prints the elimination and
+    // the discussion in theirs.
     auto *print = new QAction(QString::fromUtf8("Imprimer…"), Picture1);
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
     // F11 opens the projector view from anywhere in the window, as a double click on the
     // picture does.
     auto *projector = new QAction(QStringLiteral("Vue projecteur"), Picture1);

@@ -181,6 +181,8 @@ SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(sta
     copy->setShortcutContext(Qt::WidgetShortcut);
     auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), figure_);
     auto *print = new QAction(QString::fromUtf8("Imprimer…"), figure_);
+    print->setShortcut(QKeySequence::Print); // Ctrl+P, as in the program's other windows
+    print->setShortcutContext(Qt::WindowShortcut);
     auto *full = new QAction(QString::fromUtf8("Plein écran"), figure_);
     full->setShortcut(Qt::Key_F11);
     full->setShortcutContext(Qt::WindowShortcut);
