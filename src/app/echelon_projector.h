@@ -4,15 +4,13 @@
 // when Détails is pressed. Escape, F11 or a click gives the echelon window back, its focus
 // where it was. A screen reader reads the view as the board's texts.
 
+#include "app/full_screen_view.h"
 #include "drawing/echelon_board.h"
-
-#include <QPointer>
-#include <QWidget>
 
 namespace talvenor
 {
 
-class EchelonProjector : public QWidget
+class EchelonProjector : public FullScreenView
 {
     Q_OBJECT
 
@@ -26,13 +24,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     EchelonBoard board_;
-    QPointer<QWidget> returnFocus_;
 };
 
 } // namespace talvenor

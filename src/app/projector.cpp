@@ -5,12 +5,10 @@
 #include "app/window.h"
 
 #include <QAbstractSlider>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -130,16 +128,10 @@ private:
     bool drawn_ = false;
 };
 
-Projector::Projector(QWidget *window) : QWidget(window, Qt::Window)
+Projector::Projector(QWidget *window) : FullScreenView(window)
 {
     setObjectName(QStringLiteral("Projector"));
     setWindowTitle(QString::fromUtf8("TALVENOR — Vue projecteur"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    setPalette(white);
-    setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
 
     figure_ = new ProjectedFigure(this);
     auto text = [this](const char *name) {
@@ -161,16 +153,9 @@ Projector::Projector(QWidget *window) : QWidget(window, Qt::Window)
 
 void Projector::open(const ProjectorContent &content)
 {
-    QWidget *window = parentWidget();
-    returnFocus_ = window->focusWidget();
-    // Sized to the screen before it shows, so that the first paint is the last.
-    if (QScreen *screen = window->screen())
-        setGeometry(screen->geometry());
+    takeScreen();
     setContent(content);
-    showFullScreen();
-    raise();
-    activateWindow();
-    figure_->setFocus(Qt::ActiveWindowFocusReason);
+    showTo(figure_);
 }
 
 void Projector::setContent(const ProjectorContent &content)
@@ -266,10 +251,6 @@ void Projector::resizeEvent(QResizeEvent *event)
 void Projector::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_F11:
-        close();
-        return;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -290,25 +271,7 @@ void Projector::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    QWidget::keyPressEvent(event);
-}
-
-void Projector::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    close();
-}
-
-void Projector::closeEvent(QCloseEvent *event)
-{
-    QWidget::closeEvent(event);
-    // The window takes the keys again, its focus where it was before the view opened: a
-    // scale step moved it, as a step of the bar does, while the window was not active.
-    QWidget *window = parentWidget();
-    if (returnFocus_)
-        returnFocus_->setFocus(Qt::OtherFocusReason);
-    window->raise();
-    window->activateWindow();
+    FullScreenView::keyPressEvent(event);
 }
 
 } // namespace talvenor

@@ -14,6 +14,7 @@
 // figure, whose verdict the window announces to a screen reader. The view opens with the
 // focus on its figure, a graphic that a screen reader reads with the run's description.
 
+#include "app/full_screen_view.h"
 #include "drawing/export.h"
 
 #include <QAbstractSlider>
@@ -45,7 +46,7 @@ int projectorWidthFactor(int side, int picture);
 
 class ProjectedFigure;
 
-class Projector : public QWidget
+class Projector : public FullScreenView
 {
     Q_OBJECT
 
@@ -69,9 +70,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Places the texts at the bottom and the figure above them.
@@ -82,7 +81,6 @@ private:
     QLabel *verdict_ = nullptr, *equations_ = nullptr, *point_ = nullptr, *scale_ = nullptr;
     QLabel *case_ = nullptr, *direction_ = nullptr;
     QPointer<QAbstractSlider> bar_;
-    QPointer<QWidget> returnFocus_;
     bool laidOut_ = false;
 };
 
