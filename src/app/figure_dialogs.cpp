@@ -53,10 +53,16 @@ bool askPrinter(QWidget *parent, QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString imageNotSaved(const QString &path, const QString &why)
+bool saveImageFile(const FigureFile &file, Alerts &alerts)
 {
-    return QStringLiteral("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
-        .arg(QDir::toNativeSeparators(path), why);
+    const QString failure = writeWholeFile(file.path, file.data);
+    if (failure.isEmpty())
+        return true;
+    alerts.alert(QStringLiteral("Enregistrer l'image"),
+                 QStringLiteral("L'image n'a pas pu être enregistrée dans\n%1\n(%2).")
+                     .arg(QDir::toNativeSeparators(file.path), failure),
+                 AlertIcon::Error);
+    return false;
 }
 
 } // namespace talvenor

@@ -3,6 +3,9 @@
 // shows one: where to save an image, and which printer to print on. They only choose; the
 // files and the page are made in drawing/export.
 
+#include "drawing/alerts.h"
+#include "drawing/export.h"
+
 #include <QString>
 
 class QPrinter;
@@ -21,7 +24,8 @@ QString askImagePath(QWidget *parent, QString &folder);
 // the home folder, as talvenor-figure.pdf) and asks for it. Returns false when cancelled.
 bool askPrinter(QWidget *parent, QPrinter &printer);
 
-// The message that tells an image could not be saved: where, and why (app/files.h).
-QString imageNotSaved(const QString &path, const QString &why);
+// Writes an image's file whole (app/files.h), or says in a message where it could not be saved
+// and why. Returns whether it was saved.
+bool saveImageFile(const FigureFile &file, Alerts &alerts);
 
 } // namespace talvenor

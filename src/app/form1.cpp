@@ -6,7 +6,6 @@
 #include "app/discussion_window.h"
 #include "app/exercises.h"
 #include "app/figure_dialogs.h"
-#include "app/files.h"
 #include "app/form2.h"
 #include "app/parameter.h"
 #include "app/projector.h"
@@ -834,12 +833,7 @@ void Form1::copyFigure()
 
 bool Form1::saveFigure(const QString &path)
 {
-    const FigureFile file = figureFile(figure(), path);
-    const QString failure = writeWholeFile(file.path, file.data);
-    if (!failure.isEmpty())
-        formAlerts_->alert(QStringLiteral("Enregistrer l'image"), imageNotSaved(file.path, failure),
-                           AlertIcon::Error);
-    return failure.isEmpty();
+    return saveImageFile(figureFile(figure(), path), *formAlerts_);
 }
 
 void Form1::saveFigureAs()

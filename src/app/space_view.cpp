@@ -2,7 +2,6 @@
 
 #include "app/accessibility.h"
 #include "app/figure_dialogs.h"
-#include "app/files.h"
 #include "app/message_boxes.h"
 #include "app/projector.h"
 #include "app/twips.h"
@@ -444,12 +443,7 @@ void SpaceView::copyFigure()
 
 bool SpaceView::saveFigure(const QString &path)
 {
-    const FigureFile file = drawingFile(exported(), path);
-    const QString failure = writeWholeFile(file.path, file.data);
-    if (!failure.isEmpty())
-        alerts_->alert(QStringLiteral("Enregistrer l'image"), imageNotSaved(file.path, failure),
-                       AlertIcon::Error);
-    return failure.isEmpty();
+    return saveImageFile(drawingFile(exported(), path), *alerts_);
 }
 
 void SpaceView::saveWithDialog()
