@@ -40,6 +40,17 @@ inline QRect partOf(const QScrollBar *bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
+// An echelon window's boxes that read as typed, for a window without the main one.
+inline talvenor::Form2::Boxes typedBoxes(const QStringList &texts = {})
+{
+    return [texts](std::string *) {
+        talvenor::BoxTexts boxes;
+        for (int i = 0; i < 12; ++i)
+            boxes[static_cast<std::size_t>(i)] = texts.value(i).toStdString();
+        return std::optional<talvenor::BoxTexts>(boxes);
+    };
+}
+
 // The picture away from the axis letters, which stand over it near its edges.
 inline QImage middleOf(const QImage &image)
 {

@@ -95,7 +95,7 @@ void TestAccessibility::systemTooltips()
     QFETCH(QStringList, boxes);
     QFETCH(bool, verdict);
     QFETCH(QString, tooltip);
-    Form2 form2([&](int i) { return i < boxes.size() ? boxes[i] : QString(); });
+    Form2 form2(typedBoxes(boxes));
     form2.show();
     QTest::mouseClick(form2.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     auto *label2 = form2.findChild<QLabel *>(QStringLiteral("Label2"));

@@ -191,7 +191,7 @@ void TestForm2::layout()
     QFETCH(int, command1Left);
     QFETCH(int, command2Left);
 
-    Form2 form2([](int) { return QString(); });
+    Form2 form2(typedBoxes());
     QCOMPARE(form2.size(), QSize(792, 573)); // 11880 x 8595 before the load step
     form2.load(screenWidth, screenHeight, mainWidth);
     QCOMPARE(form2.size(), size);
@@ -218,7 +218,7 @@ void TestForm2::layout()
 
 void TestForm2::controls()
 {
-    Form2 form2([](int) { return QString(); });
+    Form2 form2(typedBoxes());
     QCOMPARE(form2.objectName(), QStringLiteral("Form2"));
     QCOMPARE(form2.windowTitle(), QStringLiteral("SYSTEME ECHELONNE"));
     QVERIFY(!form2.isVisible());
@@ -263,7 +263,7 @@ void TestForm2::controls()
 
 void TestForm2::tabOrder()
 {
-    Form2 form2([](int) { return QString(); });
+    Form2 form2(typedBoxes());
     form2.show();
     QPushButton *back = buttonOf(&form2, "Command1");
     QPushButton *echelon = buttonOf(&form2, "Command2");
@@ -296,7 +296,7 @@ void TestForm2::yellowButtons()
         if (!style)
             QSKIP("style not available");
     }
-    Form2 form2([](int) { return QString(); });
+    Form2 form2(typedBoxes());
     for (const char *name : {"Command1", "Command2", "CommandDetails"}) {
         QPushButton *button = buttonOf(&form2, name);
         if (style)
@@ -609,7 +609,7 @@ void TestForm2::valuesShowWhole()
 void TestForm2::widestCellsMeetNoDetail()
 {
     const QStringList boxes = boxesOf("1 0 0 1 / 0 1 0 -3.4028235e38 / 0 0 1 -0.0001234568");
-    Form2 form2([&](int i) { return boxes.value(i); });
+    Form2 form2(typedBoxes(boxes));
     form2.load(12000, 9000, 12000);
     form2.show();
     QTest::mouseClick(buttonOf(&form2, "Command2"), Qt::LeftButton);
@@ -865,7 +865,7 @@ void TestForm2::detailsFitTheWindow()
     QFETCH(double, screenHeight);
     QFETCH(QStringList, boxes);
 
-    Form2 form2([&](int i) { return boxes.value(i); });
+    Form2 form2(typedBoxes(boxes));
     form2.load(screenWidth, screenHeight, screenWidth);
     form2.show();
     QTest::mouseClick(buttonOf(&form2, "CommandDetails"), Qt::LeftButton);

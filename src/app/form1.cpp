@@ -434,17 +434,14 @@ void Form1::Command3_Click()
 void Form1::Command4_Click()
 {
     if (!form2_) {
-        // With m in the boxes, the echelon window reads them at the slider's value, as RUN
-        // does.
-        form2_ = new Form2([this](int i) {
-            const std::optional<BoxTexts> texts = runTexts();
-            return texts ? fromUtf8((*texts)[static_cast<std::size_t>(i)]) : Text1[i]->text();
-        });
-        form2_->setRefusal([this]() -> std::optional<std::string> {
-            BoxRefusal refusal;
-            if (readableTexts(&refusal))
-                return std::nullopt;
-            return refusal.message;
+        // The echelon window reads the boxes as RUN does: at the slider's value when boxes hold
+        // m, and not at all when RUN refuses one.
+        form2_ = new Form2([this](std::string *refusal) {
+            BoxRefusal why;
+            const std::optional<BoxTexts> texts = readableTexts(&why);
+            if (!texts && refusal)
+                *refusal = why.message;
+            return texts;
         });
         const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(800, 600);
         // The window manager frames the echelon window as it framed this one.

@@ -66,8 +66,7 @@ QString cellText(float value)
 
 } // namespace
 
-Form2::Form2(std::function<QString(int)> boxText, QWidget *parent)
-    : QWidget(parent), boxText_(std::move(boxText))
+Form2::Form2(Boxes boxes, QWidget *parent) : QWidget(parent), boxes_(std::move(boxes))
 {
     installAccessibility();
     build();
@@ -250,17 +249,16 @@ void Form2::closeEvent(QCloseEvent *event)
 
 void Form2::Command2_Click()
 {
-    // A box that RUN refuses (a fraction over zero, m written as no polynomial of degree 2 at
-    // most) is not read as its start here either: the same message, and the window as it was.
-    if (const std::optional<std::string> refusal = refusal_ ? refusal_() : std::nullopt) {
+    // A box that RUN refuses is not read as its start here either: the same message, and the
+    // window as it was.
+    std::string refusal;
+    const std::optional<BoxTexts> texts = boxes_(&refusal);
+    if (!texts) {
         MessageBoxAlerts(this).alert(QStringLiteral("CHECK INPUT !"),
-                                     QString::fromStdString(*refusal), AlertIcon::Error);
+                                     QString::fromStdString(refusal), AlertIcon::Error);
         return;
     }
-    BoxTexts texts;
-    for (int i = 0; i < 12; ++i)
-        texts[i] = boxText_(i).toStdString();
-    typed_ = readBoxes(texts);
+    typed_ = readBoxes(*texts);
     coef_ = cellsOf(typed_);
     Gauss();
     Command1->setFocus();
@@ -386,18 +384,10 @@ void Form2::showDetails(bool on)
 EchelonBoard Form2::board()
 {
     EchelonBoard board;
-    for (int i = 0; i < 3; ++i) {
-        QStringList row;
-        for (int k = 0; k < 4; ++k)
-            row << boxText_(4 * i + k);
-        if (!(isBlankBox(row[0].toStdString()) && isBlankBox(row[1].toStdString()) &&
-              isBlankBox(row[2].toStdString()) && isBlankBox(row[3].toStdString())))
-            board.system << QStringLiteral("(E%1)   ").arg(i + 1) +
-                                QString::fromStdString(
-                                    equationText({row[0].toStdString(), row[1].toStdString(),
-                                                  row[2].toStdString(), row[3].toStdString()},
-                                                 kPageEquation));
-    }
+    // The system as the boxes read now; none when a box cannot be read.
+    for (const std::string &equation :
+         rowEquations(boxes_(nullptr).value_or(BoxTexts{}), "(E", ")   "))
+        board.system << QString::fromStdString(equation);
     if (!shown_)
         return board;
     knowSteps();

@@ -34,14 +34,12 @@ class Form2 : public QWidget
     Q_OBJECT
 
 public:
-    // boxText(i) is the text of the main window's box i (0 to 11).
-    explicit Form2(std::function<QString(int)> boxText, QWidget *parent = nullptr);
-    // Why the boxes cannot be read, in the words RUN uses; nothing when they can. SYSTEME
-    // ECHELONNE then shows the message and eliminates nothing.
-    void setRefusal(std::function<std::optional<std::string>()> refusal)
-    {
-        refusal_ = std::move(refusal);
-    }
+    // The main window's twelve boxes as a run reads them; or, when one cannot be read (a
+    // fraction over zero, m written as no polynomial of degree 2 at most), nothing, and in
+    // `refusal` (when given) the message RUN shows. SYSTEME ECHELONNE then shows that message
+    // and eliminates nothing.
+    using Boxes = std::function<std::optional<BoxTexts>(std::string *refusal)>;
+    explicit Form2(Boxes boxes, QWidget *parent = nullptr);
 
     // The load step: sizes the window's frame to a screen of this many twips and puts both
     // buttons 200 twips from the right edge of a window mainWidth twips wide. Until the
@@ -94,8 +92,7 @@ private:
     // Records the steps of the last elimination if Détails has not.
     void knowSteps();
 
-    std::function<QString(int)> boxText_;
-    std::function<std::optional<std::string>()> refusal_;
+    Boxes boxes_;
     Cells coef_{};
     TypedBoxes typed_{};
     std::array<QLabel *, 36> Label1{};

@@ -749,14 +749,15 @@ bool isBlankBox(const std::string &text)
     return true;
 }
 
-std::vector<std::string> rowEquations(const BoxTexts &boxes)
+std::vector<std::string> rowEquations(const BoxTexts &boxes, const std::string &before,
+                                      const std::string &after)
 {
     std::vector<std::string> equations;
     for (int r = 0; r < 3; ++r) {
         const std::array<std::string, 4> row = {boxes[4 * r], boxes[4 * r + 1], boxes[4 * r + 2],
                                                 boxes[4 * r + 3]};
         if (!(isBlankBox(row[0]) && isBlankBox(row[1]) && isBlankBox(row[2]) && isBlankBox(row[3])))
-            equations.push_back("P" + std::to_string(r + 1) + " :  " +
+            equations.push_back(before + std::to_string(r + 1) + after +
                                 equationText(row, kPageEquation));
     }
     return equations;

@@ -113,8 +113,11 @@ std::optional<std::string> equationOf(const std::array<std::string, 4> &row);
 bool isBlankBox(const std::string &text);
 
 // The equations of the rows of twelve boxes as the printed page and the projector write them
-// (kPageEquation), "P1 :  x − y + z = 2"; a row left blank is no plane and is left out.
-std::vector<std::string> rowEquations(const BoxTexts &boxes);
+// (kPageEquation), each named by its row's number between `before` and `after`: "P1 :  x − y +
+// z = 2", or "(E1)   x − y + z = 2" for the elimination; a row left blank is no plane and is
+// left out.
+std::vector<std::string> rowEquations(const BoxTexts &boxes, const std::string &before = "P",
+                                      const std::string &after = " :  ");
 
 struct ExerciseWriting {
     std::string text;  // the file's content, when error is empty
