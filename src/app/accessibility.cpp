@@ -3,6 +3,7 @@
 #include "app/picture.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
+
+#include <cmath>
 
 namespace talvenor
 {
@@ -43,6 +46,40 @@ public:
         : QAccessibleWidget(widget, QAccessible::Notification)
     {
     }
+};
+
+// A ValueSlider: its value is the value at its position.
+class ValueSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ValueSliderAccessible(ValueSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return slider()->valueAt(slider()->value()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        const double asked = value.toDouble();
+        int nearest = slider()->minimum();
+        for (int k = slider()->minimum(); k <= slider()->maximum(); ++k)
+            if (std::abs(slider()->valueAt(k) - asked) <
+                std::abs(slider()->valueAt(nearest) - asked))
+                nearest = k;
+        slider()->setValue(nearest);
+    }
+    QVariant maximumValue() const override { return slider()->valueAt(slider()->maximum()); }
+    QVariant minimumValue() const override { return slider()->valueAt(slider()->minimum()); }
+    QVariant minimumStepSize() const override { return slider()->step(); }
+
+private:
+    ValueSlider *slider() const { return static_cast<ValueSlider *>(widget()); }
 };
 
 // The focus ring: a widget on top of its target, of the same geometry, transparent to the mouse,
@@ -112,6 +149,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *picture = qobject_cast<Picture *>(object))
         return new PictureAccessible(picture);
+    if (auto *slider = qobject_cast<ValueSlider *>(object))
+        return new ValueSliderAccessible(slider);
     if (object && object->isWidgetType() && object->property(kGraphic).toBool())
         return new PictureAccessible(static_cast<QWidget *>(object));
     if (object && object->isWidgetType() && object->property(kNotification).toBool())
@@ -120,6 +159,19 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 }
 
 } // namespace
+
+void ValueSlider::setValues(std::vector<double> values, double step)
+{
+    values_ = std::move(values);
+    step_ = step;
+}
+
+double ValueSlider::valueAt(int position) const
+{
+    return position >= 0 && static_cast<std::size_t>(position) < values_.size()
+               ? values_[static_cast<std::size_t>(position)]
+               : 0.0;
+}
 
 void installAccessibility()
 {

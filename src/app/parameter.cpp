@@ -1,12 +1,10 @@
 #include "app/parameter.h"
 
+#include "app/accessibility.h"
 #include "app/twips.h"
 #include "app/window.h"
 #include "numbers/polynomial.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -23,62 +21,6 @@ namespace
 
 // The bounds the slider starts with, and the widest it may be given, in tenths of m.
 constexpr int kLow = -50, kHigh = 50, kWidest = 10000;
-
-// The slider's integer value is the index of a stop. A screen reader is told m itself
-// instead, to the tenth, as the bounds are written: "0.1", not the index "51".
-class MSlider : public QSlider
-{
-public:
-    explicit MSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
-    void setValues(std::vector<double> values) { values_ = std::move(values); }
-    double valueAt(int index) const
-    {
-        return index >= 0 && static_cast<std::size_t>(index) < values_.size()
-                   ? values_[static_cast<std::size_t>(index)]
-                   : 0.0;
-    }
-
-private:
-    std::vector<double> values_; // the value of m at each position
-};
-
-class MSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit MSliderAccessible(MSlider *slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QVariant currentValue() const override { return slider()->valueAt(slider()->value()); }
-    // The stop nearest the value asked for.
-    void setCurrentValue(const QVariant &value) override
-    {
-        const double asked = value.toDouble();
-        int nearest = slider()->minimum();
-        for (int k = slider()->minimum(); k <= slider()->maximum(); ++k)
-            if (std::abs(slider()->valueAt(k) - asked) <
-                std::abs(slider()->valueAt(nearest) - asked))
-                nearest = k;
-        slider()->setValue(nearest);
-    }
-    QVariant maximumValue() const override { return slider()->valueAt(slider()->maximum()); }
-    QVariant minimumValue() const override { return slider()->valueAt(slider()->minimum()); }
-    QVariant minimumStepSize() const override { return 0.1; }
-
-private:
-    MSlider *slider() const { return static_cast<MSlider *>(widget()); }
-};
-
-QAccessibleInterface *mSliderFactory(const QString &, QObject *object)
-{
-    if (auto *slider = dynamic_cast<MSlider *>(object))
-        return new MSliderAccessible(slider);
-    return nullptr;
-}
 
 mpq_class tenths(int k)
 {
@@ -167,12 +109,8 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
         return box;
     };
     low_ = bound("MinM", left, top + 390, kLow, "Plus petite valeur de m");
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(mSliderFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
-    slider_ = new MSlider(page);
+    // A screen reader reads m itself at each position (app/accessibility.h).
+    slider_ = new ValueSlider(page);
     slider_->setObjectName(QStringLiteral("SliderM"));
     slider_->setFocusPolicy(Qt::StrongFocus);
     slider_->setTracking(true); // a drag runs at every position it passes
@@ -260,7 +198,7 @@ void Parameter::rebuild(const mpq_class &keep)
     std::vector<double> values;
     for (const ParameterValue &stop : stops_)
         values.push_back(stop.value.get_d());
-    static_cast<MSlider *>(slider_)->setValues(std::move(values));
+    slider_->setValues(std::move(values), 0.1);
     rebuilding_ = true;
     slider_->setRange(0, static_cast<int>(stops_.size()) - 1);
     slider_->setValue(static_cast<int>(index));

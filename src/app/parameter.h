@@ -18,11 +18,12 @@
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QSlider;
 class QWidget;
 
 namespace talvenor
 {
+
+class ValueSlider;
 
 // The positions of the slider between low and high (in tenths of m): every tenth, and the
 // special values between the bounds, in increasing order; a special value that is a tenth
@@ -59,7 +60,7 @@ public:
     // reports `changed` when the value moves.
     void setValue(const mpq_class &m);
 
-    QSlider *slider() const { return slider_; }
+    ValueSlider *slider() const { return slider_; }
     QPushButton *discussionButton() const { return button_; }
     // The controls, in the order Tab visits them.
     std::vector<QWidget *> tabOrder() const;
@@ -74,7 +75,7 @@ private:
     void boundsChanged();
 
     QLabel *label_ = nullptr;
-    QSlider *slider_ = nullptr;
+    ValueSlider *slider_ = nullptr;
     QDoubleSpinBox *low_ = nullptr, *high_ = nullptr;
     QPushButton *button_ = nullptr;
     std::vector<ParameterValue> specials_;
