@@ -535,6 +535,9 @@ void Form1::showDiscussion()
         // At the right of the screen, where it leaves the boxes, the verdict and the slider
         // in sight.
         const QRect area = screen()->availableGeometry();
+        // On a small screen, or at 200 %, it shrinks to stay whole on the screen; its list
+        // scrolls.
+        discussionWindow_->resize(discussionWindow_->size().boundedTo(area.size() - QSize(40, 80)));
         discussionWindow_->move(
             std::max(area.left(), area.right() - discussionWindow_->width() - 40), area.top() + 40);
     }
