@@ -199,6 +199,12 @@ void TestParameter::discussionSetsSliderAndPrints()
          {"TALVENOR — Plans de l'espace", "x + m y + z = 1", "= −(m − 1)²(m + 2)",
           "m = −2 ou m = 1", "Pour m = −2 :", "Pour m = 1 :"})
         QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
+
+    // Escape closes it, from its list as from anywhere in it.
+    QApplication::setActiveWindow(window);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(TestParameter)

@@ -80,7 +80,7 @@ DiscussionWindow::DiscussionWindow(QWidget *parent) : QWidget(parent, Qt::Window
     list_->setAccessibleName(QStringLiteral("Discussion suivant m"));
     auto *hint = new QLabel(
         QString::fromUtf8("Un clic, ou Entrée, sur une ligne place le curseur de m sur sa valeur. "
-                          "Ctrl+P imprime la discussion."),
+                          "Ctrl+P imprime la discussion, Échap la ferme."),
         this);
     hint->setWordWrap(true);
     layout->addWidget(heading);
@@ -101,6 +101,13 @@ DiscussionWindow::DiscussionWindow(QWidget *parent) : QWidget(parent, Qt::Window
     print->setShortcutContext(Qt::WindowShortcut);
     addAction(print);
     connect(print, &QAction::triggered, this, &DiscussionWindow::printWithDialog);
+    // Escape closes it, as it closes the program's other views, so the keyboard alone gets back
+    // to the main window.
+    auto *close = new QAction(QStringLiteral("Fermer"), this);
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
 }
 
 void DiscussionWindow::setDiscussion(const Discussion &discussion, const QStringList &equations)
