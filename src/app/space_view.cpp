@@ -131,8 +131,11 @@ SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(sta
     // The views at one click, along the bottom edge, each with its key; the keys reach them
     // from the figure, which keeps the focus.
     auto *bar = new QWidget(this);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 4, 6, 4);
+    auto *rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(6, 4, 6, 4);
+    rows->setSpacing(2);
+    auto *row = new QHBoxLayout;
+    rows->addLayout(row);
     struct Button {
         View view;
         const char *name, *text, *tip;
@@ -162,15 +165,17 @@ SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(sta
         row->addWidget(button);
         buttons_[static_cast<int>(view)] = button;
     }
-    // What is spoken once a turn settles, shown as it is said, in the room the buttons leave:
-    // a long sentence never widens the window.
+    row->addStretch(1);
+    // What is spoken once a turn settles, shown as it is said, on a line of its own under the
+    // buttons, across the window: a long sentence wraps there and never widens the window,
+    // however little room the buttons leave beside them (at 200 % they take the whole width).
     spoken_ = new QLabel(bar);
     spoken_->setObjectName(QStringLiteral("spoken"));
     spoken_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     spoken_->setWordWrap(true);
     spoken_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     makeNotification(spoken_);
-    row->addWidget(spoken_, 1);
+    rows->addWidget(spoken_);
     layout->addWidget(bar);
 
     // The context menu of the figure, as the picture's.
