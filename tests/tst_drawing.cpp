@@ -29,6 +29,7 @@ private slots:
     void axesOperations();
     void blackTriangleOfTraces();
     void blueModeDropsAndShadow();
+    void lineDrawnAgainIsTheSame();
     void firstOctantSegment_data();
     void firstOctantSegment();
     void parallelToCoordinatePlaneIsOneDot();
@@ -128,6 +129,30 @@ void TestDrawing::blackTriangleOfTraces()
     }
     QCOMPARE(s.width(), 1);
     QCOMPARE(s.style(), LineStyle::Solid);
+}
+
+// A line drawn again, after many others and in the other mode between, is drawn as the
+// first time: each sample, the segment and its ends.
+void TestDrawing::lineDrawnAgainIsTheSame()
+{
+    RecordingAlerts alerts;
+    const Plane p{1, 1, 1, 3}, q{1, -1, 0, 0};
+    RecordingSurface first[2];
+    for (bool bleu : {false, true}) {
+        droite(Tracer{first[bleu], alerts, bleu}, p, q);
+        // Every sample in blue, every third in black.
+        QCOMPARE(opsOf<DrawOp::Point>(first[bleu]).size(), size_t(bleu ? 601 : 201));
+    }
+    for (int k = 1; k <= 30; ++k) {
+        RecordingSurface other;
+        droite(Tracer{other, alerts, k % 2 == 0}, Plane{1, 1, 1, 3.0 + k}, q);
+        QVERIFY(other.ops() != first[k % 2 == 0].ops());
+    }
+    for (bool bleu : {true, false}) {
+        RecordingSurface again;
+        droite(Tracer{again, alerts, bleu}, p, q);
+        QVERIFY(again.ops() == first[bleu].ops());
+    }
 }
 
 // In blue mode every sample is drawn, and the segment gets its drops and shadow.

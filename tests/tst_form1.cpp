@@ -112,6 +112,8 @@ private slots:
     void piercingPicture();
     void labelsBehindAMessage();
     void scaleBar();
+    void scaleStepDrawsAsRun_data();
+    void scaleStepDrawsAsRun();
     void scaleBarFocus_data();
     void scaleBarFocus();
     void enterKeys_data();
@@ -866,6 +868,74 @@ void TestForm1::scaleBar()
     QTest::keyClick(w.bar(), Qt::Key_Right);
     QCOMPARE(w.label(11)->text(), QStringLiteral("19"));
     QCOMPARE(w.focus(), QStringLiteral("HScroll1"));
+}
+
+// A step of the scale bar draws the run shown again at the new scale: the picture, what is
+// recorded of it, the labels, the messages and what a screen reader is told are those of a
+// first run made at that scale, whatever was drawn before. A box's mark taken away by an edit
+// comes back when the box reads as it did.
+void TestForm1::scaleStepDrawsAsRun_data()
+{
+    QTest::addColumn<QStringList>("before"); // run before the boxes, in the stepped window
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("retyped"); // the fourth box cleared and typed again before the step
+
+    QTest::newRow("piercing") << QStringList() << kPiercing << false;
+    QTest::newRow("after another system")
+        << boxesOf("1 1 1 2 / 1 -1 0 0 / 2 0 1 1") << kPiercing << false;
+    QTest::newRow("prism") << QStringList() << boxesOf("1 1 0 1 / 0 1 1 1 / 1 0 -1 3") << false;
+    QTest::newRow("zero normal") << kPiercing << boxesOf("0 0 0 1 / 0 1 0 2 / 0 0 1 3") << false;
+    QTest::newRow("a box read as 2, typed again")
+        << QStringList() << boxesOf("1 0 0 2a / 0 1 0 2 / 0 0 1 3") << true;
+    QTest::newRow("m") << QStringList() << boxesOf("1 m 1 1 / m 1 1 m / 1 1 m m²") << false;
+}
+
+void TestForm1::scaleStepDrawsAsRun()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, retyped);
+
+    Window stepped;
+    if (!before.isEmpty())
+        stepped.run(before);
+    stepped.run(boxes);
+    if (retyped) {
+        const QString text = stepped.box(3)->text();
+        stepped.box(3)->setText(QStringLiteral("2"));
+        QVERIFY(stepped.box(3)->toolTip().isEmpty());
+        stepped.box(3)->setText(text);
+    }
+    stepped.alerts.alerts.clear();
+    stepped.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+
+    Window first;
+    first.type(boxes);
+    first.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+
+    QCOMPARE(stepped.form.echelle(), 22);
+    QCOMPARE(first.form.echelle(), 22);
+    QVERIFY(stepped.picture()->image() == first.picture()->image());
+    QVERIFY(stepped.form.drawingLog().ops() == first.form.drawingLog().ops());
+    QCOMPARE(stepped.alerts.alerts.size(), first.alerts.alerts.size());
+    for (std::size_t k = 0; k < first.alerts.alerts.size(); ++k)
+        QCOMPARE(stepped.alerts.alerts[k].text, first.alerts.alerts[k].text);
+    for (int i : {5, 6, 7, 9, 11, 16, 17, 18}) {
+        QCOMPARE(stepped.label(i)->text(), first.label(i)->text());
+        QCOMPARE(stepped.label(i)->accessibleName(), first.label(i)->accessibleName());
+    }
+    QCOMPARE(stepped.label(9)->toolTip(), first.label(9)->toolTip());
+    QCOMPARE(stepped.label(9)->accessibleDescription(), first.label(9)->accessibleDescription());
+    QCOMPARE(stepped.picture()->accessibleDescription(), first.picture()->accessibleDescription());
+    const auto caseLine = [](Window &w) {
+        auto *label = w.get<QLabel>(QStringLiteral("LabelCase"));
+        return label->isVisible() ? label->text() : QString();
+    };
+    QCOMPARE(caseLine(stepped), caseLine(first));
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(stepped.box(i)->toolTip(), first.box(i)->toolTip());
+    if (retyped)
+        QVERIFY(!stepped.box(3)->toolTip().isEmpty());
 }
 
 // A key pressed on the bar leaves the focus there, so that a second key steps the scale

@@ -605,29 +605,42 @@ void Form1::showResults(int scale, const ResultTexts &texts, bool point)
     showText(Label9, fromUtf8(texts.verdict));
 }
 
+bool Form1::CaseRoom::operator==(const CaseRoom &other) const
+{
+    return text == other.text && verdict == other.verdict &&
+           verdictGeometry == other.verdictGeometry && below == other.below &&
+           belowTop == other.belowTop;
+}
+
 void Form1::showCase()
 {
-    const QString text =
-        shown_.run ? fromUtf8(caseLine(shown_.run->typed, shown_.run->analysis)) : QString();
+    const QString text = shown_.run ? runWords().caseLine : QString();
     if (text.isEmpty()) {
         setShown(LabelCase, false);
         return;
     }
-    showText(LabelCase, text);
     // The verdict's text stands at the top of its label; the room under it runs to the point's
-    // title when it shows, else to GAUSS >>.
+    // title when it shows, else to GAUSS >>. Measuring wrapped text takes time, so the line is
+    // laid out again only when its text or that room has changed.
+    const QWidget *below = Label4->isHidden() ? static_cast<QWidget *>(Command4) : Label4;
+    const CaseRoom room{text, Label9->text(), Label9->geometry(), below, below->y()};
+    if (room == caseRoom_ && LabelCase->text() == text) {
+        setShown(LabelCase, true);
+        return;
+    }
+    caseRoom_ = room;
+    showText(LabelCase, text);
     constexpr int kGap = 6;
     const int top = Label9->y() + Label9->heightForWidth(Label9->width()) + kGap;
-    const QWidget *below = Label4->isHidden() ? static_cast<QWidget *>(Command4) : Label4;
-    const int room = std::max(0, below->y() - kGap - top);
+    const int space = std::max(0, below->y() - kGap - top);
     QFont font = arial(9.75);
     LabelCase->setFont(font);
-    for (int step = 0; step < 4 && LabelCase->heightForWidth(Label9->width()) > room; ++step) {
+    for (int step = 0; step < 4 && LabelCase->heightForWidth(Label9->width()) > space; ++step) {
         font.setPointSizeF(font.pointSizeF() - 1);
         LabelCase->setFont(font);
     }
     LabelCase->setGeometry(Label9->x(), top, Label9->width(),
-                           std::min(room, LabelCase->heightForWidth(Label9->width())));
+                           std::min(space, LabelCase->heightForWidth(Label9->width())));
     setShown(LabelCase, true);
 }
 
@@ -688,7 +701,10 @@ void Form1::calcul(QWidget *focus)
     std::optional<ParameterValue> m;
     if (parameter_->isVisible())
         m = parameter_->value();
-    ShownRun next{drawAxesAtBarScale(drawing()), runOf(*texts), std::move(m)};
+    // The same boxes and m make the same run: a step of the scale bar, or RUN again, draws the
+    // run shown without reading and analysing it again.
+    std::optional<TypedRun> typed = isShownRun(*texts, m) ? shown_.run : runOf(*texts);
+    ShownRun next{drawAxesAtBarScale(drawing()), std::move(typed), std::move(m)};
     const TypedRun &run = *next.run;
 
     bleu_ = run.analysis.blueLine;
@@ -710,28 +726,49 @@ void Form1::calcul(QWidget *focus)
 
 // ---- The why of a verdict, and what a screen reader says ----
 
+bool Form1::isShownRun(const BoxTexts &texts, const std::optional<ParameterValue> &m) const
+{
+    return shown_.run && shown_.run->texts == texts && shown_.m.has_value() == m.has_value() &&
+           (!m || (shown_.m->value == m->value && shown_.m->text == m->text));
+}
+
+const Form1::RunWords &Form1::runWords()
+{
+    const TypedRun &run = *shown_.run;
+    if (words_ && isShownRun(words_->texts, words_->m))
+        return *words_;
+    std::vector<std::string> why = boxWarnings(run.texts);
+    for (const std::string &line : explainVerdict(run.typed, run.analysis))
+        why.push_back(line);
+    // With m in the boxes, the value of m is said first; then the verdict, the point and the
+    // case.
+    const QString parameter =
+        shown_.m ? fromUtf8(shown_.m->text) + QStringLiteral(" : ") : QString();
+    words_ = RunWords{run.texts,
+                      shown_.m,
+                      linesText(why),
+                      parameter + fromUtf8(projectorTexts(run.typed, run.analysis).spoken),
+                      fromUtf8(caseLine(run.typed, run.analysis)),
+                      resultTexts(run.analysis)};
+    return *words_;
+}
+
 void Form1::describe()
 {
     const TypedRun *run = shown_.run ? &*shown_.run : nullptr;
-    const BoxTexts typedTexts = run ? run->texts : BoxTexts{};
+    const RunWords *words = run ? &runWords() : nullptr;
     // A box not read whole is marked after a run, with how it was read, and the verdict's why
     // starts with it; a reset, or an edit of the box, takes the mark away.
     for (int i = 0; i < 12; ++i)
-        markBox(Text1[i], QString::fromStdString(readingNote(typedTexts[i])));
-    QString why;
-    if (run) {
-        std::vector<std::string> lines = boxWarnings(typedTexts);
-        for (const std::string &line : explainVerdict(run->typed, run->analysis))
-            lines.push_back(line);
-        why = linesText(lines);
-    }
+        markBox(Text1[i], run ? QString::fromStdString(readingNote(run->texts[i])) : QString());
+    const QString why = words ? words->why : QString();
     Label9->setToolTip(why);
     description_ = fromUtf8(describeFigure(shown_.scale, run ? &run->analysis : nullptr));
     Picture1->setAccessibleDescription(description_);
     // Each result label is read as what it is and its value, "x = 1.0"; one left empty has
     // no name and is not read at all. The verdict label is read as its text and, after a
     // run, says the point too.
-    const ResultTexts texts = run ? resultTexts(run->analysis) : ResultTexts{};
+    const ResultTexts texts = words ? words->results : ResultTexts{};
     auto name = [](QLabel *label, const char *axis, const std::string &value) {
         label->setAccessibleName(value.empty() ? QString()
                                                : QString::fromUtf8(axis) + fromUtf8(value));
@@ -742,12 +779,7 @@ void Form1::describe()
         name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
     }
     Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(shown_.scale));
-    // With m in the boxes, the value of m is said first; then the verdict, the point and the
-    // case.
-    const QString parameter =
-        shown_.m ? fromUtf8(shown_.m->text) + QStringLiteral(" : ") : QString();
-    Label9->setAccessibleName(
-        run ? parameter + fromUtf8(projectorTexts(run->typed, run->analysis).spoken) : QString());
+    Label9->setAccessibleName(words ? words->spoken : QString());
     // The why, spoken after the verdict when a run shows it.
     Label9->setAccessibleDescription(why);
 }

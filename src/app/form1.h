@@ -167,6 +167,18 @@ private:
     // The tooltip of the verdict and the accessible descriptions of the run shown, or of the
     // axes after a reset.
     void describe();
+    // What the run shown says in words: the why of its verdict, what a screen reader says of
+    // it, its results and its case. They depend on the run alone, so a step of the scale
+    // bar, which draws the same run at another scale, finds them made.
+    struct RunWords {
+        BoxTexts texts;                  // the run they were made for
+        std::optional<ParameterValue> m; // and the value of m it was made at
+        QString why, spoken, caseLine;
+        ResultTexts results;
+    };
+    const RunWords &runWords();
+    // Whether the boxes as read now, and the value of m, make the run shown.
+    bool isShownRun(const BoxTexts &texts, const std::optional<ParameterValue> &m) const;
     // Where the run draws: the picture and the log, together.
     Surface &drawing();
     // Clears the surface and draws the axes at the scale bar's scale; returns that scale.
@@ -207,6 +219,16 @@ private:
     ShownRun shown_;                    // the scale and the run shown: set by calcul and repere
     const ShownRun *drawing_ = nullptr; // the run being drawn, until a message box shows it
     QString description_;               // of the figure, for a screen reader and the SVG
+    std::optional<RunWords> words_;     // of the last run described
+    // What the case line was last laid out for: its text and the room the verdict leaves it.
+    struct CaseRoom {
+        QString text, verdict;
+        QRect verdictGeometry;
+        const QWidget *below = nullptr;
+        int belowTop = 0;
+        bool operator==(const CaseRoom &other) const;
+    };
+    CaseRoom caseRoom_;
     DrawingLog log_;
     std::unique_ptr<TeeSurface> tee_; // Picture1 and log_
     QString saveDirectory_;

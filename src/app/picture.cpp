@@ -86,6 +86,27 @@ QRect Picture::block(QPoint at, int side) const
     return {at - QPoint(before, before), QSize(side, side)};
 }
 
+Picture::Pixels Picture::pixels()
+{
+    // bits() detaches the image once for the whole row of points or dots. The raster
+    // painter, if one is open, writes straight into the same pixels and keeps nothing of them
+    // aside, so it stays open: a run then opens one painter, not one for every line that
+    // follows a row of points.
+    return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height(),
+            (devicePixels(1) - 1) / 2};
+}
+
+void Picture::Pixels::square(int x, int y, int side, QRgb colour) const
+{
+    // As block() places it, clipped to the image.
+    const int left = std::max(0, x - before), right = std::min(width, x - before + side);
+    const int top = std::max(0, y - before), bottom = std::min(height, y - before + side);
+    if (left >= right)
+        return;
+    for (int r = top; r < bottom; ++r)
+        std::fill(row(r) + left, row(r) + right, colour);
+}
+
 void Picture::clear(QRgb colour)
 {
     fitImage();
@@ -144,18 +165,16 @@ void Picture::dottedLine(long double x1, long double y1, long double x2, long do
     const QPoint p(static_cast<int>(std::lround(x1 / r)), static_cast<int>(std::lround(y1 / r)));
     const QPoint q(static_cast<int>(std::lround(x2 / r)), static_cast<int>(std::lround(y2 / r)));
     // The raster engine's pattern at 100 %, one pixel lit and two left along the longer
-    // axis from p, computed here rather than drawn and read back: a run draws dozens of
-    // dotted lines.
+    // axis from p, computed here rather than drawn and read back, and written straight into
+    // the image: a run draws dozens of dotted lines, the axes three across the whole picture.
     const int n = std::max(std::abs(q.x() - p.x()), std::abs(q.y() - p.y()));
     const int side = devicePixels(1);
-    const QColor fill = QColor::fromRgb(colour);
-    QPainter &painter = this->painter();
+    const Pixels pixels = this->pixels();
     for (int i = 0; i <= n; i += 3) {
         const double t = n == 0 ? 0 : static_cast<double>(i) / n;
         const double x = p.x() + t * (q.x() - p.x()), y = p.y() + t * (q.y() - p.y());
-        const QPoint at(static_cast<int>(std::floor(std::round(x) * ratio_ + 0.5)),
-                        static_cast<int>(std::floor(std::round(y) * ratio_ + 0.5)));
-        painter.fillRect(block(at, side), fill);
+        pixels.square(static_cast<int>(std::floor(std::round(x) * ratio_ + 0.5)),
+                      static_cast<int>(std::floor(std::round(y) * ratio_ + 0.5)), side, colour);
     }
 }
 
@@ -168,36 +187,29 @@ void Picture::point(double u, double v, QRgb colour)
 void Picture::points(const UserPoint *at, std::size_t count, QRgb colour)
 {
     // The image is fitted to the widget by clear, which starts every figure, and by every
-    // line; points only read its size, since a run sets some 1 300 of them.
-    // Written straight into the image. The raster painter, if one is open, writes straight
-    // into the same pixels and keeps nothing of them aside, so it stays open: a run then
-    // opens one painter, not one for every line that follows a row of points.
+    // line; points only read its size, since a run sets some 1 300 of them. They are
+    // written straight into the image.
     const int width = image_.width(), height = image_.height();
     const double w = width - 1, h = height - 1;
     const double du = scale_.right - scale_.left, dv = scale_.bottom - scale_.top;
-    uchar *const bits = image_.bits(); // detaches the image once for the whole row
-    const qsizetype stride = image_.bytesPerLine();
     bool drawn = false;
     if (ratio_ != 1) {
         // A square of device pixels for each.
         const int side = devicePixels(1);
+        const Pixels pixels = this->pixels();
         for (std::size_t k = 0; k < count; ++k) {
             const double x = std::floor((at[k].u - scale_.left) / du * w + 0.5);
             const double y = std::floor((at[k].v - scale_.top) / dv * h + 0.5);
             if (!(x >= 0 && x < width && y >= 0 && y < height))
                 continue;
-            const QRect square = block(QPoint(static_cast<int>(x), static_cast<int>(y)), side) &
-                                 QRect(0, 0, width, height);
-            for (int row = square.top(); row <= square.bottom(); ++row) {
-                auto *line = reinterpret_cast<QRgb *>(bits + row * stride);
-                std::fill(line + square.left(), line + square.right() + 1, colour);
-            }
+            pixels.square(static_cast<int>(x), static_cast<int>(y), side, colour);
             drawn = true;
         }
         if (drawn)
             changed();
         return;
     }
+    const Pixels pixels = this->pixels();
     for (std::size_t k = 0; k < count; ++k) {
         // Double precision suffices here: a point far away maps to a huge or infinite
         // pixel position, which the bounds test rejects, as it rejects NaN, so no
@@ -206,7 +218,7 @@ void Picture::points(const UserPoint *at, std::size_t count, QRgb colour)
         const double y = std::floor((at[k].v - scale_.top) / dv * h + 0.5);
         if (!(x >= 0 && x < width && y >= 0 && y < height))
             continue;
-        reinterpret_cast<QRgb *>(bits + static_cast<int>(y) * stride)[static_cast<int>(x)] = colour;
+        pixels.row(static_cast<int>(y))[static_cast<int>(x)] = colour;
         drawn = true;
     }
     if (drawn)

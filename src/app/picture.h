@@ -80,6 +80,17 @@ private:
     int devicePixels(int pixels) const;
     // The square of device pixels that stands for the pixel of the widget centred at `at`.
     QRect block(QPoint at, int side) const;
+    // The image's pixels, written directly.
+    struct Pixels {
+        uchar *bits;
+        qsizetype stride;
+        int width, height;
+        int before; // device pixels of a square before its centre pixel, as block() has them
+        QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits + y * stride); }
+        // The square of `side` device pixels that block() places at (x, y), clipped.
+        void square(int x, int y, int side, QRgb colour) const;
+    };
+    Pixels pixels();
     void dottedLine(long double x1, long double y1, long double x2, long double y2, QRgb colour);
 
     QImage image_;

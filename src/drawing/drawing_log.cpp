@@ -1,11 +1,13 @@
 #include "drawing/drawing_log.h"
 
+#include <utility>
+
 namespace talvenor
 {
 
 void DrawingLog::add(DrawingOp::Shape shape)
 {
-    ops_.push_back({shape, style_, width_});
+    ops_.push_back({std::move(shape), style_, width_});
 }
 
 void DrawingLog::clear(QRgb colour)
@@ -32,7 +34,7 @@ void DrawingLog::point(double u, double v, QRgb colour)
 void DrawingLog::points(const UserPoint *at, std::size_t count, QRgb colour)
 {
     for (std::size_t k = 0; k < count; ++k)
-        add(DrawingOp::Point{at[k].u, at[k].v, colour});
+        ops_.push_back({DrawingOp::Point{at[k].u, at[k].v, colour}, style_, width_});
 }
 
 void DrawingLog::circle(double u, double v, double radius, QRgb colour)
