@@ -514,12 +514,15 @@ BENCHMARK(BM_scale_step_repaint_only)->Unit(benchmark::kMicrosecond);
 // A scale-bar step and a RUN, each against the floor measured in the same process, in
 // turn: a repaint of Picture1 alone with nothing new drawn. The machine's state drifts
 // between runs of the benchmark, so the ratio is taken from pairs timed side by side.
-template <typename Action> void againstFloor(benchmark::State &state, Window &w, Action action)
+template <typename Action, typename Prepare>
+void againstFloor(benchmark::State &state, Window &w, Action action, Prepare prepare)
 {
     QWidget *picture = w.picture();
     QElapsedTimer timer;
     std::int64_t floorNs = 0, actionNs = 0;
     for (auto _ : state) {
+        prepare();
+        w.settle();
         timer.start();
         picture->update();
         w.settle();
@@ -535,6 +538,28 @@ template <typename Action> void againstFloor(benchmark::State &state, Window &w,
     state.counters["ratio"] = static_cast<double>(actionNs) / static_cast<double>(floorNs);
 }
 
+template <typename Action> void againstFloor(benchmark::State &state, Window &w, Action action)
+{
+    againstFloor(state, w, action, [] {});
+}
+
+// RUN after a box was changed, so that every RUN reads, analyses and samples a new system:
+// x = 1, y = 2, z = 3 and x = 2, y = 1, z = 3 in turn, which draw alike. The change is made
+// (and its repaint done) before the floor is timed.
+void runNewBoxesAgainstFloor(benchmark::State &state, Window &w)
+{
+    QLineEdit *first = w.form.findChild<QLineEdit *>(QStringLiteral("Text1(3)"));
+    QLineEdit *second = w.form.findChild<QLineEdit *>(QStringLiteral("Text1(7)"));
+    bool swapped = false;
+    againstFloor(
+        state, w, [&] { w.form.Command2_Click(); },
+        [&] {
+            swapped = !swapped;
+            first->setText(QString::number(swapped ? 2 : 1));
+            second->setText(QString::number(swapped ? 1 : 2));
+        });
+}
+
 void BM_scale_step_against_floor(benchmark::State &state)
 {
     Window w;
@@ -548,6 +573,13 @@ void BM_run_against_floor(benchmark::State &state)
     againstFloor(state, w, [&] { w.form.Command2_Click(); });
 }
 BENCHMARK(BM_run_against_floor)->Unit(benchmark::kMicrosecond);
+
+void BM_run_new_boxes_against_floor(benchmark::State &state)
+{
+    Window w;
+    runNewBoxesAgainstFloor(state, w);
+}
+BENCHMARK(BM_run_new_boxes_against_floor)->Unit(benchmark::kMicrosecond);
 
 // A step of the slider of m against a RUN, timed in turn in the same window on the family
 // x + m y + z = 1, m x + y + z = m, x + y + m z = m²: a Right or Left key on the slider (m
@@ -639,6 +671,15 @@ void BM_run_against_floor_200(benchmark::State &state)
     againstFloor(state, w, [&] { w.form.Command2_Click(); });
 }
 BENCHMARK(BM_run_against_floor_200)->Unit(benchmark::kMicrosecond);
+
+void BM_run_new_boxes_against_floor_200(benchmark::State &state)
+{
+    if (skipWithout200(state))
+        return;
+    Window w(screenAt200());
+    runNewBoxesAgainstFloor(state, w);
+}
+BENCHMARK(BM_run_new_boxes_against_floor_200)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------------------------------
 // The projector view

@@ -466,7 +466,7 @@ void Form1::HScroll1_Change()
     // It takes the bar's scale and writes it. After a change made with the mouse the
     // focus goes to RESET; after a key pressed on the bar it stays there, so that the next key
     // steps the scale again instead of moving the focus.
-    calcul(HScroll1->steppedByKey() ? static_cast<QWidget *>(HScroll1) : Command1);
+    calcul(HScroll1->steppedByKey() ? static_cast<QWidget *>(HScroll1) : Command1, true);
 }
 
 void Form1::SliderM_Change()
@@ -683,7 +683,7 @@ void Form1::repere()
     Text1[0]->setFocus();
 }
 
-void Form1::calcul(QWidget *focus)
+void Form1::calcul(QWidget *focus, bool rescaled)
 {
     // A box that cannot be read stops the run before anything is drawn: the results go as
     // RESET clears them, the boxes stay as typed, and the message names the box, which then
@@ -701,9 +701,11 @@ void Form1::calcul(QWidget *focus)
     std::optional<ParameterValue> m;
     if (parameter_->isVisible())
         m = parameter_->value();
-    // The same boxes and m make the same run: a step of the scale bar, or RUN again, draws the
-    // run shown without reading and analysing it again.
-    std::optional<TypedRun> typed = isShownRun(*texts, m) ? shown_.run : runOf(*texts);
+    // The same boxes and m make the same run: a step of the scale bar draws the run shown
+    // without reading and analysing it again. RUN always reads and analyses the boxes.
+    std::optional<TypedRun> typed = rescaled && isShownRun(*texts, m) ? shown_.run : runOf(*texts);
+    if (!rescaled)
+        words_.reset();
     ShownRun next{drawAxesAtBarScale(drawing()), std::move(typed), std::move(m)};
     const TypedRun &run = *next.run;
 

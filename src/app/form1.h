@@ -86,8 +86,9 @@ public:
     // goes to `focus`, or where the run puts it when null. When boxes hold m, it runs the
     // boxes as if the slider's value of m had been typed in them (boxesAt); a box with m that
     // is no polynomial of degree 2 at most is refused with a message naming it, and nothing
-    // is drawn.
-    void calcul(QWidget *focus = nullptr);
+    // is drawn. A step of the scale bar (`rescaled`) draws the run shown again at the new
+    // scale when the boxes and m still make it, without analysing and wording it again.
+    void calcul(QWidget *focus = nullptr, bool rescaled = false);
 
     int echelle() const { return shown_.scale; }
     bool bleu() const { return bleu_; }
