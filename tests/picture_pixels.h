@@ -3,7 +3,11 @@
 
 #include "app/picture.h"
 
+#include <QRandomGenerator>
+#include <QtTest>
+
 #include <cmath>
+#include <vector>
 
 // The pixel of the picture under a user point (rounded to the nearest pixel centre).
 inline QPoint pixelOf(talvenor::Picture &picture, double u, double v)
@@ -16,4 +20,70 @@ inline QPoint pixelOf(talvenor::Picture &picture, double u, double v)
 inline QRgb colourAt(talvenor::Picture &picture, double u, double v, QPoint offset = {})
 {
     return picture.image().pixel(pixelOf(picture, u, v) + offset) | 0xff000000;
+}
+
+// A figure of every kind of drawing the picture knows, some of it past the edges, different
+// for each seed: lines solid and dotted, thin and thick, points, dots of zero-length lines
+// and circles, in several colours. The user range is -20 to 20 both ways.
+inline void drawMixedFigure(talvenor::Surface &surface, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const auto coordinate = [&random] { return random.bounded(60.0) - 30; };
+    const QRgb colours[] = {talvenor::colours::black, talvenor::colours::blue,
+                            talvenor::colours::red, talvenor::colours::magenta};
+    const auto colour = [&] { return colours[random.bounded(4)]; };
+    surface.setScale(-20, 20, 20, -20);
+    for (int k = 0; k < 12; ++k) {
+        surface.setStyle(random.bounded(2) ? talvenor::LineStyle::Dotted
+                                           : talvenor::LineStyle::Solid);
+        surface.setWidth(1 + static_cast<int>(random.bounded(3)));
+        const double u = coordinate(), v = coordinate();
+        if (k % 4 == 3)
+            surface.line(u, v, u, v, colour()); // a dot
+        else
+            surface.line(u, v, coordinate(), coordinate(), colour());
+    }
+    surface.setStyle(talvenor::LineStyle::Solid);
+    surface.setWidth(1);
+    std::vector<talvenor::UserPoint> points;
+    for (int k = 0; k < 200; ++k)
+        points.push_back({coordinate(), coordinate()});
+    surface.points(points.data(), points.size(), colour());
+    surface.circle(coordinate() / 2, coordinate() / 2, 0.2 + random.bounded(3.0), colour());
+}
+
+// A picture the size of the real one that drew the mixed figure of `before` (none when 0),
+// was cleared to `between` and then to white, and drew the figure of `after` (none when 0),
+// holds what a new picture that drew only the last figure holds: the clears left nothing.
+inline void checkClearLeavesNothing(quint32 before, QRgb between, quint32 after)
+{
+    talvenor::Picture used, fresh;
+    for (talvenor::Picture *picture : {&used, &fresh}) {
+        picture->resize(533, 533);
+        picture->clear(talvenor::colours::white);
+    }
+    if (before)
+        drawMixedFigure(used, before);
+    used.clear(between);
+    used.clear(talvenor::colours::white);
+    if (after) {
+        drawMixedFigure(used, after);
+        drawMixedFigure(fresh, after);
+    }
+    const QImage image = used.image(), expected = fresh.image();
+    QCOMPARE(image.size(), expected.size());
+    QVERIFY(image == expected);
+}
+
+inline void addClearCases()
+{
+    QTest::addColumn<quint32>("before");
+    QTest::addColumn<QRgb>("between");
+    QTest::addColumn<quint32>("after");
+    for (quint32 seed = 1; seed <= 6; ++seed)
+        QTest::addRow("figure %u, then %u", seed, seed + 10)
+            << seed << talvenor::colours::white << seed + 10;
+    QTest::newRow("the same figure again") << 7u << talvenor::colours::white << 7u;
+    QTest::newRow("a figure, then nothing") << 8u << talvenor::colours::white << 0u;
+    QTest::newRow("through black") << 9u << talvenor::colours::black << 19u;
 }

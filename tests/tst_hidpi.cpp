@@ -7,6 +7,7 @@
 #include "app/twips.h"
 
 #include "form1_window.h"
+#include "picture_pixels.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +27,8 @@ private slots:
     void initTestCase();
     void diagonalStepsByDevicePixels();
     void dotsAreSquaresOfDevicePixels();
+    void clearLeavesNothing_data();
+    void clearLeavesNothing();
     void pageScrollsTheUsualWay();
 };
 
@@ -169,6 +172,20 @@ void TestHiDpi::pageScrollsTheUsualWay()
     QCOMPARE(bar->value(), bar->maximum());
     QCOMPARE(area->widget()->pos().y(), -bar->maximum());
     QVERIFY(thumbOf().bottom() == groove.bottom());
+}
+
+// A clear whitens only what was drawn since the one before; nothing of an earlier figure stays.
+void TestHiDpi::clearLeavesNothing_data()
+{
+    addClearCases();
+}
+
+void TestHiDpi::clearLeavesNothing()
+{
+    QFETCH(quint32, before);
+    QFETCH(QRgb, between);
+    QFETCH(quint32, after);
+    checkClearLeavesNothing(before, between, after);
 }
 
 // Qt reads the scale factor when the application starts.

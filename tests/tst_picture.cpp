@@ -44,6 +44,8 @@ private slots:
     void clippingInDoublePrecision();
     void traceOnRealPicture();
     void screenShowsImageAroundLetters();
+    void clearLeavesNothing_data();
+    void clearLeavesNothing();
 };
 
 void TestPicture::axesPixels_data()
@@ -176,6 +178,20 @@ void TestPicture::screenShowsImageAroundLetters()
             ++compared;
         }
     QVERIFY(compared > image.width() * image.height() * 9 / 10);
+}
+
+// A clear whitens only what was drawn since the one before; nothing of an earlier figure stays.
+void TestPicture::clearLeavesNothing_data()
+{
+    addClearCases();
+}
+
+void TestPicture::clearLeavesNothing()
+{
+    QFETCH(quint32, before);
+    QFETCH(QRgb, between);
+    QFETCH(quint32, after);
+    checkClearLeavesNothing(before, between, after);
 }
 
 QTEST_MAIN(TestPicture)

@@ -92,8 +92,8 @@ Picture::Pixels Picture::pixels()
     // painter, if one is open, writes straight into the same pixels and keeps nothing of them
     // aside, so it stays open: a run then opens one painter, not one for every line that
     // follows a row of points.
-    return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height(),
-            (devicePixels(1) - 1) / 2};
+    return {image_.bits(),   image_.bytesPerLine(),     image_.width(),
+            image_.height(), (devicePixels(1) - 1) / 2, tiles_};
 }
 
 void Picture::Pixels::square(int x, int y, int side, QRgb colour) const
@@ -101,8 +101,9 @@ void Picture::Pixels::square(int x, int y, int side, QRgb colour) const
     // As block() places it, clipped to the image.
     const int left = std::max(0, x - before), right = std::min(width, x - before + side);
     const int top = std::max(0, y - before), bottom = std::min(height, y - before + side);
-    if (left >= right)
+    if (left >= right || top >= bottom)
         return;
+    tiles.mark(left, top, right - 1, bottom - 1);
     for (int r = top; r < bottom; ++r)
         std::fill(row(r) + left, row(r) + right, colour);
 }
@@ -111,7 +112,13 @@ void Picture::clear(QRgb colour)
 {
     fitImage();
     finish();
-    image_.fill(colour);
+    if (colour == blankColour_) {
+        tiles_.clear(image_, colour);
+    } else {
+        image_.fill(colour);
+        tiles_.reset(image_.size(), true);
+        blankColour_ = colour;
+    }
     changed();
 }
 
@@ -145,11 +152,14 @@ void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
     QPainter &painter = this->painter();
     if (p == q) {
         const QRect dot = zeroLengthDot(p, style_, width_).toRect();
-        painter.fillRect(ratio_ == 1 ? dot : block(p, devicePixels(dot.width())),
-                         QColor::fromRgb(colour));
+        const QRect square = ratio_ == 1 ? dot : block(p, devicePixels(dot.width()));
+        tiles_.mark(square.left() - 1, square.top() - 1, square.right() + 1, square.bottom() + 1);
+        painter.fillRect(square, QColor::fromRgb(colour));
     } else if (style_ == LineStyle::Dotted && ratio_ != 1) {
         dottedLine(x1, y1, x2, y2, colour);
     } else {
+        // The pen's width, its square caps and the raster's rounding stay within this reach.
+        tiles_.markSegment(p, q, 2 * devicePixels(width_) + 2);
         painter.setPen(linePen(style_, devicePixels(width_), colour));
         painter.drawLine(p, q);
     }
@@ -219,6 +229,8 @@ void Picture::points(const UserPoint *at, std::size_t count, QRgb colour)
         if (!(x >= 0 && x < width && y >= 0 && y < height))
             continue;
         pixels.row(static_cast<int>(y))[static_cast<int>(x)] = colour;
+        tiles_.mark(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x),
+                    static_cast<int>(y));
         drawn = true;
     }
     if (drawn)
@@ -232,6 +244,9 @@ void Picture::circle(double u, double v, double radius, QRgb colour)
     const double r = scale_.across(radius, image_.width());
     if (!circleInReach(c.x(), c.y(), r, image_.size()))
         return;
+    const int reach = static_cast<int>(std::ceil(r)) + 2 * devicePixels(width_) + 2;
+    const QPoint centre(static_cast<int>(std::round(c.x())), static_cast<int>(std::round(c.y())));
+    tiles_.mark(centre.x() - reach, centre.y() - reach, centre.x() + reach, centre.y() + reach);
     QPainter &painter = this->painter();
     painter.setPen(circlePen(devicePixels(width_), colour));
     painter.setBrush(QColor::fromRgb(kCircleFill));
@@ -299,6 +314,9 @@ void Picture::fitImage()
             copy.scale(ratio / ratio_, ratio / ratio_);
         copy.drawImage(0, 0, image_);
     }
+    // Blank only when there was nothing to carry over.
+    tiles_.reset(size, image_.isNull());
+    blankColour_ = colours::white;
     ratio_ = ratio;
     image_ = resized;
 }

@@ -16,9 +16,13 @@
 // dot of a zero-length line and each dot of a dotted line is a square of that many device
 // pixels, the dots of a dotted line as far apart as on a picture at 100 % times the ratio. At
 // 100 % the image is the widget's size and every pixel is drawn as it always was.
+//
+// What is drawn marks the squares of the image it touches, and a clear to the colour of the
+// last clear makes only those blank again.
 
 #include "drawing/clip.h"
 #include "drawing/surface.h"
+#include "drawing/tiles.h"
 
 #include <QFrame>
 #include <QImage>
@@ -86,6 +90,7 @@ private:
         qsizetype stride;
         int width, height;
         int before; // device pixels of a square before its centre pixel, as block() has them
+        Tiles &tiles;
         QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits + y * stride); }
         // The square of `side` device pixels that block() places at (x, y), clipped.
         void square(int x, int y, int side, QRgb colour) const;
@@ -94,6 +99,8 @@ private:
     void dottedLine(long double x1, long double y1, long double x2, long double y2, QRgb colour);
 
     QImage image_;
+    Tiles tiles_;                       // of image_, the squares drawn on since the last clear
+    QRgb blankColour_ = colours::white; // that clear's colour
     qreal ratio_ = 1;
     std::unique_ptr<QPainter> painter_;
     UserScale scale_;

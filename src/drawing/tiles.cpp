@@ -1,0 +1,82 @@
+#include "drawing/tiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvenor
+{
+
+void Tiles::reset(QSize size, bool blank)
+{
+    width_ = std::max(size.width(), 0);
+    height_ = std::max(size.height(), 0);
+    columns_ = (width_ + kSide - 1) / kSide;
+    rows_ = (height_ + kSide - 1) / kSide;
+    drawn_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_),
+                  blank ? 0 : 1);
+}
+
+void Tiles::markSegment(QPointF p, QPointF q, int reach)
+{
+    if (!(std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(q.x()) &&
+          std::isfinite(q.y())))
+        return;
+    if (p.y() > q.y())
+        std::swap(p, q);
+    // Band by band of square rows: the part of the segment whose y falls in the band, widened
+    // by `reach` every way.
+    const double top = p.y() - reach, bottom = q.y() + reach;
+    const int r0 = std::max(0, static_cast<int>(std::floor(top / kSide)));
+    const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor(bottom / kSide)));
+    const double dy = q.y() - p.y();
+    for (int r = r0; r <= r1; ++r) {
+        const double y0 = std::max(p.y(), static_cast<double>(r * kSide) - reach);
+        const double y1 = std::min(q.y(), static_cast<double>((r + 1) * kSide) + reach);
+        double x0 = p.x(), x1 = q.x();
+        if (dy > 0) {
+            const double t0 = std::clamp((y0 - p.y()) / dy, 0.0, 1.0);
+            const double t1 = std::clamp((y1 - p.y()) / dy, 0.0, 1.0);
+            x0 = p.x() + t0 * (q.x() - p.x());
+            x1 = p.x() + t1 * (q.x() - p.x());
+        }
+        const double left = std::min(x0, x1) - reach, right = std::max(x0, x1) + reach;
+        if (right < 0 || left >= width_)
+            continue;
+        const int c0 = std::max(0, static_cast<int>(std::floor(left / kSide)));
+        const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor(right / kSide)));
+        for (int c = c0; c <= c1; ++c)
+            drawn_[static_cast<std::size_t>(r * columns_ + c)] = 1;
+    }
+}
+
+void Tiles::clear(QImage &image, QRgb colour)
+{
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int r = 0; r < rows_; ++r) {
+        const int y0 = r * kSide, y1 = std::min(height_, y0 + kSide);
+        // Runs of marked squares along the row, each filled row by row.
+        for (int c = 0; c < columns_;) {
+            if (!drawn_[static_cast<std::size_t>(r * columns_ + c)]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < columns_ && drawn_[static_cast<std::size_t>(r * columns_ + end)])
+                drawn_[static_cast<std::size_t>(r * columns_ + end++)] = 0;
+            const int x0 = c * kSide, x1 = std::min(width_, end * kSide);
+            for (int y = y0; y < y1; ++y) {
+                auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+                std::fill(line + x0, line + x1, colour);
+            }
+            c = end;
+        }
+    }
+}
+
+int Tiles::marked() const
+{
+    return static_cast<int>(std::count(drawn_.begin(), drawn_.end(), 1));
+}
+
+} // namespace talvenor
