@@ -103,7 +103,10 @@ void Picture::Pixels::square(int x, int y, int side, QRgb colour) const
     const int top = std::max(0, y - before), bottom = std::min(height, y - before + side);
     if (left >= right || top >= bottom)
         return;
-    tiles.mark(left, top, right - 1, bottom - 1);
+    if (right - left == side && bottom - top == side)
+        tiles.markSquare(left, top, side);
+    else
+        tiles.mark(left, top, right - 1, bottom - 1);
     for (int r = top; r < bottom; ++r)
         std::fill(row(r) + left, row(r) + right, colour);
 }
@@ -229,8 +232,7 @@ void Picture::points(const UserPoint *at, std::size_t count, QRgb colour)
         if (!(x >= 0 && x < width && y >= 0 && y < height))
             continue;
         pixels.row(static_cast<int>(y))[static_cast<int>(x)] = colour;
-        tiles_.mark(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x),
-                    static_cast<int>(y));
+        tiles_.markSquare(static_cast<int>(x), static_cast<int>(y), 1);
         drawn = true;
     }
     if (drawn)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace talvenor
 {
@@ -53,6 +54,9 @@ void Tiles::clear(QImage &image, QRgb colour)
 {
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // White, the colour of every figure's start, is four equal bytes: the library's memset
+    // fills a run of them several times faster than a loop of pixels.
+    const bool bytewise = colour == (colour & 0xff) * 0x01010101u;
     for (int r = 0; r < rows_; ++r) {
         const int y0 = r * kSide, y1 = std::min(height_, y0 + kSide);
         // Runs of marked squares along the row, each filled row by row.
@@ -67,7 +71,10 @@ void Tiles::clear(QImage &image, QRgb colour)
             const int x0 = c * kSide, x1 = std::min(width_, end * kSide);
             for (int y = y0; y < y1; ++y) {
                 auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-                std::fill(line + x0, line + x1, colour);
+                if (bytewise)
+                    std::memset(line + x0, colour & 0xff, sizeof(QRgb) * (x1 - x0));
+                else
+                    std::fill(line + x0, line + x1, colour);
             }
             c = end;
         }

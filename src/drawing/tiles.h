@@ -34,6 +34,16 @@ public:
             for (int c = c0; c <= c1; ++c)
                 drawn_[static_cast<std::size_t>(r * columns_ + c)] = 1;
     }
+    // A square of `side` pixels from (left, top), wholly inside the image: the point of a
+    // figure, which comes by thousands.
+    void markSquare(int left, int top, int side)
+    {
+        const int c = left / kSide, r = top / kSide;
+        const std::size_t at = static_cast<std::size_t>(r * columns_ + c);
+        drawn_[at] = 1;
+        if ((left + side - 1) / kSide != c || (top + side - 1) / kSide != r)
+            mark(left, top, left + side - 1, top + side - 1);
+    }
     // Every pixel within `reach` of the segment from p to q (pixel coordinates).
     void markSegment(QPointF p, QPointF q, int reach);
     // Makes every square drawn on `colour` again, in `image` (of the size given to reset).
