@@ -142,7 +142,10 @@ void Picture::setWidth(int pixels)
 
 void Picture::line(double u1, double v1, double u2, double v2, QRgb colour)
 {
-    fitImage();
+    // With the painter open the image was fitted when it opened: a resize or a paint, which
+    // may change the image, closes it first. A run draws some thirty lines.
+    if (!painter_)
+        fitImage();
     long double x1 = pixelX(u1), y1 = pixelY(v1), x2 = pixelX(u2), y2 = pixelY(v2);
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return;
@@ -241,7 +244,8 @@ void Picture::points(const UserPoint *at, std::size_t count, QRgb colour)
 
 void Picture::circle(double u, double v, double radius, QRgb colour)
 {
-    fitImage();
+    if (!painter_)
+        fitImage();
     const QPointF c = toPixel(u, v);
     const double r = scale_.across(radius, image_.width());
     if (!circleInReach(c.x(), c.y(), r, image_.size()))

@@ -317,7 +317,8 @@ void showWhole(QLabel &label)
     QFont font = label.property(kLaidOutFont).value<QFont>();
 
     int needed = neededWidth(label, font);
-    const int room = roomRight(label, laidOutWidth);
+    // A text within the laid-out width needs no room beyond it (the room is never less).
+    const int room = needed <= laidOutWidth ? laidOutWidth : roomRight(label, laidOutWidth);
     // Smaller by steps until it fits; each step is the ratio of the widths, a little under,
     // since a font's widths do not scale exactly with its size.
     for (int step = 0; needed > room && step < 20 && font.pointSizeF() > 1; ++step) {
