@@ -470,7 +470,6 @@ void TestExport::printedPageText()
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 }
 
-// Qt's own buttons speak French once the program's translations are installed.
 // Ctrl+P asks where to print the figure from anywhere in the window, as it does in the echelon
 // window and the discussion's.
 void TestExport::printKey_data()
@@ -493,6 +492,7 @@ void TestExport::printKey()
     QVERIFY(w.alerts.alerts.empty());
 }
 
+// Qt's own buttons speak French once the program's translations are installed.
 void TestExport::dialogsInFrench()
 {
     QVERIFY(installQtFrench(*QCoreApplication::instance()));

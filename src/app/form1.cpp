@@ -624,7 +624,7 @@ void Form1::showCase()
     // laid out again only when its text or that room has changed.
     const QWidget *below = Label4->isHidden() ? static_cast<QWidget *>(Command4) : Label4;
     const CaseRoom room{text, Label9->text(), Label9->geometry(), below, below->y()};
-    if (room == caseRoom_ && LabelCase->text() == text) {
+    if (room == caseRoom_) {
         setShown(LabelCase, true);
         return;
     }
@@ -702,7 +702,8 @@ void Form1::calcul(QWidget *focus, bool rescaled)
     if (parameter_->isVisible())
         m = parameter_->value();
     // The same boxes and m make the same run: a step of the scale bar draws the run shown
-    // without reading and analysing it again. RUN always reads and analyses the boxes.
+    // without reading, analysing and wording it again. RUN always does all three, so that
+    // what it costs is what a RUN of new boxes costs.
     std::optional<TypedRun> typed = rescaled && isShownRun(*texts, m) ? shown_.run : runOf(*texts);
     if (!rescaled)
         words_.reset();

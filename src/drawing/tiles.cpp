@@ -81,9 +81,4 @@ void Tiles::clear(QImage &image, QRgb colour)
     }
 }
 
-int Tiles::marked() const
-{
-    return static_cast<int>(std::count(drawn_.begin(), drawn_.end(), 1));
-}
-
 } // namespace talvenor

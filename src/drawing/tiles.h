@@ -48,8 +48,6 @@ public:
     void markSegment(QPointF p, QPointF q, int reach);
     // Makes every square drawn on `colour` again, in `image` (of the size given to reset).
     void clear(QImage &image, QRgb colour);
-    // How many squares are marked.
-    int marked() const;
 
 private:
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
