@@ -75,6 +75,73 @@ inline void checkClearLeavesNothing(quint32 before, QRgb between, quint32 after)
     QVERIFY(image == expected);
 }
 
+// Keeps the union of the regions a widget is asked to paint.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// Lets a shown picture repaint what its drawing asked for.
+inline void repaintNow()
+{
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+}
+
+// A shown picture that drew the figure of `before` (none when 0) and was repainted, then was
+// cleared to `between` and to white and drew the figure of `after` (none when 0): its repaint
+// covers every pixel of the widget whose image changed, so nothing of the first figure stays
+// on the screen.
+inline void checkRepaintCoversChanges(quint32 before, QRgb between, quint32 after)
+{
+    talvenor::Picture picture;
+    picture.resize(533, 533);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    picture.clear(talvenor::colours::white);
+    if (before)
+        drawMixedFigure(picture, before);
+    repaintNow();
+    const QImage old = picture.image();
+    PaintedRegion painted(&picture);
+    picture.clear(between);
+    picture.clear(talvenor::colours::white);
+    if (after)
+        drawMixedFigure(picture, after);
+    repaintNow();
+    const QImage now = picture.image();
+    QCOMPARE(now.size(), old.size());
+    const qreal ratio = picture.ratio();
+    const QPoint inner = picture.contentsRect().topLeft();
+    int changed = 0;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            if (now.pixel(x, y) == old.pixel(x, y))
+                continue;
+            ++changed;
+            const QPoint at = inner + QPoint(static_cast<int>(std::floor(x / ratio)),
+                                             static_cast<int>(std::floor(y / ratio)));
+            if (!painted.region.contains(at))
+                QFAIL(qPrintable(QStringLiteral("the pixel (%1, %2) of the image changed and "
+                                                "(%3, %4) was not repainted")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(at.x())
+                                     .arg(at.y())));
+        }
+    }
+    // Each row changes something, but for the same figure drawn again.
+    QCOMPARE(changed > 0, before != after);
+}
+
 inline void addClearCases()
 {
     QTest::addColumn<quint32>("before");

@@ -29,11 +29,20 @@ private slots:
     void dotsAreSquaresOfDevicePixels();
     void clearLeavesNothing_data();
     void clearLeavesNothing();
+    void repaintCoversChanges_data();
+    void repaintCoversChanges();
     void pageScrollsTheUsualWay();
 };
 
 namespace
 {
+
+qreal scaleFactor()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("TALVENOR_TEST_SCALE").toDouble(&ok);
+    return ok && factor > 0 ? factor : 2.0;
+}
 
 // A picture the size of the real one, its user range -20 to 20 both ways, on white.
 std::unique_ptr<Picture> makePicture()
@@ -59,7 +68,7 @@ QList<int> blackRows(const QImage &image, int x)
 
 void TestHiDpi::initTestCase()
 {
-    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    QCOMPARE(qApp->devicePixelRatio(), scaleFactor());
 }
 
 // A line of the picture one pixel wide is two device pixels thick and climbs by single
@@ -188,10 +197,26 @@ void TestHiDpi::clearLeavesNothing()
     checkClearLeavesNothing(before, between, after);
 }
 
-// Qt reads the scale factor when the application starts.
+// The screen is given again every pixel whose image changed, and only the squares drawn on
+// or made blank: nothing of an earlier figure stays on the screen.
+void TestHiDpi::repaintCoversChanges_data()
+{
+    addClearCases();
+}
+
+void TestHiDpi::repaintCoversChanges()
+{
+    QFETCH(quint32, before);
+    QFETCH(QRgb, between);
+    QFETCH(quint32, after);
+    checkRepaintCoversChanges(before, between, after);
+}
+
+// Qt reads the scale factor when the application starts: 2, or the factor given by
+// TALVENOR_TEST_SCALE (the tests of the picture alone also run at 1.5).
 int main(int argc, char **argv)
 {
-    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scaleFactor()));
     QApplication app(argc, argv);
     TestHiDpi test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -46,6 +46,8 @@ private slots:
     void screenShowsImageAroundLetters();
     void clearLeavesNothing_data();
     void clearLeavesNothing();
+    void repaintCoversChanges_data();
+    void repaintCoversChanges();
 };
 
 void TestPicture::axesPixels_data()
@@ -192,6 +194,21 @@ void TestPicture::clearLeavesNothing()
     QFETCH(QRgb, between);
     QFETCH(quint32, after);
     checkClearLeavesNothing(before, between, after);
+}
+
+// The screen is given again every pixel whose image changed, and only the squares drawn on
+// or made blank: nothing of an earlier figure stays on the screen.
+void TestPicture::repaintCoversChanges_data()
+{
+    addClearCases();
+}
+
+void TestPicture::repaintCoversChanges()
+{
+    QFETCH(quint32, before);
+    QFETCH(QRgb, between);
+    QFETCH(quint32, after);
+    checkRepaintCoversChanges(before, between, after);
 }
 
 QTEST_MAIN(TestPicture)

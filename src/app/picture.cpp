@@ -41,10 +41,91 @@ void Picture::finish()
 
 void Picture::changed()
 {
+    // What to repaint is known once the drawing is done. The call is queued behind the
+    // drawing, and the event loop delivers it before the window's repaint, which waits at a
+    // lower priority; were it late, the changes would show at the next repaint, one later.
     if (!updatePending_) {
         updatePending_ = true;
-        update(contentsRect());
+        QMetaObject::invokeMethod(this, &Picture::showChanges, Qt::QueuedConnection);
     }
+}
+
+void Picture::showChanges()
+{
+    updatePending_ = false;
+    update(changedRegion());
+}
+
+QRegion Picture::changedRegion()
+{
+    fitImage();
+    const std::vector<unsigned char> &changed = tiles_.takeChanged();
+    const int columns = tiles_.columns(), rows = tiles_.rows();
+    const QRect inner = contentsRect();
+    // Where square k begins, in the widget's pixels. Unless the ratio divides the squares'
+    // side, a pixel of the widget may straddle two squares, and each square's neighbours
+    // are repainted with it.
+    const int whole = static_cast<int>(ratio_);
+    const bool exact = whole == ratio_ && Tiles::kSide % whole == 0;
+    const auto edge = [this](int k, int end) {
+        return std::min(end, static_cast<int>(std::floor(k * Tiles::kSide / ratio_)));
+    };
+    const auto at = [&](int r, int c) {
+        return changed[static_cast<std::size_t>(r * columns + c)] != 0;
+    };
+    const auto touched = [&](int r, int c) {
+        if (exact)
+            return at(r, c);
+        for (int i = std::max(0, r - 1); i <= std::min(rows - 1, r + 1); ++i)
+            for (int j = std::max(0, c - 1); j <= std::min(columns - 1, c + 1); ++j)
+                if (at(i, j))
+                    return true;
+        return false;
+    };
+    // Runs of squares along each row, as bands of rectangles sorted as QRegion keeps them;
+    // a row with the same runs as the one above lengthens its band.
+    std::vector<QRect> rects;
+    std::size_t bandStart = 0;
+    for (int r = 0; r < rows; ++r) {
+        const int top = edge(r, inner.height());
+        const int bottom = r == rows - 1 ? inner.height() : edge(r + 1, inner.height());
+        if (top >= bottom)
+            continue;
+        const std::size_t start = rects.size();
+        for (int c = 0; c < columns;) {
+            if (!touched(r, c)) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < columns && touched(r, end))
+                ++end;
+            const int left = edge(c, inner.width());
+            const int right = end == columns ? inner.width() : edge(end, inner.width());
+            if (left < right)
+                rects.emplace_back(inner.left() + left, inner.top() + top, right - left,
+                                   bottom - top);
+            c = end;
+        }
+        const std::size_t count = rects.size() - start, above = start - bandStart;
+        const bool same =
+            count > 0 && count == above && rects[bandStart].bottom() == inner.top() + top - 1 &&
+            std::equal(rects.begin() + static_cast<std::ptrdiff_t>(start), rects.end(),
+                       rects.begin() + static_cast<std::ptrdiff_t>(bandStart),
+                       [](const QRect &a, const QRect &b) {
+                           return a.left() == b.left() && a.right() == b.right();
+                       });
+        if (same) {
+            for (std::size_t i = bandStart; i < start; ++i)
+                rects[i].setBottom(inner.top() + bottom - 1);
+            rects.resize(start);
+        } else {
+            bandStart = start;
+        }
+    }
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
 }
 
 QImage Picture::image()
@@ -273,7 +354,6 @@ void Picture::paintEvent(QPaintEvent *event)
 {
     fitImage();
     finish();
-    updatePending_ = false;
     QFrame::paintEvent(event);
     QPainter screen(this);
     const QRect inner = contentsRect();

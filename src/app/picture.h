@@ -18,7 +18,8 @@
 // 100 % the image is the widget's size and every pixel is drawn as it always was.
 //
 // What is drawn marks the squares of the image it touches, and a clear to the colour of the
-// last clear makes only those blank again.
+// last clear makes only those blank again. Only the squares drawn on or made blank since the
+// last repaint are repainted: at a step of the scale most of the picture stays white.
 
 #include "drawing/clip.h"
 #include "drawing/surface.h"
@@ -79,7 +80,10 @@ private:
     long double pixelX(double u) const;
     long double pixelY(double v) const;
     void finish();
+    // Asks for the squares of the image changed since the last repaint to be shown again.
     void changed();
+    void showChanges();
+    QRegion changedRegion();
     // A width in the widget's pixels, in device pixels.
     int devicePixels(int pixels) const;
     // The square of device pixels that stands for the pixel of the widget centred at `at`.
@@ -106,7 +110,7 @@ private:
     UserScale scale_;
     LineStyle style_ = LineStyle::Solid;
     int width_ = 1;
-    bool updatePending_ = false;
+    bool updatePending_ = false; // a call of showChanges is queued
 };
 
 } // namespace talvenor

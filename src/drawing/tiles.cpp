@@ -13,8 +13,20 @@ void Tiles::reset(QSize size, bool blank)
     height_ = std::max(size.height(), 0);
     columns_ = (width_ + kSide - 1) / kSide;
     rows_ = (height_ + kSide - 1) / kSide;
-    drawn_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_),
-                  blank ? 0 : 1);
+    const std::size_t squares =
+        static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    drawn_.assign(squares, blank ? 0 : 1);
+    blanked_.assign(squares, 1);
+}
+
+const std::vector<unsigned char> &Tiles::takeChanged()
+{
+    changed_.resize(drawn_.size());
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        changed_[i] = drawn_[i] | blanked_[i];
+        blanked_[i] = 0;
+    }
+    return changed_;
 }
 
 void Tiles::markSegment(QPointF p, QPointF q, int reach)
@@ -66,8 +78,10 @@ void Tiles::clear(QImage &image, QRgb colour)
                 continue;
             }
             int end = c;
-            while (end < columns_ && drawn_[static_cast<std::size_t>(r * columns_ + end)])
-                drawn_[static_cast<std::size_t>(r * columns_ + end++)] = 0;
+            while (end < columns_ && drawn_[static_cast<std::size_t>(r * columns_ + end)]) {
+                drawn_[static_cast<std::size_t>(r * columns_ + end)] = 0;
+                blanked_[static_cast<std::size_t>(r * columns_ + end++)] = 1;
+            }
             const int x0 = c * kSide, x1 = std::min(width_, end * kSide);
             for (int y = y0; y < y1; ++y) {
                 auto *line = reinterpret_cast<QRgb *>(bits + y * stride);

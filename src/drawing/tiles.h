@@ -6,6 +6,9 @@
 //
 // Whoever draws marks what it draws, generously: a square marked and left blank costs a
 // little time, a square drawn on and left unmarked would keep a piece of the last figure.
+//
+// The same squares tell what the screen must be given again: those drawn on, and those made
+// blank, since it was last told.
 
 #include <QImage>
 #include <QPoint>
@@ -21,7 +24,7 @@ class Tiles
 public:
     static constexpr int kSide = 32; // pixels of a square's side
 
-    // An image of `size`, blank when `blank`, else drawn all over.
+    // An image of `size`, blank when `blank`, else drawn all over; either way changed all over.
     void reset(QSize size, bool blank);
     // The pixels from (left, top) to (right, bottom) included, clipped to the image.
     void mark(int left, int top, int right, int bottom)
@@ -49,9 +52,17 @@ public:
     // Makes every square drawn on `colour` again, in `image` (of the size given to reset).
     void clear(QImage &image, QRgb colour);
 
+    // The squares whose pixels may have changed since the last call, by rows of `columns()`
+    // (1 where changed): drawn on since the last clear, or made blank by a clear since.
+    const std::vector<unsigned char> &takeChanged();
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+
 private:
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
-    std::vector<unsigned char> drawn_; // by rows of squares, 1 where drawn on
+    std::vector<unsigned char> drawn_;   // by rows of squares, 1 where drawn on
+    std::vector<unsigned char> blanked_; // 1 where a clear made the square blank
+    std::vector<unsigned char> changed_; // what takeChanged gives
 };
 
 } // namespace talvenor
