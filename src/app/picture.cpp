@@ -66,7 +66,7 @@ QRegion Picture::changedRegion()
     // side, a pixel of the widget may straddle two squares, and each square's neighbours
     // are repainted with it.
     const int whole = static_cast<int>(ratio_);
-    const bool exact = whole == ratio_ && Tiles::kSide % whole == 0;
+    const bool exact = whole >= 1 && whole == ratio_ && Tiles::kSide % whole == 0;
     const auto edge = [this](int k, int end) {
         return std::min(end, static_cast<int>(std::floor(k * Tiles::kSide / ratio_)));
     };
