@@ -3,6 +3,7 @@
 
 #include "app/picture.h"
 
+#include <QBackingStore>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -98,8 +99,8 @@ inline void repaintNow()
 
 // A shown picture that drew the figure of `before` (none when 0) and was repainted, then was
 // cleared to `between` and to white and drew the figure of `after` (none when 0): its repaint
-// covers every pixel of the widget whose image changed, so nothing of the first figure stays
-// on the screen.
+// covers every pixel of the widget whose image changed, and the window's pixels are then those
+// of the picture painted whole, so nothing of the first figure stays on the screen.
 inline void checkRepaintCoversChanges(quint32 before, QRgb between, quint32 after)
 {
     talvenor::Picture picture;
@@ -138,8 +139,63 @@ inline void checkRepaintCoversChanges(quint32 before, QRgb between, quint32 afte
                                      .arg(at.y())));
         }
     }
-    // Each row changes something, but for the same figure drawn again.
+    // Each case changes something, but for the same figure drawn again.
     QCOMPARE(changed > 0, before != after);
+    // What the window holds against the picture painted whole. Offscreen, the window's pixels
+    // are an image.
+    QPaintDevice *device = picture.backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image)
+        QSKIP("the window's pixels cannot be read on this platform");
+    const QImage shown = static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
+    const QImage whole = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), whole.size());
+    // The device pixels wholly inside the picture's contents: at some ratios a device pixel
+    // on the contents' edge is shared with the frame, which Qt paints differently whole.
+    const QRectF inside(QPointF(picture.contentsRect().topLeft()) * ratio,
+                        QSizeF(picture.contentsRect().size()) * ratio);
+    const int left = static_cast<int>(std::ceil(inside.left()));
+    const int top = static_cast<int>(std::ceil(inside.top()));
+    const int right = static_cast<int>(std::floor(inside.left() + inside.width()));
+    const int bottom = static_cast<int>(std::floor(inside.top() + inside.height()));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (shown.pixel(x, y) != whole.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("the window's pixel (%1, %2) is not the picture's")
+                                     .arg(x)
+                                     .arg(y)));
+}
+
+// A short line drawn on a blank picture already shown repaints the squares around it, not the
+// whole picture.
+inline void checkRepaintStaysNearTheDrawing()
+{
+    talvenor::Picture picture;
+    picture.resize(533, 533);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    picture.clear(talvenor::colours::white);
+    picture.setScale(-20, 20, 20, -20);
+    repaintNow();
+    PaintedRegion painted(&picture);
+    picture.line(-1, -1, 1, 1, talvenor::colours::black);
+    repaintNow();
+    const QPointF a = picture.toPixel(-1, -1) / picture.ratio();
+    const QPointF b = picture.toPixel(1, 1) / picture.ratio();
+    // Three squares every way around the line's ends, in the widget's pixels: the square a
+    // mark reaches, the neighbour repainted with it at some ratios, and the rounding.
+    const qreal margin = 3.0 * talvenor::Tiles::kSide / picture.ratio() + 1;
+    const QRect near = QRectF(a, b)
+                           .normalized()
+                           .adjusted(-margin, -margin, margin, margin)
+                           .toAlignedRect()
+                           .translated(picture.contentsRect().topLeft());
+    QVERIFY(!painted.region.isEmpty());
+    QVERIFY2(near.contains(painted.region.boundingRect()),
+             qPrintable(QStringLiteral("repainted %1 x %2 pixels from (%3, %4)")
+                            .arg(painted.region.boundingRect().width())
+                            .arg(painted.region.boundingRect().height())
+                            .arg(painted.region.boundingRect().left())
+                            .arg(painted.region.boundingRect().top())));
 }
 
 inline void addClearCases()

@@ -31,6 +31,7 @@ private slots:
     void clearLeavesNothing();
     void repaintCoversChanges_data();
     void repaintCoversChanges();
+    void repaintStaysNearTheDrawing();
     void pageScrollsTheUsualWay();
 };
 
@@ -210,6 +211,11 @@ void TestHiDpi::repaintCoversChanges()
     QFETCH(QRgb, between);
     QFETCH(quint32, after);
     checkRepaintCoversChanges(before, between, after);
+}
+
+void TestHiDpi::repaintStaysNearTheDrawing()
+{
+    checkRepaintStaysNearTheDrawing();
 }
 
 // Qt reads the scale factor when the application starts: 2, or the factor given by

@@ -48,6 +48,7 @@ private slots:
     void clearLeavesNothing();
     void repaintCoversChanges_data();
     void repaintCoversChanges();
+    void repaintStaysNearTheDrawing();
 };
 
 void TestPicture::axesPixels_data()
@@ -209,6 +210,11 @@ void TestPicture::repaintCoversChanges()
     QFETCH(QRgb, between);
     QFETCH(quint32, after);
     checkRepaintCoversChanges(before, between, after);
+}
+
+void TestPicture::repaintStaysNearTheDrawing()
+{
+    checkRepaintStaysNearTheDrawing();
 }
 
 QTEST_MAIN(TestPicture)

@@ -43,7 +43,8 @@ void Picture::changed()
 {
     // What to repaint is known once the drawing is done. The call is queued behind the
     // drawing, and the event loop delivers it before the window's repaint, which waits at a
-    // lower priority; were it late, the changes would show at the next repaint, one later.
+    // lower priority. Were it delivered after a repaint already waiting, its region would be
+    // painted at the repaint after that one.
     if (!updatePending_) {
         updatePending_ = true;
         QMetaObject::invokeMethod(this, &Picture::showChanges, Qt::QueuedConnection);
@@ -63,8 +64,8 @@ QRegion Picture::changedRegion()
     const int columns = tiles_.columns(), rows = tiles_.rows();
     const QRect inner = contentsRect();
     // Where square k begins, in the widget's pixels. Unless the ratio divides the squares'
-    // side, a pixel of the widget may straddle two squares, and each square's neighbours
-    // are repainted with it.
+    // side, a pixel of the widget may straddle two squares, and Qt rounds the region to
+    // device pixels: each square's neighbours are repainted with it, which covers both.
     const int whole = static_cast<int>(ratio_);
     const bool exact = whole >= 1 && whole == ratio_ && Tiles::kSide % whole == 0;
     const auto edge = [this](int k, int end) {
@@ -360,8 +361,15 @@ void Picture::paintEvent(QPaintEvent *event)
     // The axis letters are cut out of the region to paint, and under a clip of several
     // rectangles the painter blends the image span by span, handing the spans to other
     // threads. Clipped to one rectangle at a time, it copies whole rows.
+    //
+    // At a ratio that is not whole, the painter rounds a clip rectangle's place and size to
+    // device pixels apart, so that two rectangles that meet between device pixels can leave
+    // the row or column of device pixels between them to neither. Each rectangle is widened
+    // by a pixel of the widget, or more below 1, to take it in; the system clip still keeps
+    // the painting to the region, and where two overlap both copy the image there.
+    const int widen = ratio_ == std::floor(ratio_) ? 0 : static_cast<int>(std::ceil(1 / ratio_));
     for (const QRect &rect : event->region()) {
-        const QRect target = rect & inner;
+        const QRect target = rect.adjusted(-widen, -widen, widen, widen) & inner;
         if (target.isEmpty())
             continue;
         screen.setClipRect(target);

@@ -18,8 +18,8 @@
 // 100 % the image is the widget's size and every pixel is drawn as it always was.
 //
 // What is drawn marks the squares of the image it touches, and a clear to the colour of the
-// last clear makes only those blank again. Only the squares drawn on or made blank since the
-// last repaint are repainted: at a step of the scale most of the picture stays white.
+// last clear makes only those blank again. Only those squares, and those the last clear made
+// blank, are repainted: at a step of the scale most of the picture stays white.
 
 #include "drawing/clip.h"
 #include "drawing/surface.h"
