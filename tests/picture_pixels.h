@@ -90,6 +90,15 @@ public:
     QRegion region;
 };
 
+// Shows a picture the size of the real one, white; false when the window system did not show it.
+inline bool showBlank(talvenor::Picture &picture)
+{
+    picture.resize(533, 533);
+    picture.show();
+    picture.clear(talvenor::colours::white);
+    return QTest::qWaitForWindowExposed(&picture);
+}
+
 // Lets a shown picture repaint what its drawing asked for.
 inline void repaintNow()
 {
@@ -104,10 +113,7 @@ inline void repaintNow()
 inline void checkRepaintCoversChanges(quint32 before, QRgb between, quint32 after)
 {
     talvenor::Picture picture;
-    picture.resize(533, 533);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
-    picture.clear(talvenor::colours::white);
+    QVERIFY(showBlank(picture));
     if (before)
         drawMixedFigure(picture, before);
     repaintNow();
@@ -170,10 +176,7 @@ inline void checkRepaintCoversChanges(quint32 before, QRgb between, quint32 afte
 inline void checkRepaintStaysNearTheDrawing()
 {
     talvenor::Picture picture;
-    picture.resize(533, 533);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
-    picture.clear(talvenor::colours::white);
+    QVERIFY(showBlank(picture));
     picture.setScale(-20, 20, 20, -20);
     repaintNow();
     PaintedRegion painted(&picture);

@@ -80,7 +80,7 @@ private:
     long double pixelX(double u) const;
     long double pixelY(double v) const;
     void finish();
-    // Asks for the squares of the image changed since the last repaint to be shown again.
+    // Asks for the squares of the image changed since they were last asked for to be repainted.
     void changed();
     void showChanges();
     QRegion changedRegion();
