@@ -1,21 +1,17 @@
 #include "app/discussion_window.h"
 
-#include "app/files.h"
+#include "app/figure_dialogs.h"
 #include "app/message_boxes.h"
 #include "app/window.h"
 #include "drawing/discussion_page.h"
 #include "drawing/export.h"
 
 #include <QAction>
-#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPagedPaintDevice>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace talvenor
@@ -112,14 +108,8 @@ void DiscussionWindow::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(printedTitle());
-    // Printed to a file, the discussion goes to the documents folder, else to the home folder.
-    printer.setOutputFileName(QDir(folderOrHome(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("talvenor-discussion.pdf")));
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        printer.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la discussion"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!askPrinter(this, printer, QStringLiteral("talvenor-discussion.pdf"),
+                    QStringLiteral("Imprimer la discussion")))
         return;
     print(printer);
     if (printer.printerState() == QPrinter::Error)
