@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/language.h"
+#include "drawing/discussion_page.h"
 #include "drawing/page.h"
 
 #include "form1_window.h"
@@ -135,6 +136,7 @@ private slots:
     void printedPageText();
     void columnStacksBlocks();
     void documentTurnsThePage();
+    void printedDiscussion();
     void dialogsInFrench();
 };
 
@@ -574,6 +576,44 @@ void TestExport::documentTurnsThePage()
     QStringList expected;
     for (int k = 1; k <= 80; ++k)
         expected << QStringLiteral("Ligne %1").arg(k);
+    QCOMPARE(lines, expected);
+}
+
+// The discussion on paper: the heading, the question, the equations with their blanks written
+// once, then every line in order, on as many numbered pages as it takes.
+void TestExport::printedDiscussion()
+{
+    Discussion discussion;
+    for (int k = 1; k <= 60; ++k)
+        discussion.lines.push_back(
+            {QStringLiteral("Ligne %1 de la discussion").arg(k).toStdString(), std::nullopt,
+             k % 10 == 1 ? 0 : 1});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("discussion.pdf"));
+    {
+        QPdfWriter writer(path);
+        QVERIFY(printDiscussion(
+            writer, discussion,
+            {QStringLiteral("P1 :  x + m y + z = 1"), QStringLiteral("P2 :  m x + y + z = m")}));
+    }
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QStringList expected{printedTitle(), discussionQuestion(),
+                         QStringLiteral("P1 : x + m y + z = 1"),
+                         QStringLiteral("P2 : m x + y + z = m")};
+    for (const DiscussionLine &line : discussion.lines)
+        expected << QString::fromStdString(line.text);
+    QStringList lines;
+    int page = 0;
+    for (const QString &onPage : text.split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        QStringList read = onPage.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (read.isEmpty())
+            continue;
+        QCOMPARE(read.takeLast(), QString::number(++page));
+        lines += read;
+    }
+    QCOMPARE(page, 2);
     QCOMPARE(lines, expected);
 }
 

@@ -8,12 +8,12 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace talvenor
 {
@@ -152,7 +152,8 @@ bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const Shown
     const double gap = lineSpacing(font) * 0.6;
 
     // The heading; the drawing, framed; its scale; the equations; the verdict, the case, the
-    // point and the direction exactly; the legend.
+    // point and the direction exactly; the legend. A style is {font, alignment, room above,
+    // room below, indent, lines}.
     Column page(width);
     page.add(Block::text(printedTitle(), {heading, Qt::AlignHCenter | Qt::AlignTop, 0, gap, 0, 1}));
     // The drawing is the caller's: the column only points at it.
