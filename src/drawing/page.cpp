@@ -116,6 +116,18 @@ void Column::paint(QPainter &painter, Medium medium) const
     }
 }
 
+namespace
+{
+
+QFont numberFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(11);
+    return font;
+}
+
+} // namespace
+
 Document::Document(QPagedPaintDevice &device, const Setup &setup) : device_(device), setup_(setup)
 {
 }
@@ -150,11 +162,8 @@ QRectF Document::page() const
 {
     double height = device_.height();
     // The number's line and as much again above it are kept free.
-    if (setup_.numbered) {
-        QFont font(setup_.numberFontFamily);
-        font.setPointSizeF(setup_.numberPoints);
-        height -= 2 * lineSpacing(font, &device_);
-    }
+    if (setup_.numbered)
+        height -= 2 * lineSpacing(numberFont(), &device_);
     return QRectF(0, 0, device_.width(), height);
 }
 
@@ -189,8 +198,7 @@ void Document::numberPage()
 {
     if (!setup_.numbered)
         return;
-    QFont font(setup_.numberFontFamily);
-    font.setPointSizeF(setup_.numberPoints);
+    const QFont font = numberFont();
     const double line = lineSpacing(font, &device_);
     painter_.save();
     painter_.setPen(Qt::black);

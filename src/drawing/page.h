@@ -98,9 +98,7 @@ public:
     struct Setup {
         double margin = 15;    // millimetres, all round
         bool keepWider = true; // wider margins chosen in the print dialog stay
-        bool numbered = false; // each page's number at its bottom right
-        QString numberFontFamily = QStringLiteral("Arial");
-        double numberPoints = 11;
+        bool numbered = false; // each page's number at its bottom right, in 11 points
     };
 
     explicit Document(QPagedPaintDevice &device, const Setup &setup);
@@ -118,7 +116,7 @@ public:
     double room() const { return page().height() - y_; }
 
     // Places the block under the last one, or at the top of a new page when it does not fit
-    // in the room left; a block taller than a page has a page of its own.
+    // in the room left; a block taller than a page starts one and runs past its foot.
     void add(const Block &block);
     // Places the drawing as wide as the page, lower when the room left is too short for it,
     // centred across the page.
