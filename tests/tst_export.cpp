@@ -1,6 +1,8 @@
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/language.h"
+#include "drawing/discussion_page.h"
+#include "drawing/page.h"
 
 #include "form1_window.h"
 #include "modal.h"
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -77,6 +80,30 @@ SvgContent readSvg(const QByteArray &data)
     return content;
 }
 
+// A drawing that records the medium and the painter's transform it is painted with.
+struct RecordingDrawing : Drawing {
+    QSizeF own;
+    mutable std::vector<std::pair<Medium, QTransform>> painted;
+    explicit RecordingDrawing(QSizeF size) : own(size) {}
+    QSizeF size() const override { return own; }
+    void paint(QPainter &painter, Medium medium) const override
+    {
+        painted.emplace_back(medium, painter.worldTransform());
+    }
+};
+
+// The text of a PDF file, a form feed between pages; empty when pdftotext is missing.
+QString pdfText(const QString &path)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess reader;
+    reader.start(pdftotext, {path, QStringLiteral("-")});
+    reader.waitForFinished(10000);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
 } // namespace
 
 // The figure leaving the program: the SVG drawing, the saved files, the clipboard, the
@@ -107,6 +134,9 @@ private slots:
     void printKey_data();
     void printKey();
     void printedPageText();
+    void columnStacksBlocks();
+    void documentTurnsThePage();
+    void printedDiscussion();
     void dialogsInFrench();
 };
 
@@ -148,7 +178,7 @@ void TestExport::svgOfUncomputableRun()
     QFETCH(QStringList, boxes);
     Window w;
     w.run(boxes);
-    const QByteArray data = figureSvgData(w.form.figure());
+    const QByteArray data = drawingSvg(FigureDrawing(w.form.figure()));
     QVERIFY(readSvg(data).wellFormed);
     const QString text = QString::fromUtf8(data).toLower();
     QVERIFY(!text.contains(QLatin1String("nan")));
@@ -169,7 +199,7 @@ void TestExport::svgDotsOnPixels()
     {
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
-        QXmlStreamReader xml(figureSvgData(w.form.figure()));
+        QXmlStreamReader xml(drawingSvg(FigureDrawing(w.form.figure())));
         std::vector<bool> red{false};
         while (!xml.atEnd()) {
             xml.readNext();
@@ -223,7 +253,7 @@ void TestExport::pngIsThePicture()
     QCOMPARE(saved.size(), w.picture()->image().size());
     QCOMPARE(middleOf(saved), middleOf(w.picture()->image()));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             figureImage(w.form.figure()).convertToFormat(QImage::Format_RGB32));
+             drawingImage(FigureDrawing(w.form.figure())).convertToFormat(QImage::Format_RGB32));
 }
 
 // The one-pixel red dots of the negative axes and the blue line stay red and blue in a JPEG:
@@ -237,7 +267,8 @@ void TestExport::jpegKeepsDotColours()
     const QString path = dir.filePath(QStringLiteral("figure.jpg"));
     QVERIFY(w.form.saveFigure(path));
     const QImage saved(path, "JPEG");
-    const QImage drawn = figureImage(w.form.figure()).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn =
+        drawingImage(FigureDrawing(w.form.figure())).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved.size(), drawn.size());
     int dots = 0, kept = 0;
     for (int y = 0; y < drawn.height(); ++y)
@@ -468,6 +499,122 @@ void TestExport::printedPageText()
           "Droite commune à P2 et P3 (la droite bleue) : la "
           "ligne de points serrés"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+}
+
+// A column stacks its blocks: room, a drawing wider than the column scaled down to its width
+// (200 units in 100: half), a text as tall as its wrapped lines, a drawing narrower than the
+// column at its own size; the column is as tall as they are, and paints each where it stacked
+// it, for the medium it is painted for.
+void TestExport::columnStacksBlocks()
+{
+    auto wide = std::make_shared<RecordingDrawing>(QSizeF(200, 60));
+    auto narrow = std::make_shared<RecordingDrawing>(QSizeF(40, 20));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    const QString words =
+        QStringLiteral("Une ligne assez longue pour aller sur trois lignes ou plus");
+    Column column(100);
+    column.add(Block::space(10));
+    column.add(Block::drawing(wide));
+    column.add(Block::text(words, {font, Qt::AlignLeft | Qt::AlignTop, 2, 3}));
+    column.add(Block::drawing(narrow, true));
+    const double text =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, 100, 1e6), Qt::TextWordWrap, words).height();
+    QVERIFY(text > 2 * lineSpacing(font)); // wrapped
+    QCOMPARE(column.size(), QSizeF(100, 10 + 30 + 2 + text + 3 + 20));
+
+    QImage image(100, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    column.paint(painter, Medium::Svg);
+    QCOMPARE(int(wide->painted.size()), 1);
+    QCOMPARE(wide->painted[0].first, Medium::Svg);
+    QCOMPARE(wide->painted[0].second, QTransform(0.5, 0, 0, 0.5, 0, 10));
+    QCOMPARE(int(narrow->painted.size()), 1);
+    QCOMPARE(narrow->painted[0].second, QTransform::fromTranslate(0, 10 + 30 + 2 + text + 3));
+}
+
+// A document goes on to the next page when a block does not fit in what is left of the page:
+// every line once, in order, the pages numbered; the drawings on paper are painted for the
+// printer.
+void TestExport::documentTurnsThePage()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("document.pdf"));
+    auto drawing = std::make_shared<RecordingDrawing>(QSizeF(10, 10));
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(300);
+        Document::Setup setup;
+        setup.numbered = true;
+        Document document(writer, setup);
+        QVERIFY(document.begin());
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(12);
+        const double room = document.room();
+        for (int k = 1; k <= 80; ++k) {
+            document.add(Block::text(QStringLiteral("Ligne %1").arg(k), {font}));
+            QVERIFY(document.room() < room);
+        }
+        document.add(Block::drawing(drawing));
+        QVERIFY(document.end());
+    }
+    QCOMPARE(int(drawing->painted.size()), 1);
+    QCOMPARE(drawing->painted[0].first, Medium::Printer);
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    pages.removeIf([](const QString &page) { return page.trimmed().isEmpty(); });
+    QCOMPARE(pages.size(), 2);
+    QStringList lines;
+    for (int p = 0; p < pages.size(); ++p) {
+        QStringList onPage = pages[p].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(onPage.takeLast(), QString::number(p + 1)); // the page's number, last
+        QVERIFY(onPage.size() > 10);
+        lines += onPage;
+    }
+    QStringList expected;
+    for (int k = 1; k <= 80; ++k)
+        expected << QStringLiteral("Ligne %1").arg(k);
+    QCOMPARE(lines, expected);
+}
+
+// The discussion on paper: the heading, the question, the equations with their blanks written
+// once, then every line in order, on as many numbered pages as it takes.
+void TestExport::printedDiscussion()
+{
+    Discussion discussion;
+    for (int k = 1; k <= 60; ++k)
+        discussion.lines.push_back(
+            {QStringLiteral("Ligne %1 de la discussion").arg(k).toStdString(), std::nullopt,
+             k % 10 == 1 ? 0 : 1});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("discussion.pdf"));
+    {
+        QPdfWriter writer(path);
+        QVERIFY(printDiscussion(
+            writer, discussion,
+            {QStringLiteral("P1 :  x + m y + z = 1"), QStringLiteral("P2 :  m x + y + z = m")}));
+    }
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QStringList expected{printedTitle(), discussionQuestion(),
+                         QStringLiteral("P1 : x + m y + z = 1"),
+                         QStringLiteral("P2 : m x + y + z = m")};
+    for (const DiscussionLine &line : discussion.lines)
+        expected << QString::fromStdString(line.text);
+    QStringList lines;
+    int page = 0;
+    for (const QString &onPage : text.split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        QStringList read = onPage.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (read.isEmpty())
+            continue;
+        QCOMPARE(read.takeLast(), QString::number(++page));
+        lines += read;
+    }
+    QCOMPARE(page, 2);
+    QCOMPARE(lines, expected);
 }
 
 // Ctrl+P asks where to print the figure from anywhere in the window, as it does in the echelon

@@ -1,24 +1,18 @@
 #include "app/discussion_window.h"
 
-#include "app/files.h"
+#include "app/figure_dialogs.h"
 #include "app/message_boxes.h"
 #include "app/window.h"
+#include "drawing/discussion_page.h"
 #include "drawing/export.h"
 
 #include <QAction>
-#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPagedPaintDevice>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QStandardPaths>
-#include <QTextDocument>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace talvenor
 {
@@ -28,36 +22,7 @@ namespace
 
 constexpr int kLineRole = Qt::UserRole;
 
-QString question()
-{
-    return QString::fromUtf8("Discuter, suivant les valeurs du réel m, la position des plans :");
-}
-
 } // namespace
-
-QTextDocument *discussionDocument(const Discussion &discussion, const QStringList &equations,
-                                  QObject *parent)
-{
-    QString html =
-        QStringLiteral("<h2 align=\"center\">%1</h2>").arg(printedTitle().toHtmlEscaped());
-    html +=
-        QStringLiteral("<p>%1</p><p style=\"margin-left:24px\">").arg(question().toHtmlEscaped());
-    for (const QString &equation : equations)
-        html += equation.toHtmlEscaped() + QStringLiteral("<br/>");
-    html += QStringLiteral("</p>");
-    for (const DiscussionLine &line : discussion.lines) {
-        const QString text = fromUtf8(line.text).toHtmlEscaped();
-        html += line.level == 0
-                    ? QStringLiteral("<p style=\"margin-top:10px\"><b>%1</b></p>").arg(text)
-                    : QStringLiteral("<p style=\"margin-left:24px\">%1</p>").arg(text);
-    }
-    auto *document = new QTextDocument(parent);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(11);
-    document->setDefaultFont(font);
-    document->setHtml(html);
-    return document;
-}
 
 DiscussionWindow::DiscussionWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -67,7 +32,7 @@ DiscussionWindow::DiscussionWindow(QWidget *parent) : QWidget(parent, Qt::Window
     resize(720, 520);
 
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(question(), this);
+    auto *heading = new QLabel(discussionQuestion(), this);
     heading->setFont(arial(12));
     equations_ = new QLabel(this);
     equations_->setObjectName(QStringLiteral("LabelEquationsM"));
@@ -136,22 +101,15 @@ void DiscussionWindow::setDiscussion(const Discussion &discussion, const QString
 
 void DiscussionWindow::print(QPagedPaintDevice &device)
 {
-    const std::unique_ptr<QTextDocument> document(discussionDocument(discussion_, equationTexts_));
-    document->print(&device);
+    printDiscussion(device, discussion_, equationTexts_);
 }
 
 void DiscussionWindow::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(printedTitle());
-    // Printed to a file, the discussion goes to the documents folder, else to the home folder.
-    printer.setOutputFileName(QDir(folderOrHome(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("talvenor-discussion.pdf")));
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        printer.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la discussion"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!askPrinter(this, printer, QStringLiteral("talvenor-discussion.pdf"),
+                    QStringLiteral("Imprimer la discussion")))
         return;
     print(printer);
     if (printer.printerState() == QPrinter::Error)

@@ -12,15 +12,9 @@
 class QLabel;
 class QListWidget;
 class QPagedPaintDevice;
-class QTextDocument;
 
 namespace talvenor
 {
-
-// The worked answer: the heading, the question with the equations of the family, then the
-// lines of the discussion, those that follow a heading indented.
-QTextDocument *discussionDocument(const Discussion &discussion, const QStringList &equations,
-                                  QObject *parent = nullptr);
 
 class DiscussionWindow : public QWidget
 {
@@ -35,7 +29,7 @@ public:
     const Discussion &discussion() const { return discussion_; }
     QListWidget *lines() const { return list_; }
 
-    // Prints the worked answer on the device (a printer, a PDF writer).
+    // Prints the worked answer on the device (a printer, a PDF writer): drawing/discussion_page.h.
     void print(QPagedPaintDevice &device);
 
 signals:

@@ -28,7 +28,9 @@ void EchelonProjector::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const int margin = std::max(12, height() / 30);
-    paintEchelonBoard(painter, QRectF(rect().adjusted(margin, margin, -margin, -margin)), board_);
+    const QRectF area(rect().adjusted(margin, margin, -margin, -margin));
+    painter.translate(area.topLeft());
+    EchelonBoardDrawing(board_, area.size()).paint(painter, Medium::Screen);
 }
 
 } // namespace talvenor

@@ -39,18 +39,24 @@ QString askImagePath(QWidget *parent, QString &folder)
     return path;
 }
 
-bool askPrinter(QWidget *parent, QPrinter &printer)
+bool askPrinter(QWidget *parent, QPrinter &printer, const QString &fileName, const QString &title)
 {
-    // Printed to a file, the figure goes to the documents folder, else to the home folder.
-    printer.setOutputFileName(QDir(folderOrHome(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("talvenor-figure.pdf")));
+    // Printed to a file, the document goes to the documents folder, else to the home folder.
+    printer.setOutputFileName(
+        QDir(folderOrHome(QStandardPaths::DocumentsLocation)).filePath(fileName));
     // Naming the file chose the PDF writer; a printer of the system, where there is one,
     // stays the first choice, and the name waits in the dialog for printing to a file.
     if (!QPrinterInfo::defaultPrinter().isNull())
         printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la figure"));
+    dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool askPrinter(QWidget *parent, QPrinter &printer)
+{
+    return askPrinter(parent, printer, QStringLiteral("talvenor-figure.pdf"),
+                      QStringLiteral("Imprimer la figure"));
 }
 
 bool saveImageFile(const FigureFile &file, Alerts &alerts)

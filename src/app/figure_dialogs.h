@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs through which a drawing leaves the program, the same for every window that
-// shows one: where to save an image, and which printer to print on. They only choose; the
-// files and the page are made in drawing/export.
+// shows or prints one: where to save an image, and which printer to print on. They only
+// choose; the files and the pages are made in drawing (export.h, page.h).
 
 #include "drawing/alerts.h"
 #include "drawing/export.h"
@@ -20,8 +20,11 @@ namespace talvenor
 // an empty text when the dialog was cancelled.
 QString askImagePath(QWidget *parent, QString &folder);
 
-// Sets the printer up for a figure (printed to a file, it goes to the documents folder, else
-// the home folder, as talvenor-figure.pdf) and asks for it. Returns false when cancelled.
+// Sets the printer up for a document (printed to a file, it goes to the documents folder, else
+// the home folder, under `fileName`) and asks for it in a dialog titled `title`. Returns false
+// when cancelled.
+bool askPrinter(QWidget *parent, QPrinter &printer, const QString &fileName, const QString &title);
+// The same for a figure: talvenor-figure.pdf, "Imprimer la figure".
 bool askPrinter(QWidget *parent, QPrinter &printer);
 
 // Writes an image's file whole (app/files.h), or says in a message where it could not be saved

@@ -863,12 +863,12 @@ void Form1::showSpace()
 
 void Form1::copyFigure()
 {
-    QGuiApplication::clipboard()->setMimeData(figureMimeData(figure()));
+    QGuiApplication::clipboard()->setMimeData(drawingMimeData(FigureDrawing(figure())));
 }
 
 bool Form1::saveFigure(const QString &path)
 {
-    return saveImageFile(figureFile(figure(), path), *formAlerts_);
+    return saveImageFile(drawingFile(FigureDrawing(figure()), path), *formAlerts_);
 }
 
 void Form1::saveFigureAs()

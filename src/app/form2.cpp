@@ -2,20 +2,16 @@
 
 #include "app/accessibility.h"
 #include "app/echelon_projector.h"
+#include "app/figure_dialogs.h"
 #include "app/message_boxes.h"
 #include "app/twips.h"
 #include "exercise/exercise.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -439,16 +435,8 @@ bool Form2::printBoard(QPrinter &printer)
 void Form2::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
-    // Printed to a file, the page goes to the documents folder, else to the home folder.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("talvenor-elimination.pdf")));
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        printer.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QString::fromUtf8("Imprimer l'élimination"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!askPrinter(this, printer, QStringLiteral("talvenor-elimination.pdf"),
+                    QString::fromUtf8("Imprimer l'élimination")))
         return;
     if (!printBoard(printer))
         MessageBoxAlerts(this).alert(QStringLiteral("Imprimer"),

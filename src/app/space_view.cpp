@@ -436,19 +436,19 @@ void SpaceView::closeEvent(QCloseEvent *event)
 
 // ---- The drawing leaving the program ----
 
-DrawingExport SpaceView::exported() const
+SpaceDrawing SpaceView::drawing() const
 {
-    return spaceExport(scene_, camera_, figure_->size(), windowTitle());
+    return SpaceDrawing(scene_, camera_, figure_->size(), windowTitle());
 }
 
 void SpaceView::copyFigure()
 {
-    QGuiApplication::clipboard()->setMimeData(drawingMimeData(exported()));
+    QGuiApplication::clipboard()->setMimeData(drawingMimeData(drawing()));
 }
 
 bool SpaceView::saveFigure(const QString &path)
 {
-    return saveImageFile(drawingFile(exported(), path), *alerts_);
+    return saveImageFile(drawingFile(drawing(), path), *alerts_);
 }
 
 void SpaceView::saveWithDialog()
@@ -461,17 +461,8 @@ void SpaceView::saveWithDialog()
 bool SpaceView::printFigure(QPrinter &printer)
 {
     printer.setDocName(printedTitle());
-    const QSize size = figure_->size();
-    const SpaceScene &scene = scene_;
-    const Camera camera = camera_;
-    // The marks twice as thick as on screen, as the printed picture's; the figure holds its
-    // own legend.
-    return printDrawing(printer, size, shown_,
-                        [&](QPainter &painter) {
-                            paintSpace(painter, QRectF(QPointF(0, 0), size), scene, camera,
-                                       kPrintedWidthFactor);
-                        },
-                        {}) &&
+    // The figure holds its own legend.
+    return printRunPage(printer, drawing(), shown_, {}) &&
            printer.printerState() != QPrinter::Error;
 }
 

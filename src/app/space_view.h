@@ -95,7 +95,7 @@ private:
     void toggleFullScreen();
     void saveWithDialog();
     void printWithDialog();
-    DrawingExport exported() const;
+    SpaceDrawing drawing() const;
 
     ShownRun shown_;
     SpaceScene scene_;

@@ -1,5 +1,7 @@
 #include "drawing/echelon_board.h"
 
+#include "drawing/page.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -158,37 +160,38 @@ QString echelonTitle()
     return QString::fromUtf8("TALVENOR — Élimination de Gauss");
 }
 
+void EchelonBoardDrawing::paint(QPainter &painter, Medium) const
+{
+    paintEchelonBoard(painter, QRectF(QPointF(0, 0), size_), board_);
+}
+
 bool printEchelonBoard(QPagedPaintDevice &device, const EchelonBoard &board)
 {
-    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    QPainter painter;
-    if (!painter.begin(&device))
+    Document document(device, Document::Setup{15, false});
+    if (!document.begin())
         return false;
-    // In the device's pixels, the fonts in points.
+    // In the device's pixels, the fonts in points; each line in a box of 1.2 line spacings,
+    // 1.3 apart.
     const double perPoint = device.logicalDpiY() / 72.0;
-    const QRectF page(0, 0, device.width(), device.height());
-    double y = 0;
-    auto line = [&](const QString &text, const QFont &font) {
-        painter.setFont(font);
-        const double h = QFontMetricsF(font, &device).lineSpacing();
-        painter.drawText(QRectF(0, y, page.width(), h * 1.2), Qt::AlignLeft | Qt::AlignVCenter,
-                         text);
-        y += h * 1.3;
+    auto line = [&document](const QString &text, const QFont &font) {
+        const double h = lineSpacing(font, document.device());
+        document.add(
+            Block::text(text, {font, Qt::AlignLeft | Qt::AlignVCenter, 0, 0.1 * h, 0, 1.2}));
     };
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSizeF(16);
     heading.setBold(true);
     line(echelonTitle(), heading);
-    y += 6 * perPoint;
+    document.add(Block::space(6 * perPoint));
     QFont equations(QStringLiteral("Arial"));
     equations.setPointSizeF(12);
     for (const QString &equation : board.system)
         line(equation, equations);
-    y += 12 * perPoint;
+    document.add(Block::space(12 * perPoint));
     // The board as large as the rest of the page lets it, its type at most 28 points.
-    const double room = std::min(page.height() - y, 28.0 * perPoint * 12);
-    paintEchelonBoard(painter, QRectF(0, y, page.width(), room), board);
-    return painter.end();
+    const QSizeF room(document.page().width(), std::min(document.room(), 28.0 * perPoint * 12));
+    document.add(Block::drawing(std::make_shared<EchelonBoardDrawing>(board, room)));
+    return document.end();
 }
 
 } // namespace talvenor

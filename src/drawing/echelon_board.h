@@ -4,6 +4,8 @@
 // the solution, black on white in type as large as the room allows. The same painting serves
 // the projector view and the printed page.
 
+#include "drawing/drawing.h"
+
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,21 @@ struct EchelonBoard {
 // Paints the board in `area` of the painter's coordinates, its type as large as lets the whole
 // board fit, never larger than a twelfth of the area's height.
 void paintEchelonBoard(QPainter &painter, const QRectF &area, const EchelonBoard &board);
+
+// The board as a drawing `size` large, for a page or a view: the same painting on every
+// medium.
+class EchelonBoardDrawing : public Drawing
+{
+public:
+    EchelonBoardDrawing(EchelonBoard board, QSizeF size) : board_(std::move(board)), size_(size) {}
+
+    QSizeF size() const override { return size_; }
+    void paint(QPainter &painter, Medium medium) const override;
+
+private:
+    EchelonBoard board_;
+    QSizeF size_;
+};
 
 // Prints the board on one page under the heading "TALVENOR — Élimination de Gauss", the system
 // first; false when the device cannot start or finish the page.

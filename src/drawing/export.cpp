@@ -2,17 +2,18 @@
 
 #include "analysis/description.h"
 #include "drawing/jpeg.h"
+#include "drawing/page.h"
 #include "drawing/svg.h"
 #include "exercise/exercise.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace talvenor
 {
@@ -42,49 +43,53 @@ QSize figureSize(const Figure &figure)
     return figure.picture.deviceIndependentSize().toSize();
 }
 
-QImage figureImage(const Figure &figure)
+void FigureDrawing::paint(QPainter &painter, Medium medium) const
 {
-    QImage image = figure.picture.copy();
+    const QSize size = figureSize(figure_);
+    switch (medium) {
+    case Medium::Screen:
+    case Medium::Image:
+        painter.drawImage(QPointF(0, 0), figure_.picture);
+        paintFigureLabels(painter, figure_.labels);
+        return;
+    case Medium::Svg:
+        paintFigure(painter, figure_.log, size, figure_.labels);
+        return;
+    case Medium::Printer:
+        painter.save();
+        painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
+        paintFigure(painter, figure_.log, size, figure_.labels, widthFactorOn(medium));
+        painter.restore();
+        return;
+    }
+}
+
+QImage drawingImage(const Drawing &drawing)
+{
+    const double ratio = drawing.pixelRatio();
+    QImage image((drawing.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
     QPainter painter(&image);
-    paintFigureLabels(painter, figure.labels);
+    drawing.paint(painter, Medium::Image);
     return image;
 }
 
-QByteArray figureSvgData(const Figure &figure)
+QByteArray drawingSvg(const Drawing &drawing)
 {
-    return figureSvg(figure.log, figureSize(figure), figure.labels, figure.title,
-                     figure.description);
+    return svgDrawing(drawing.size().toSize(), drawing.title(), drawing.description(),
+                      [&drawing](QPainter &painter) { drawing.paint(painter, Medium::Svg); });
 }
 
-namespace
-{
-
-DrawingExport exportOf(const Figure &figure)
-{
-    return {[&figure] { return figureImage(figure); }, [&figure] { return figureSvgData(figure); }};
-}
-
-} // namespace
-
-QMimeData *drawingMimeData(const DrawingExport &drawing)
+QMimeData *drawingMimeData(const Drawing &drawing)
 {
     auto *data = new QMimeData;
-    data->setImageData(drawing.image());
-    data->setData(QStringLiteral("image/svg+xml"), drawing.svg());
+    data->setImageData(drawingImage(drawing));
+    data->setData(QStringLiteral("image/svg+xml"), drawingSvg(drawing));
     return data;
 }
 
-QMimeData *figureMimeData(const Figure &figure)
-{
-    return drawingMimeData(exportOf(figure));
-}
-
-FigureFile figureFile(const Figure &figure, const QString &asked)
-{
-    return drawingFile(exportOf(figure), asked);
-}
-
-FigureFile drawingFile(const DrawingExport &drawing, const QString &asked)
+FigureFile drawingFile(const Drawing &drawing, const QString &asked)
 {
     // A name that asks for none of the kinds offered is written as PNG, under its name
     // with the ending added.
@@ -96,17 +101,17 @@ FigureFile drawingFile(const DrawingExport &drawing, const QString &asked)
         file.path += QStringLiteral(".png");
     }
     if (kind == FigureKind::Svg) {
-        file.data = drawing.svg();
+        file.data = drawingSvg(drawing);
         return file;
     }
     if (kind == FigureKind::Jpeg) {
         // A line drawing: every pixel's colour kept, little compression.
-        file.data = jpegBytes(drawing.image());
+        file.data = jpegBytes(drawingImage(drawing));
         return file;
     }
     QBuffer buffer(&file.data);
     buffer.open(QIODevice::WriteOnly);
-    if (!drawing.image().save(&buffer, "PNG"))
+    if (!drawingImage(drawing).save(&buffer, "PNG"))
         file.data.clear();
     return file;
 }
@@ -118,35 +123,21 @@ QString printedTitle()
 
 bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown)
 {
-    const QSize size = figureSize(figure);
-    return printDrawing(
-        device, size, shown,
-        [&figure, size](QPainter &painter) {
-            painter.setClipRect(QRectF(0, 0, size.width(), size.height()));
-            paintFigure(painter, figure.log, size, figure.labels, kPrintedWidthFactor);
-            painter.setClipping(false);
-        },
-        printedLegend(shown.run ? &shown.run->analysis : nullptr));
+    return printRunPage(device, FigureDrawing(figure), shown,
+                        printedLegend(shown.run ? &shown.run->analysis : nullptr));
 }
 
-bool printDrawing(QPagedPaintDevice &device, QSize size, const ShownRun &shown,
-                  const std::function<void(QPainter &)> &paint,
+bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const ShownRun &shown,
                   const std::vector<std::string> &legend)
 {
-    const QString title = printedTitle();
+    Document document(device, Document::Setup{});
+    if (!document.begin())
+        return false;
 
-    // Margins of at least 15 mm all round: wider ones chosen in the dialog stay.
-    const QMarginsF asked = device.pageLayout().margins(QPageLayout::Millimeter);
-    constexpr double kLeast = 15;
-    device.setPageMargins(QMarginsF(std::max(asked.left(), kLeast), std::max(asked.top(), kLeast),
-                                    std::max(asked.right(), kLeast),
-                                    std::max(asked.bottom(), kLeast)),
-                          QPageLayout::Millimeter);
-
-    // The page's width holds the figure: the texts are laid out in figure pixels at that
-    // scale, 12 points on a page as wide as the figure at 96 to the inch, the heading 16.
-    const double pageWidth = device.width(), pageHeight = device.height();
-    const double widthScale = pageWidth / size.width();
+    // The page's width holds the drawing: the texts are laid out in its units at that scale,
+    // 12 points on a page as wide as the drawing at 96 to the inch, the heading 16.
+    const double width = drawing.size().width();
+    const double widthScale = document.page().width() / width;
     const double points =
         static_cast<double>(device.logicalDpiX()) / kFigurePixelsPerInch / widthScale;
     QFont font(QStringLiteral("Arial"));
@@ -158,84 +149,43 @@ bool printDrawing(QPagedPaintDevice &device, QSize size, const ShownRun &shown,
     heading.setBold(true);
     QFont bold = font;
     bold.setBold(true);
-    const QFontMetricsF metrics(font), smallMetrics(small), headingMetrics(heading);
+    const double gap = lineSpacing(font) * 0.6;
 
-    // Under the figure: its scale; the equations; the verdict, the case, the point and the
-    // direction exactly; the legend.
-    struct Paragraph {
-        QString text;
-        const QFont *font;
-        double gapBefore;
+    // The heading; the drawing, framed; its scale; the equations; the verdict, the case, the
+    // point and the direction exactly; the legend. A style is {font, alignment, room above,
+    // room below, indent, lines}.
+    Column page(width);
+    page.add(Block::text(printedTitle(), {heading, Qt::AlignHCenter | Qt::AlignTop, 0, gap, 0, 1}));
+    // The drawing is the caller's: the column only points at it.
+    page.add(
+        Block::drawing(std::shared_ptr<const Drawing>(std::shared_ptr<void>(), &drawing), true));
+    page.add(Block::space(4));
+    page.add(Block::text(QString::fromStdString(scaleText(shown.scale)),
+                         {font, Qt::AlignRight | Qt::AlignTop, 0, 0, 0, 1}));
+    auto paragraph = [&page](const QString &text, const QFont &in, double before) {
+        page.add(Block::text(text, {in, Qt::AlignLeft | Qt::AlignTop, before}));
     };
-    std::vector<Paragraph> paragraphs;
-    const double gap = metrics.lineSpacing() * 0.6;
     if (shown.run) {
         bool first = true;
         for (const std::string &equation : rowEquations(shown.run->texts)) {
-            paragraphs.push_back({QString::fromStdString(equation), &font, first ? gap : 0});
+            paragraph(QString::fromStdString(equation), font, first ? gap : 0);
             first = false;
         }
         const ProjectorTexts texts = projectorTexts(shown.run->typed, shown.run->analysis);
-        paragraphs.push_back(
-            {QString::fromUtf8(outcomeText(shown.run->analysis.outcome)), &bold, gap});
-        paragraphs.push_back({QString::fromStdString(texts.caseLine), &font, 0});
+        paragraph(QString::fromUtf8(outcomeText(shown.run->analysis.outcome)), bold, gap);
+        paragraph(QString::fromStdString(texts.caseLine), font, 0);
         for (const std::string &text : {texts.point, texts.direction})
             if (!text.empty())
-                paragraphs.push_back({QString::fromStdString(text).simplified(), &font, 0});
+                paragraph(QString::fromStdString(text).simplified(), font, 0);
     }
     bool firstLegend = true;
     for (const std::string &line : legend) {
-        paragraphs.push_back({QString::fromStdString(line), &small, firstLegend ? gap : 0});
+        paragraph(QString::fromStdString(line), small, firstLegend ? gap : 0);
         firstLegend = false;
     }
-    const QString scaleLine = QString::fromStdString(scaleText(shown.scale));
-    const double headingHeight = headingMetrics.lineSpacing() + gap;
-    auto boxOf = [&](const Paragraph &p) {
-        return QFontMetricsF(*p.font).boundingRect(QRectF(0, 0, size.width(), 1e6),
-                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                                   p.text);
-    };
-    double textHeight = metrics.lineSpacing();
-    for (const Paragraph &p : paragraphs)
-        textHeight += p.gapBefore + boxOf(p).height();
-
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    // As wide as the page, lower only when the page is too short; the painter's origin is the
-    // corner of the page's margins.
-    const double scale =
-        std::min(widthScale, pageHeight / (headingHeight + size.height() + textHeight + 4));
-    painter.scale(scale, scale);
-    painter.translate(std::max(0.0, (pageWidth / scale - size.width()) / 2), 0);
-
-    painter.setPen(Qt::black);
-    painter.setFont(heading);
-    painter.drawText(QRectF(0, 0, size.width(), headingMetrics.lineSpacing()),
-                     Qt::AlignHCenter | Qt::AlignTop, title);
-    painter.translate(0, headingHeight);
-
-    painter.save();
-    paint(painter);
-    painter.restore();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(-0.5, -0.5, size.width() + 1, size.height() + 1));
-
-    painter.setFont(font);
-    double y = size.height() + 4;
-    painter.drawText(QRectF(0, y, size.width(), metrics.lineSpacing()),
-                     Qt::AlignRight | Qt::AlignTop, scaleLine);
-    y += metrics.lineSpacing();
-    for (const Paragraph &p : paragraphs) {
-        y += p.gapBefore;
-        const QRectF box = boxOf(p);
-        painter.setFont(*p.font);
-        painter.drawText(QRectF(0, y, size.width(), box.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, p.text);
-        y += box.height();
-    }
-    return painter.end();
+    // As wide as the page, lower only when the page is too short.
+    document.addFitted(page);
+    return document.end();
 }
 
 } // namespace talvenor

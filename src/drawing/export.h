@@ -1,10 +1,13 @@
 #pragma once
-// The figure as it leaves the program: an image with its axis letters, an SVG drawing, the
-// clipboard's data, the bytes of a file of the kind its name asks for, and the printed page.
-// Everything is made from a Figure, taken from the window once, and the run shown; nothing
-// here reads a widget or writes a file (app/files.h writes them).
+// A drawing as it leaves the program: an image, an SVG drawing, the clipboard's data, the
+// bytes of a file of the kind its name asks for, and the printed page of a run (a PDF file is
+// a printed page, written by the printer the dialog chose). Every one is painted by the
+// drawing's one paint() for its medium (drawing/drawing.h); the figure of a run is made from
+// a Figure, taken from the window once, and the run shown. Nothing here reads a widget or
+// writes a file (app/files.h writes them).
 
 #include "analysis/shown_run.h"
+#include "drawing/drawing.h"
 #include "drawing/drawing_log.h"
 #include "drawing/painter_surface.h"
 
@@ -12,7 +15,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,55 +37,60 @@ struct Figure {
 // The figure's size in its own pixels, the picture's on screen: its image may have more, the
 // device's pixels at 150 % or 200 %.
 QSize figureSize(const Figure &figure);
-// The picture with its axis letters.
-QImage figureImage(const Figure &figure);
-// The figure as an SVG drawing, replayed from its log.
-QByteArray figureSvgData(const Figure &figure);
-// The clipboard's data: the image and the SVG drawing. The caller owns it.
-QMimeData *figureMimeData(const Figure &figure);
 
-// Any drawing as it leaves the program (the figure of a run, the space view): its image and
-// its SVG document, each made only when asked for.
-struct DrawingExport {
-    std::function<QImage()> image;
-    std::function<QByteArray()> svg;
+// The figure of a run as a drawing: on screen and as an image, the picture's pixels as drawn
+// with the axis letters over them; as an SVG drawing and on paper, the drawing log replayed
+// as vectors, the marks on paper twice as thick (kPrintedWidthFactor).
+class FigureDrawing : public Drawing
+{
+public:
+    explicit FigureDrawing(Figure figure) : figure_(std::move(figure)) {}
+
+    QSizeF size() const override { return figureSize(figure_); }
+    void paint(QPainter &painter, Medium medium) const override;
+    double pixelRatio() const override { return figure_.picture.devicePixelRatio(); }
+    QString title() const override { return figure_.title; }
+    QString description() const override { return figure_.description; }
+
+private:
+    Figure figure_;
 };
-QMimeData *drawingMimeData(const DrawingExport &drawing);
 
-// A file of the figure: the name asked, with ".png" added when its ending asks for none of the
+// Each medium a drawing leaves the program by, painted by its paint().
+// The drawing as an image, its size times its pixel ratio in pixels, on white.
+QImage drawingImage(const Drawing &drawing);
+// The drawing as an SVG document: vectors, a unit of the drawing a pixel at 96 to the inch,
+// with its title and description.
+QByteArray drawingSvg(const Drawing &drawing);
+// The clipboard's data: the image and the SVG drawing. The caller owns it.
+QMimeData *drawingMimeData(const Drawing &drawing);
+
+// A file of a drawing: the name asked, with ".png" added when its ending asks for none of the
 // kinds offered, and its bytes.
 struct FigureFile {
     QString path;
-    QByteArray data; // empty when the figure could not be encoded
+    QByteArray data; // empty when the drawing could not be encoded
 };
 
-// The figure in the kind its name asks for: a PNG image (.png), a JPEG image (.jpg, .jpeg) or
+// The drawing in the kind its name asks for: a PNG image (.png), a JPEG image (.jpg, .jpeg) or
 // an SVG drawing (.svg); a name with any other ending, or none, is a PNG with ".png" added.
-FigureFile figureFile(const Figure &figure, const QString &asked);
-// The same for any drawing.
-FigureFile drawingFile(const DrawingExport &drawing, const QString &asked);
+FigureFile drawingFile(const Drawing &drawing, const QString &asked);
 
-// The heading of the printed page, also the document's title.
+// The heading of the printed page of a run, also the document's title.
 QString printedTitle();
 
-// Prints the figure as vectors as wide as the page between margins of at least 15 mm
-// (smaller only when the page is too short), its marks twice as thick as on screen, under the
-// heading printedTitle(), with the scale of the run shown, and after a run the equations of
-// its boxes as typed (exercise/exercise.h, rowEquations), its verdict, the case, the piercing
-// point and direction exactly (description.h, projectorTexts), then a legend that names each
-// style of the drawing without its colour (printedLegend); the texts in 12 points. Returns
+// Prints the page of a run: the drawing (the figure of the run, the space view), its units
+// figure pixels at 96 to the inch, as vectors as wide as the page between margins of at least 15 mm
+// (smaller only when the page is too short), framed, under the heading printedTitle(), with
+// the scale of the run shown, and after a run the equations of its boxes as typed
+// (exercise/exercise.h, rowEquations), its verdict, the case, the piercing point and
+// direction exactly (description.h, projectorTexts), then the legend's lines (the picture's
+// printedLegend; none for a drawing that holds its own); the texts in 12 points. Returns
 // false when the device cannot start or finish the page.
-bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown);
-// The figure's marks on paper: twice as thick as on screen, so that a dot of a dotted line
-// (a pixel square on screen, a quarter of a millimetre at the page's width) survives a
-// photocopy.
-inline constexpr int kPrintedWidthFactor = 2;
-
-// The same page for any drawing `size` figure pixels large, which `paint` paints into
-// (0, 0)-(size) of the painter it is given, with the legend's lines under the texts (the
-// picture's printedLegend; none for a drawing that holds its own).
-bool printDrawing(QPagedPaintDevice &device, QSize size, const ShownRun &shown,
-                  const std::function<void(QPainter &)> &paint,
+bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const ShownRun &shown,
                   const std::vector<std::string> &legend);
+// The page of the figure of a run, with the legend that names each style of the drawing
+// without its colour (printedLegend).
+bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown);
 
 } // namespace talvenor

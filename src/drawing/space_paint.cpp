@@ -2,18 +2,15 @@
 
 #include "drawing/pens.h"
 #include "drawing/surface.h"
-#include "drawing/svg.h"
 #include "exercise/exercise.h"
 #include "numbers/formats.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace talvenor
 {
@@ -373,24 +370,20 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
     painter.restore();
 }
 
-DrawingExport spaceExport(const SpaceScene &scene, const Camera &camera, QSize size,
-                          const QString &title)
+SpaceDrawing::SpaceDrawing(SpaceScene scene, const Camera &camera, QSize size, QString title)
+    : scene_(std::move(scene)), camera_(camera), size_(size.expandedTo(QSize(1, 1))),
+      title_(std::move(title))
 {
-    const auto shown = std::make_shared<const SpaceScene>(scene);
-    const QSize pixels = size.expandedTo(QSize(1, 1));
-    return {[shown, camera, pixels] {
-                QImage image(pixels, QImage::Format_RGB32);
-                QPainter painter(&image);
-                paintSpace(painter, QRectF(QPointF(0, 0), pixels), *shown, camera);
-                return image;
-            },
-            [shown, camera, pixels, title] {
-                return svgDrawing(
-                    pixels, title, QString::fromStdString(describeSpace(*shown, camera)),
-                    [&](QPainter &painter) {
-                        paintSpace(painter, QRectF(QPointF(0, 0), pixels), *shown, camera);
-                    });
-            }};
+}
+
+void SpaceDrawing::paint(QPainter &painter, Medium medium) const
+{
+    paintSpace(painter, QRectF(QPointF(0, 0), size_), scene_, camera_, widthFactorOn(medium));
+}
+
+QString SpaceDrawing::description() const
+{
+    return QString::fromStdString(describeSpace(scene_, camera_));
 }
 
 } // namespace talvenor

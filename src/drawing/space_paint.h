@@ -18,7 +18,7 @@
 
 #include "analysis/shown_run.h"
 #include "analysis/space_scene.h"
-#include "drawing/export.h"
+#include "drawing/drawing.h"
 
 #include <QColor>
 #include <QRectF>
@@ -54,9 +54,23 @@ SpaceScene spaceSceneOf(const ShownRun &shown);
 void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
                 const Camera &camera, int widthFactor = 1);
 
-// The view's drawing as it leaves the program, `size` pixels large: its image and its SVG
-// document, titled and described.
-DrawingExport spaceExport(const SpaceScene &scene, const Camera &camera, QSize size,
-                          const QString &title);
+// The view's drawing, `size` pixels large (at least one), on every medium: titled and
+// described for its SVG drawing, its marks twice as thick on paper.
+class SpaceDrawing : public Drawing
+{
+public:
+    SpaceDrawing(SpaceScene scene, const Camera &camera, QSize size, QString title);
+
+    QSizeF size() const override { return size_; }
+    void paint(QPainter &painter, Medium medium) const override;
+    QString title() const override { return title_; }
+    QString description() const override;
+
+private:
+    SpaceScene scene_;
+    Camera camera_;
+    QSize size_;
+    QString title_;
+};
 
 } // namespace talvenor

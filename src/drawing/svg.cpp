@@ -1,18 +1,13 @@
 #include "drawing/svg.h"
 
+#include "drawing/painter_surface.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 
 namespace talvenor
 {
-
-QByteArray figureSvg(const DrawingLog &log, QSize size, const std::vector<FigureLabel> &labels,
-                     const QString &title, const QString &description)
-{
-    return svgDrawing(size, title, description,
-                      [&](QPainter &painter) { paintFigure(painter, log, size, labels); });
-}
 
 QByteArray svgDrawing(QSize size, const QString &title, const QString &description,
                       const std::function<void(QPainter &)> &paint)
