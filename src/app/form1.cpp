@@ -11,6 +11,7 @@
 #include "app/projector.h"
 #include "app/space_view.h"
 #include "app/twips.h"
+#include "app/value_slider.h"
 #include "drawing/oblique.h"
 #include "drawing/run.h"
 #include "exercise/exercise.h"

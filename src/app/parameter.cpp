@@ -1,7 +1,7 @@
 #include "app/parameter.h"
 
-#include "app/accessibility.h"
 #include "app/twips.h"
+#include "app/value_slider.h"
 #include "app/window.h"
 #include "numbers/polynomial.h"
 
@@ -109,7 +109,7 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
         return box;
     };
     low_ = bound("MinM", left, top + 390, kLow, "Plus petite valeur de m");
-    // A screen reader reads m itself at each position (app/accessibility.h).
+    // A screen reader reads m itself at each position (app/value_slider.h).
     slider_ = new ValueSlider(page);
     slider_->setObjectName(QStringLiteral("SliderM"));
     slider_->setFocusPolicy(Qt::StrongFocus);

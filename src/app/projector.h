@@ -39,11 +39,6 @@ struct ProjectorContent {
     int scale = 0;
 };
 
-// The width factor of a figure `side` pixels across that the window shows `picture` pixels
-// across: twice the growth of the figure, rounded, and never less than 2. A whole number, so
-// that the thickened lines and dots stay sharp.
-int projectorWidthFactor(int side, int picture);
-
 class ProjectedFigure;
 
 class Projector : public FullScreenView
