@@ -164,7 +164,7 @@ void TestParameter::discussionSetsSliderAndPrints()
     w.type(kClassic);
     w.click("Command2");
     QTest::keyClick(&w.form, Qt::Key_F9);
-    DiscussionWindow *window = w.form.discussionWindow();
+    DiscussionWindow *window = w.form.parameter()->discussionWindow();
     QVERIFY(window && window->isVisible());
 
     // Choose the line "Pour m = −2 : …" with the keyboard.

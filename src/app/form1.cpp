@@ -3,7 +3,6 @@
 #include "analysis/case_line.h"
 #include "analysis/description.h"
 #include "app/accessibility.h"
-#include "app/discussion_window.h"
 #include "app/exercises.h"
 #include "app/figure_dialogs.h"
 #include "app/form2.h"
@@ -16,7 +15,6 @@
 #include "drawing/run.h"
 #include "exercise/exercise.h"
 #include "numbers/boxes.h"
-#include "numbers/polynomial.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +28,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -252,11 +249,6 @@ void Form1::build()
     // The slider of m stands in the free room between the results and GAUSS >>; it shows only
     // while a box holds m.
     parameter_ = new Parameter(page_, 120, 6840);
-    auto *discussion = new QAction(QStringLiteral("Discussion suivant m"), this);
-    discussion->setShortcut(Qt::Key_F9);
-    discussion->setShortcutContext(Qt::WindowShortcut);
-    addAction(discussion);
-    connect(discussion, &QAction::triggered, this, &Form1::showDiscussion);
 
     // The verdict is spoken when a run shows it (describe() names the result labels).
     makeNotification(Label9);
@@ -314,9 +306,9 @@ void Form1::build()
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(HScroll1, &ScaleBar::changed, this, &Form1::HScroll1_Change);
     connect(parameter_, &Parameter::changed, this, &Form1::SliderM_Change);
-    connect(parameter_, &Parameter::discussionAsked, this, &Form1::showDiscussion);
+    // The slider shows while a box holds m, and follows the family in the boxes.
     for (QLineEdit *box : Text1)
-        connect(box, &QLineEdit::textChanged, this, &Form1::familyChanged);
+        connect(box, &QLineEdit::textChanged, this, [this] { parameter_->setBoxes(boxTexts()); });
 
     Text1[0]->setFocus();
 }
@@ -475,82 +467,14 @@ void Form1::SliderM_Change()
     calcul(parameter_->slider()); // the keys stay on the slider
 }
 
-std::optional<BoxTexts> Form1::runTexts(std::string *refusal, int *box) const
-{
-    const BoxTexts texts = boxTexts();
-    if (!anyBoxHoldsM(texts))
-        return texts;
-    const FamilyReading family = readFamily(texts);
-    if (!family.family) {
-        if (refusal)
-            *refusal = family.message;
-        if (box)
-            for (int i = 0; i < 12; ++i)
-                if (holdsParameter(texts[i]) && !readPolynomial(texts[i]).value) {
-                    *box = i;
-                    break;
-                }
-        return std::nullopt;
-    }
-    return boxesAt(*family.family, parameter_->value().value);
-}
-
 std::optional<BoxTexts> Form1::readableTexts(BoxRefusal *refusal) const
 {
-    if (std::optional<BoxRefusal> zero = boxRefusal(boxTexts())) {
+    const BoxTexts texts = boxTexts();
+    if (std::optional<BoxRefusal> zero = boxRefusal(texts)) {
         *refusal = *zero;
         return std::nullopt;
     }
-    return runTexts(&refusal->message, &refusal->box);
-}
-
-void Form1::familyChanged()
-{
-    const BoxTexts texts = boxTexts();
-    const bool holds = anyBoxHoldsM(texts);
-    parameter_->setVisible(holds);
-    if (!holds)
-        return;
-    // While a box is being typed ("m^"), the slider keeps the special values it had.
-    const FamilyReading family = readFamily(texts);
-    if (!family.family)
-        return;
-    discussion_ = discuss(*family.family);
-    parameter_->setSpecials(specialStops(discussion_));
-    if (discussionWindow_ && discussionWindow_->isVisible())
-        showDiscussion();
-}
-
-void Form1::showDiscussion()
-{
-    if (!parameter_->isVisible())
-        return;
-    if (!discussionWindow_) {
-        discussionWindow_ = new DiscussionWindow(this);
-        connect(discussionWindow_, &DiscussionWindow::chosen, this, [this](int line) {
-            const auto &lines = discussionWindow_->discussion().lines;
-            if (line >= 0 && static_cast<std::size_t>(line) < lines.size() &&
-                lines[static_cast<std::size_t>(line)].m)
-                parameter_->setValue(*lines[static_cast<std::size_t>(line)].m);
-        });
-        // At the right of the screen, where it leaves the boxes, the verdict and the slider
-        // in sight.
-        const QRect area = screen()->availableGeometry();
-        // On a small screen, or at 200 %, it shrinks to stay whole on the screen; its list
-        // scrolls.
-        discussionWindow_->resize(discussionWindow_->size().boundedTo(area.size() - QSize(40, 80)));
-        discussionWindow_->move(
-            std::max(area.left(), area.right() - discussionWindow_->width() - 40), area.top() + 40);
-    }
-    QStringList equations;
-    for (const std::string &equation : rowEquations(boxTexts()))
-        equations << fromUtf8(equation);
-    discussionWindow_->setDiscussion(discussion_, equations);
-    if (!discussionWindow_->isVisible()) {
-        discussionWindow_->show();
-        discussionWindow_->raise();
-        discussionWindow_->activateWindow();
-    }
+    return parameter_->runTexts(texts, refusal);
 }
 
 Surface &Form1::drawing()
