@@ -604,7 +604,7 @@ void Form1::repere()
     showResults(shown_.scale, {}, false);
     showCase();
     describe();
-    project();
+    emit shownRunChanged(shown_);
     Text1[0]->setFocus();
 }
 
@@ -644,7 +644,7 @@ void Form1::calcul(QWidget *focus, bool rescaled)
     shown_ = std::move(next);
     showCase();
     describe();
-    project();
+    emit shownRunChanged(shown_);
     if (!focus)
         focus = shown_.run->analysis.kind == Case::LineAndPlane ? static_cast<QWidget *>(Text1[0])
                                                                 : Command1;
@@ -730,60 +730,45 @@ Figure Form1::figure()
     return {Picture1->image(), log_, figureLabels(), windowTitle(), figureDescription()};
 }
 
-// ---- The projector view ----
+// ---- The views of the run ----
 
-ProjectorContent Form1::projectorContent()
+Figure Form1::viewedFigure()
 {
-    ProjectorContent content;
-    content.figure = figure();
-    content.scale = shown_.scale;
+    Figure shown = figure();
     if (log_.ops().empty()) {
         // Nothing drawn yet: the axes at the bar's scale, with their letters, as RESET draws
         // them.
         DrawingLog axes;
-        content.scale = drawAxesAtBarScale(axes);
-        content.figure.log = axes;
-        content.figure.labels = figureLabels(true);
+        drawAxesAtBarScale(axes);
+        shown.log = axes;
+        shown.labels = figureLabels(true);
     }
-    if (shown_.run) {
-        for (const std::string &equation : rowEquations(shown_.run->texts))
-            content.equations << fromUtf8(equation);
-        const ProjectorTexts texts = projectorTexts(shown_.run->typed, shown_.run->analysis);
-        content.verdict = fromUtf8(texts.verdict);
-        content.spoken = fromUtf8(texts.spoken);
-        content.caseLine = fromUtf8(texts.caseLine);
-        content.point = fromUtf8(texts.point);
-        content.direction = fromUtf8(texts.direction);
-    }
-    return content;
+    return shown;
+}
+
+ShownRun Form1::viewedRun() const
+{
+    // Nothing drawn yet: the axes at the bar's scale, as RESET draws them.
+    return shown_.scale > 0 ? shown_ : ShownRun{HScroll1->value(), std::nullopt, std::nullopt};
 }
 
 void Form1::showProjector()
 {
     if (!projector_) {
-        projector_ = new Projector(this);
+        projector_ = new Projector(this, [this] { return viewedFigure(); });
         projector_->setScaleBar(HScroll1);
+        connect(this, &Form1::shownRunChanged, projector_, &Projector::follow);
     }
-    projector_->open(projectorContent());
+    projector_->open(viewedRun());
 }
-
-void Form1::project()
-{
-    if (projector_ && projector_->isVisible())
-        projector_->setContent(projectorContent());
-    if (space_ && space_->isVisible())
-        space_->setShown(shown_);
-}
-
-// ---- The space view ----
 
 void Form1::showSpace()
 {
-    if (!space_)
+    if (!space_) {
         space_ = new SpaceView(this);
-    // Nothing drawn yet: the axes at the bar's scale, as RESET draws them.
-    space_->open(shown_.scale > 0 ? shown_
-                                  : ShownRun{HScroll1->value(), std::nullopt, std::nullopt});
+        connect(this, &Form1::shownRunChanged, space_, &SpaceView::follow);
+    }
+    space_->open(viewedRun());
 }
 
 void Form1::copyFigure()

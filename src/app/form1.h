@@ -35,7 +35,6 @@ class Exercises;
 class Form2;
 class Parameter;
 class Projector;
-struct ProjectorContent;
 class SpaceView;
 
 // Where the load step puts the window and the scale row, all in twips.
@@ -127,6 +126,11 @@ public:
     void showSpace();
     SpaceView *spaceView() const { return space_; }
 
+signals:
+    // The run shown changed: a RUN, a step of the scale or of m, a RESET. The views of the run
+    // (the projector, the space view) follow it while they are open.
+    void shownRunChanged(const ShownRun &shown);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -177,10 +181,10 @@ private:
     std::vector<FigureLabel> figureLabels(bool hidden = false) const;
     void saveFigureAs();
     void printWithDialog();
-    // What the projector view shows of the last run or reset; showing it there and in the
-    // space view when they are open.
-    ProjectorContent projectorContent();
-    void project();
+    // What the views show of the run shown: the figure and the run, or before anything is
+    // drawn the axes at the bar's scale, with their letters, as RESET draws them.
+    Figure viewedFigure();
+    ShownRun viewedRun() const;
 
     std::array<QLineEdit *, 12> Text1{};
     std::array<QLabel *, 9> Label19{};

@@ -256,6 +256,12 @@ void SpaceView::setShown(const ShownRun &shown)
     figure_->update();
 }
 
+void SpaceView::follow(const ShownRun &shown)
+{
+    if (isVisible())
+        setShown(shown);
+}
+
 void SpaceView::showScene()
 {
     QPushButton *along = buttons_[static_cast<int>(View::AlongLine)];
