@@ -13,7 +13,6 @@
 #include "app/value_slider.h"
 #include "drawing/oblique.h"
 #include "drawing/run.h"
-#include "exercise/exercise.h"
 #include "numbers/boxes.h"
 
 #include <QAction>

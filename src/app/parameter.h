@@ -109,7 +109,7 @@ private:
         FamilyReading family;
     };
     std::optional<Reading> reading_;     // the boxes last read, and their family
-    Discussion discussion_;              // of the family last read that could be
+    Discussion discussion_;              // of the last family that could be read
     DiscussionWindow *window_ = nullptr; // made when first opened
 };
 
