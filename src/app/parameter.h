@@ -54,7 +54,7 @@ public:
     // twips: "m = …" and the button on one line, the slider between its bounds on the next.
     Parameter(QWidget *page, double left, double top);
 
-    void setVisible(bool visible);
+    // Whether the slider shows: a box holds m.
     bool isVisible() const;
 
     // The boxes as typed, after an edit: the slider shows while a box holds m, and the special
@@ -65,9 +65,6 @@ public:
     // boxes at the slider's value (boxesAt); nothing when a box with m is no polynomial of
     // degree 2 at most, the refusal then naming it.
     std::optional<BoxTexts> runTexts(const BoxTexts &typed, BoxRefusal *refusal);
-
-    // The special values changed: the slider keeps its value, or the nearest position.
-    void setSpecials(std::vector<ParameterValue> specials);
 
     // The value the slider shows.
     ParameterValue value() const;
@@ -90,8 +87,11 @@ signals:
     void changed();
 
 private:
+    void setVisible(bool visible);
     // The family in these boxes, read when they differ from those last read.
     const FamilyReading &family(const BoxTexts &typed);
+    // The special values changed: the slider keeps its value, or the nearest position.
+    void setSpecials(std::vector<ParameterValue> specials);
     void rebuild(const mpq_class &keep);
     void showValue();
     void boundsChanged();

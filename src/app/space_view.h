@@ -55,7 +55,7 @@ public:
     // Shows another run or scale, from where the eye is.
     void setShown(const ShownRun &shown);
     // The window's run shown changed (Form1::shownRunChanged): the view shows it while it is
-    // open, and takes it when it opens again.
+    // open; a closed view is given the run shown when it opens again.
     void follow(const ShownRun &shown);
     const ShownRun &shown() const { return shown_; }
     // What it draws of the run shown.
