@@ -28,7 +28,7 @@ Family familyOf(const char *system)
 {
     const FamilyReading reading = readFamily(textsOf(system));
     if (!reading.family)
-        qFatal("not a family: %s", reading.message.c_str());
+        qFatal("not a family: %s", reading.refusal.message.c_str());
     return *reading.family;
 }
 
@@ -302,7 +302,8 @@ void TestDiscussion::refusedBox()
 {
     const FamilyReading reading = readFamily(textsOf("1 m³ 1 1"));
     QVERIFY(!reading.family);
-    QCOMPARE(text(reading.message),
+    QCOMPARE(reading.refusal.box, 1);
+    QCOMPARE(text(reading.refusal.message),
              QString::fromUtf8("P1, coefficient de y : «\u00a0m³\u00a0» — degré 3 : une case "
                                "n'admet m qu'au degré 2 au plus"));
     QCOMPARE(text(boxName(11)), QString::fromUtf8("P3, terme constant"));

@@ -503,7 +503,7 @@ void TestExercise::galleryFamilies()
     const ExerciseReading reading = readExercise(example->text);
     QVERIFY(reading.exercise);
     const FamilyReading family = readFamily(reading.exercise->boxes);
-    QVERIFY2(family.family, family.message.c_str());
+    QVERIFY2(family.family, family.refusal.message.c_str());
     const Discussion d = discuss(*family.family);
     QCOMPARE(u8(factorizationText(d.factored)), determinant);
     QStringList actual;

@@ -42,6 +42,7 @@ private slots:
     void sliderRunsAtItsValue();
     void boxWithMRefused();
     void discussionSetsSliderAndPrints();
+    void viewsHearTheRunShown();
 };
 
 // The letters of a polynomial in m pass silently; every other letter still raises the
@@ -164,7 +165,7 @@ void TestParameter::discussionSetsSliderAndPrints()
     w.type(kClassic);
     w.click("Command2");
     QTest::keyClick(&w.form, Qt::Key_F9);
-    DiscussionWindow *window = w.form.discussionWindow();
+    DiscussionWindow *window = w.form.parameter()->discussionWindow();
     QVERIFY(window && window->isVisible());
 
     // Choose the line "Pour m = −2 : …" with the keyboard.
@@ -205,6 +206,46 @@ void TestParameter::discussionSetsSliderAndPrints()
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+}
+
+// A view of the run listens to the window alone: every RUN, step of m or of the scale, and RESET
+// tells it the run now shown. A box edited between two steps of m is read again, so the next
+// step runs the new family.
+void TestParameter::viewsHearTheRunShown()
+{
+    Window w;
+    std::vector<ShownRun> heard;
+    QObject::connect(&w.form, &Form1::shownRunChanged, &w.form,
+                     [&heard](const ShownRun &shown) { heard.push_back(shown); });
+    w.run(kClassic);
+    QCOMPARE(heard.size(), std::size_t(1));
+    QVERIFY(heard.back().run);
+    QCOMPARE(heard.back().m->value, mpq_class(0));
+
+    auto *slider = w.get<QSlider>(QStringLiteral("SliderM"));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(heard.size(), std::size_t(2));
+    QCOMPARE(heard.back().m->value, mpq_class(1, 10));
+    QCOMPARE(heard.back().run->texts[1], std::string("0.1"));
+    QCOMPARE(heard.back().run->texts[11], std::string("0.01")); // m²
+
+    w.box(11)->setText(QStringLiteral("m")); // x + y + m z = m: the same special values
+    QCOMPARE(heard.size(), std::size_t(2));  // an edit runs nothing
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(heard.size(), std::size_t(3));
+    QCOMPARE(heard.back().m->value, mpq_class(1, 5));
+    QCOMPARE(heard.back().run->texts[11], std::string("0.2"));
+
+    QTest::keyClick(w.bar(), Qt::Key_Right);
+    QCOMPARE(heard.size(), std::size_t(4));
+    QCOMPARE(heard.back().scale, 22);
+    QCOMPARE(heard.back().run->texts[11], std::string("0.2"));
+
+    w.click("Command1");
+    QCOMPARE(heard.size(), std::size_t(5));
+    QVERIFY(!heard.back().run);
+    QCOMPARE(heard.back().scale, 22);
 }
 
 QTEST_MAIN(TestParameter)

@@ -275,7 +275,7 @@ FamilyReading readFamily(const FamilyTexts &texts)
         if (holdsParameter(text)) {
             const PolynomialReading p = readPolynomial(text);
             if (!p.value) {
-                reading.message = quoted + p.reason;
+                reading.refusal = {i, quoted + p.reason};
                 return reading;
             }
             family.parametric[static_cast<std::size_t>(i)] = true;

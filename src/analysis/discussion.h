@@ -24,6 +24,7 @@
 // Nothing here uses widgets: texts are UTF-8, in French.
 
 #include "analysis/analysis.h"
+#include "numbers/boxes.h"
 #include "numbers/polynomial.h"
 #include "numbers/roots.h"
 
@@ -53,11 +54,12 @@ struct Family {
     std::string uncomputable;
 };
 
-// The family, or the message that refuses a box with m: "P1, coefficient de y : « m³ » —
-// degré 3 : une case n'admet m qu'au degré 2 au plus".
+// The family, or the refusal of the first box with m that is no polynomial of degree 2 at
+// most, naming it as a box that cannot be run is named: box 1, "P1, coefficient de y : « m³ »
+// — degré 3 : une case n'admet m qu'au degré 2 au plus".
 struct FamilyReading {
     std::optional<Family> family;
-    std::string message;
+    BoxRefusal refusal; // when there is no family
 };
 FamilyReading readFamily(const FamilyTexts &texts);
 

@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/picture.h"
+#include "app/value_slider.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -159,19 +160,6 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 }
 
 } // namespace
-
-void ValueSlider::setValues(std::vector<double> values, double step)
-{
-    values_ = std::move(values);
-    step_ = step;
-}
-
-double ValueSlider::valueAt(int position) const
-{
-    return position >= 0 && static_cast<std::size_t>(position) < values_.size()
-               ? values_[static_cast<std::size_t>(position)]
-               : 0.0;
-}
 
 void installAccessibility()
 {

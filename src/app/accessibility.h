@@ -1,40 +1,20 @@
 #pragma once
 // What a screen reader is told beyond the accessible names: the picture is exposed as a
 // graphic, and a label that announces a result has a notification of its own that is shown
-// again after each run, so that the screen reader speaks it without the focus moving.
+// again after each run, so that the screen reader speaks it without the focus moving. A
+// ValueSlider (app/value_slider.h) is read as the value at its position: m itself, not the
+// index of its stop.
 //
 // The factory is installed by the windows' constructors, once the QApplication exists and
 // before any of their controls has an accessible interface.
 
-#include <QSlider>
-
 #include <functional>
-#include <vector>
 
 class QLabel;
 class QWidget;
 
 namespace talvenor
 {
-
-// A slider whose positions stand for values other than their indices (the stops of m): a
-// screen reader reads the value at the slider's position, written to the step given ("0.1",
-// not the index "51"), and may set it, to the nearest position.
-class ValueSlider : public QSlider
-{
-    Q_OBJECT
-
-public:
-    explicit ValueSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
-    // The value at each position, and the step a screen reader writes them to.
-    void setValues(std::vector<double> values, double step);
-    double valueAt(int position) const;
-    double step() const { return step_; }
-
-private:
-    std::vector<double> values_;
-    double step_ = 1;
-};
 
 // Installs the program's accessibility factory; a second call does nothing.
 void installAccessibility();

@@ -3,7 +3,6 @@
 #include "analysis/case_line.h"
 #include "analysis/description.h"
 #include "app/accessibility.h"
-#include "app/discussion_window.h"
 #include "app/exercises.h"
 #include "app/figure_dialogs.h"
 #include "app/form2.h"
@@ -11,11 +10,10 @@
 #include "app/projector.h"
 #include "app/space_view.h"
 #include "app/twips.h"
+#include "app/value_slider.h"
 #include "drawing/oblique.h"
 #include "drawing/run.h"
-#include "exercise/exercise.h"
 #include "numbers/boxes.h"
-#include "numbers/polynomial.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +27,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -251,11 +248,6 @@ void Form1::build()
     // The slider of m stands in the free room between the results and GAUSS >>; it shows only
     // while a box holds m.
     parameter_ = new Parameter(page_, 120, 6840);
-    auto *discussion = new QAction(QStringLiteral("Discussion suivant m"), this);
-    discussion->setShortcut(Qt::Key_F9);
-    discussion->setShortcutContext(Qt::WindowShortcut);
-    addAction(discussion);
-    connect(discussion, &QAction::triggered, this, &Form1::showDiscussion);
 
     // The verdict is spoken when a run shows it (describe() names the result labels).
     makeNotification(Label9);
@@ -313,9 +305,9 @@ void Form1::build()
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(HScroll1, &ScaleBar::changed, this, &Form1::HScroll1_Change);
     connect(parameter_, &Parameter::changed, this, &Form1::SliderM_Change);
-    connect(parameter_, &Parameter::discussionAsked, this, &Form1::showDiscussion);
+    // The slider shows while a box holds m, and follows the family in the boxes.
     for (QLineEdit *box : Text1)
-        connect(box, &QLineEdit::textChanged, this, &Form1::familyChanged);
+        connect(box, &QLineEdit::textChanged, this, [this] { parameter_->setBoxes(boxTexts()); });
 
     Text1[0]->setFocus();
 }
@@ -474,82 +466,14 @@ void Form1::SliderM_Change()
     calcul(parameter_->slider()); // the keys stay on the slider
 }
 
-std::optional<BoxTexts> Form1::runTexts(std::string *refusal, int *box) const
-{
-    const BoxTexts texts = boxTexts();
-    if (!anyBoxHoldsM(texts))
-        return texts;
-    const FamilyReading family = readFamily(texts);
-    if (!family.family) {
-        if (refusal)
-            *refusal = family.message;
-        if (box)
-            for (int i = 0; i < 12; ++i)
-                if (holdsParameter(texts[i]) && !readPolynomial(texts[i]).value) {
-                    *box = i;
-                    break;
-                }
-        return std::nullopt;
-    }
-    return boxesAt(*family.family, parameter_->value().value);
-}
-
 std::optional<BoxTexts> Form1::readableTexts(BoxRefusal *refusal) const
 {
-    if (std::optional<BoxRefusal> zero = boxRefusal(boxTexts())) {
+    const BoxTexts texts = boxTexts();
+    if (std::optional<BoxRefusal> zero = boxRefusal(texts)) {
         *refusal = *zero;
         return std::nullopt;
     }
-    return runTexts(&refusal->message, &refusal->box);
-}
-
-void Form1::familyChanged()
-{
-    const BoxTexts texts = boxTexts();
-    const bool holds = anyBoxHoldsM(texts);
-    parameter_->setVisible(holds);
-    if (!holds)
-        return;
-    // While a box is being typed ("m^"), the slider keeps the special values it had.
-    const FamilyReading family = readFamily(texts);
-    if (!family.family)
-        return;
-    discussion_ = discuss(*family.family);
-    parameter_->setSpecials(specialStops(discussion_));
-    if (discussionWindow_ && discussionWindow_->isVisible())
-        showDiscussion();
-}
-
-void Form1::showDiscussion()
-{
-    if (!parameter_->isVisible())
-        return;
-    if (!discussionWindow_) {
-        discussionWindow_ = new DiscussionWindow(this);
-        connect(discussionWindow_, &DiscussionWindow::chosen, this, [this](int line) {
-            const auto &lines = discussionWindow_->discussion().lines;
-            if (line >= 0 && static_cast<std::size_t>(line) < lines.size() &&
-                lines[static_cast<std::size_t>(line)].m)
-                parameter_->setValue(*lines[static_cast<std::size_t>(line)].m);
-        });
-        // At the right of the screen, where it leaves the boxes, the verdict and the slider
-        // in sight.
-        const QRect area = screen()->availableGeometry();
-        // On a small screen, or at 200 %, it shrinks to stay whole on the screen; its list
-        // scrolls.
-        discussionWindow_->resize(discussionWindow_->size().boundedTo(area.size() - QSize(40, 80)));
-        discussionWindow_->move(
-            std::max(area.left(), area.right() - discussionWindow_->width() - 40), area.top() + 40);
-    }
-    QStringList equations;
-    for (const std::string &equation : rowEquations(boxTexts()))
-        equations << fromUtf8(equation);
-    discussionWindow_->setDiscussion(discussion_, equations);
-    if (!discussionWindow_->isVisible()) {
-        discussionWindow_->show();
-        discussionWindow_->raise();
-        discussionWindow_->activateWindow();
-    }
+    return parameter_->runTexts(texts, refusal);
 }
 
 Surface &Form1::drawing()
@@ -679,7 +603,7 @@ void Form1::repere()
     showResults(shown_.scale, {}, false);
     showCase();
     describe();
-    project();
+    emit shownRunChanged(shown_);
     Text1[0]->setFocus();
 }
 
@@ -719,7 +643,7 @@ void Form1::calcul(QWidget *focus, bool rescaled)
     shown_ = std::move(next);
     showCase();
     describe();
-    project();
+    emit shownRunChanged(shown_);
     if (!focus)
         focus = shown_.run->analysis.kind == Case::LineAndPlane ? static_cast<QWidget *>(Text1[0])
                                                                 : Command1;
@@ -805,60 +729,45 @@ Figure Form1::figure()
     return {Picture1->image(), log_, figureLabels(), windowTitle(), figureDescription()};
 }
 
-// ---- The projector view ----
+// ---- The views of the run ----
 
-ProjectorContent Form1::projectorContent()
+Figure Form1::viewedFigure()
 {
-    ProjectorContent content;
-    content.figure = figure();
-    content.scale = shown_.scale;
+    Figure shown = figure();
     if (log_.ops().empty()) {
         // Nothing drawn yet: the axes at the bar's scale, with their letters, as RESET draws
         // them.
         DrawingLog axes;
-        content.scale = drawAxesAtBarScale(axes);
-        content.figure.log = axes;
-        content.figure.labels = figureLabels(true);
+        drawAxesAtBarScale(axes);
+        shown.log = axes;
+        shown.labels = figureLabels(true);
     }
-    if (shown_.run) {
-        for (const std::string &equation : rowEquations(shown_.run->texts))
-            content.equations << fromUtf8(equation);
-        const ProjectorTexts texts = projectorTexts(shown_.run->typed, shown_.run->analysis);
-        content.verdict = fromUtf8(texts.verdict);
-        content.spoken = fromUtf8(texts.spoken);
-        content.caseLine = fromUtf8(texts.caseLine);
-        content.point = fromUtf8(texts.point);
-        content.direction = fromUtf8(texts.direction);
-    }
-    return content;
+    return shown;
+}
+
+ShownRun Form1::viewedRun() const
+{
+    // Nothing drawn yet: the axes at the bar's scale, as RESET draws them.
+    return shown_.scale > 0 ? shown_ : ShownRun{HScroll1->value(), std::nullopt, std::nullopt};
 }
 
 void Form1::showProjector()
 {
     if (!projector_) {
-        projector_ = new Projector(this);
+        projector_ = new Projector(this, [this] { return viewedFigure(); });
         projector_->setScaleBar(HScroll1);
+        connect(this, &Form1::shownRunChanged, projector_, &Projector::follow);
     }
-    projector_->open(projectorContent());
+    projector_->open(viewedRun());
 }
-
-void Form1::project()
-{
-    if (projector_ && projector_->isVisible())
-        projector_->setContent(projectorContent());
-    if (space_ && space_->isVisible())
-        space_->setShown(shown_);
-}
-
-// ---- The space view ----
 
 void Form1::showSpace()
 {
-    if (!space_)
+    if (!space_) {
         space_ = new SpaceView(this);
-    // Nothing drawn yet: the axes at the bar's scale, as RESET draws them.
-    space_->open(shown_.scale > 0 ? shown_
-                                  : ShownRun{HScroll1->value(), std::nullopt, std::nullopt});
+        connect(this, &Form1::shownRunChanged, space_, &SpaceView::follow);
+    }
+    space_->open(viewedRun());
 }
 
 void Form1::copyFigure()

@@ -6,7 +6,6 @@
 // Positions and sizes are written in twips, as laid out, and turned into pixels by px().
 
 #include "analysis/description.h"
-#include "analysis/discussion.h"
 #include "analysis/shown_run.h"
 #include "app/message_boxes.h"
 #include "app/picture.h"
@@ -32,12 +31,10 @@ namespace talvenor
 {
 
 struct BoxRefusal;
-class DiscussionWindow;
 class Exercises;
 class Form2;
 class Parameter;
 class Projector;
-struct ProjectorContent;
 class SpaceView;
 
 // Where the load step puts the window and the scale row, all in twips.
@@ -76,9 +73,6 @@ public:
     void HScroll1_Change();
     // A move of the slider of m: the boxes run at the new value; the focus stays on it.
     void SliderM_Change();
-    // "Discussion suivant m" (F9): the discussion of the family in the boxes, in its own
-    // window; nothing when no box holds m.
-    void showDiscussion();
 
     // Clears the picture, draws the axes at the bar's scale, resets the result labels.
     void repere();
@@ -121,9 +115,8 @@ public:
     void showProjector();
     Projector *projector() const { return projector_; }
 
-    // The slider of m (shown while a box holds m) and the discussion's window, once opened.
+    // The family in m: the slider of m, shown while a box holds m, and the discussion.
     Parameter *parameter() const { return parameter_; }
-    DiscussionWindow *discussionWindow() const { return discussionWindow_; }
     // The shown run: its texts, its value of m.
     const ShownRun &shownRun() const { return shown_; }
 
@@ -132,6 +125,11 @@ public:
     // (app/space_view.h).
     void showSpace();
     SpaceView *spaceView() const { return space_; }
+
+signals:
+    // The run shown changed: a RUN, a step of the scale or of m, a RESET. The views of the run
+    // (the projector, the space view) follow it while they are open.
+    void shownRunChanged(const ShownRun &shown);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -147,15 +145,10 @@ private:
     void clearResults();
     // The texts of the twelve boxes as typed.
     BoxTexts boxTexts() const;
-    // The texts a run reads: the boxes as typed, or at the slider's value of m when boxes
-    // hold it; nothing when a box with m is refused (the message then names it).
-    std::optional<BoxTexts> runTexts(std::string *refusal = nullptr, int *box = nullptr) const;
-    // The texts a run reads, or, when a box cannot be read (a fraction over zero, a box with m
-    // refused), nothing and the message that names the box.
+    // The texts a run reads: the boxes as typed, or at the slider's value of m when boxes hold
+    // it; or, when a box cannot be read (a fraction over zero, a box with m refused), nothing
+    // and the message that names the box.
     std::optional<BoxTexts> readableTexts(BoxRefusal *refusal) const;
-    // A box was edited: the slider shows while a box holds m, and the special values it stops
-    // at, and the discussion when open, follow the family.
-    void familyChanged();
     // The result labels: the scale, the verdict, the piercing point and the direction, with
     // the titles of the last two shown when there is a point, and the axis letters.
     void showResults(int scale, const ResultTexts &texts, bool point);
@@ -188,10 +181,10 @@ private:
     std::vector<FigureLabel> figureLabels(bool hidden = false) const;
     void saveFigureAs();
     void printWithDialog();
-    // What the projector view shows of the last run or reset; showing it there and in the
-    // space view when they are open.
-    ProjectorContent projectorContent();
-    void project();
+    // What the views show of the run shown: the figure and the run, or before anything is
+    // drawn the axes at the bar's scale, with their letters, as RESET draws them.
+    Figure viewedFigure();
+    ShownRun viewedRun() const;
 
     std::array<QLineEdit *, 12> Text1{};
     std::array<QLabel *, 9> Label19{};
@@ -235,9 +228,7 @@ private:
     QString saveDirectory_;
     Projector *projector_ = nullptr; // made when first opened
     Parameter *parameter_ = nullptr;
-    Discussion discussion_;                        // of the family in the boxes, as last read
-    DiscussionWindow *discussionWindow_ = nullptr; // made when first opened
-    SpaceView *space_ = nullptr;                   // made when first opened
+    SpaceView *space_ = nullptr; // made when first opened
 };
 
 } // namespace talvenor

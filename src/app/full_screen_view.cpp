@@ -5,8 +5,18 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace talvenor
 {
+
+int projectorWidthFactor(int side, int picture)
+{
+    if (side <= 0 || picture <= 0)
+        return 2;
+    return std::max(2, static_cast<int>(std::lround(2.0 * side / picture)));
+}
 
 FullScreenView::FullScreenView(QWidget *window) : QWidget(window, Qt::Window)
 {

@@ -9,6 +9,11 @@
 namespace talvenor
 {
 
+// The width factor of a figure `side` pixels across, full screen, that the window shows
+// `picture` pixels across: twice the growth of the figure, rounded, and never less than 2. A
+// whole number, so that the thickened lines and dots stay sharp.
+int projectorWidthFactor(int side, int picture);
+
 class FullScreenView : public QWidget
 {
     Q_OBJECT

@@ -1,13 +1,17 @@
 #include "app/parameter.h"
 
-#include "app/accessibility.h"
+#include "app/discussion_window.h"
 #include "app/twips.h"
+#include "app/value_slider.h"
 #include "app/window.h"
+#include "exercise/exercise.h"
 #include "numbers/polynomial.h"
 
+#include <QAction>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 
 #include <algorithm>
@@ -109,7 +113,7 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
         return box;
     };
     low_ = bound("MinM", left, top + 390, kLow, "Plus petite valeur de m");
-    // A screen reader reads m itself at each position (app/accessibility.h).
+    // A screen reader reads m itself at each position (app/value_slider.h).
     slider_ = new ValueSlider(page);
     slider_->setObjectName(QStringLiteral("SliderM"));
     slider_->setFocusPolicy(Qt::StrongFocus);
@@ -127,7 +131,13 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
     });
     connect(low_, &QDoubleSpinBox::valueChanged, this, &Parameter::boundsChanged);
     connect(high_, &QDoubleSpinBox::valueChanged, this, &Parameter::boundsChanged);
-    connect(button_, &QPushButton::clicked, this, &Parameter::discussionAsked);
+    connect(button_, &QPushButton::clicked, this, &Parameter::showDiscussion);
+    // F9 opens the discussion from anywhere in the window.
+    auto *discussion = new QAction(QStringLiteral("Discussion suivant m"), page);
+    discussion->setShortcut(Qt::Key_F9);
+    discussion->setShortcutContext(Qt::WindowShortcut);
+    page->addAction(discussion);
+    connect(discussion, &QAction::triggered, this, &Parameter::showDiscussion);
 
     rebuild(0);
     setVisible(false);
@@ -153,6 +163,72 @@ bool Parameter::isVisible() const
 ParameterValue Parameter::value() const
 {
     return stops_[static_cast<std::size_t>(slider_->value())];
+}
+
+const FamilyReading &Parameter::family(const BoxTexts &typed)
+{
+    if (!reading_ || reading_->typed != typed)
+        reading_ = Reading{typed, readFamily(typed)};
+    return reading_->family;
+}
+
+void Parameter::setBoxes(const BoxTexts &typed)
+{
+    const bool holds = anyBoxHoldsM(typed);
+    setVisible(holds);
+    if (!holds)
+        return;
+    const FamilyReading &reading = family(typed);
+    if (!reading.family)
+        return;
+    discussion_ = discuss(*reading.family);
+    setSpecials(specialStops(discussion_));
+    if (window_ && window_->isVisible())
+        showDiscussion();
+}
+
+std::optional<BoxTexts> Parameter::runTexts(const BoxTexts &typed, BoxRefusal *refusal)
+{
+    if (!anyBoxHoldsM(typed))
+        return typed;
+    const FamilyReading &reading = family(typed);
+    if (!reading.family) {
+        *refusal = reading.refusal;
+        return std::nullopt;
+    }
+    return boxesAt(*reading.family, value().value);
+}
+
+void Parameter::showDiscussion()
+{
+    if (!isVisible())
+        return;
+    if (!window_) {
+        QWidget *window = label_->window();
+        window_ = new DiscussionWindow(window);
+        connect(window_, &DiscussionWindow::chosen, this, [this](int line) {
+            const auto &lines = window_->discussion().lines;
+            if (line >= 0 && static_cast<std::size_t>(line) < lines.size() &&
+                lines[static_cast<std::size_t>(line)].m)
+                setValue(*lines[static_cast<std::size_t>(line)].m);
+        });
+        // At the right of the screen, where it leaves the boxes, the verdict and the slider
+        // in sight.
+        const QRect area = window->screen()->availableGeometry();
+        // On a small screen, or at 200 %, it shrinks to stay whole on the screen; its list
+        // scrolls.
+        window_->resize(window_->size().boundedTo(area.size() - QSize(40, 80)));
+        window_->move(std::max(area.left(), area.right() - window_->width() - 40), area.top() + 40);
+    }
+    QStringList equations;
+    for (const std::string &equation : rowEquations(reading_->typed))
+        equations << fromUtf8(equation);
+    window_->setDiscussion(discussion_, equations);
+    if (!window_->isVisible()) {
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+    }
 }
 
 void Parameter::setSpecials(std::vector<ParameterValue> specials)

@@ -3,6 +3,7 @@
 #include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/window.h"
+#include "exercise/exercise.h"
 
 #include <QAbstractSlider>
 #include <QCoreApplication>
@@ -11,17 +12,10 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace talvenor
 {
-
-int projectorWidthFactor(int side, int picture)
-{
-    if (side <= 0 || picture <= 0)
-        return 2;
-    return std::max(2, static_cast<int>(std::lround(2.0 * side / picture)));
-}
 
 namespace
 {
@@ -55,6 +49,24 @@ std::vector<FigureLabel> largeLetters(const std::vector<FigureLabel> &labels, do
 }
 
 } // namespace
+
+ProjectorContent projectorContent(Figure figure, const ShownRun &shown)
+{
+    ProjectorContent content;
+    content.figure = std::move(figure);
+    content.scale = shown.scale;
+    if (shown.run) {
+        for (const std::string &equation : rowEquations(shown.run->texts))
+            content.equations << fromUtf8(equation);
+        const ProjectorTexts texts = projectorTexts(shown.run->typed, shown.run->analysis);
+        content.verdict = fromUtf8(texts.verdict);
+        content.spoken = fromUtf8(texts.spoken);
+        content.caseLine = fromUtf8(texts.caseLine);
+        content.point = fromUtf8(texts.point);
+        content.direction = fromUtf8(texts.direction);
+    }
+    return content;
+}
 
 // The figure of the view: the log replayed into an image of the widget's size when the figure
 // or the size changes, and that image copied to the screen. A graphic for a screen reader,
@@ -128,7 +140,8 @@ private:
     bool drawn_ = false;
 };
 
-Projector::Projector(QWidget *window) : FullScreenView(window)
+Projector::Projector(QWidget *window, std::function<Figure()> figure)
+    : FullScreenView(window), windowFigure_(std::move(figure))
 {
     setObjectName(QStringLiteral("Projector"));
     setWindowTitle(QString::fromUtf8("TALVENOR — Vue projecteur"));
@@ -151,11 +164,17 @@ Projector::Projector(QWidget *window) : FullScreenView(window)
     makeNotification(scale_);
 }
 
-void Projector::open(const ProjectorContent &content)
+void Projector::open(const ShownRun &shown)
 {
     takeScreen();
-    setContent(content);
+    setContent(projectorContent(windowFigure_(), shown));
     showTo(figure_);
+}
+
+void Projector::follow(const ShownRun &shown)
+{
+    if (isVisible())
+        setContent(projectorContent(windowFigure_(), shown));
 }
 
 void Projector::setContent(const ProjectorContent &content)

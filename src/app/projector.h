@@ -13,13 +13,19 @@
 // as if it had the focus: the window re-runs at the new scale and shows the view the new
 // figure, whose verdict the window announces to a screen reader. The view opens with the
 // focus on its figure, a graphic that a screen reader reads with the run's description.
+//
+// While it is open, the view follows the window's run shown (Form1::shownRunChanged): every
+// RUN, step of the scale or of m, and RESET shows there at once.
 
+#include "analysis/shown_run.h"
 #include "app/full_screen_view.h"
 #include "drawing/export.h"
 
 #include <QAbstractSlider>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 
@@ -39,10 +45,8 @@ struct ProjectorContent {
     int scale = 0;
 };
 
-// The width factor of a figure `side` pixels across that the window shows `picture` pixels
-// across: twice the growth of the figure, rounded, and never less than 2. A whole number, so
-// that the thickened lines and dots stay sharp.
-int projectorWidthFactor(int side, int picture);
+// What the view shows of a run: its figure, and the run's texts and scale.
+ProjectorContent projectorContent(Figure figure, const ShownRun &shown);
 
 class ProjectedFigure;
 
@@ -51,14 +55,17 @@ class Projector : public FullScreenView
     Q_OBJECT
 
 public:
-    // A window of its own that belongs to `window`, hidden until opened.
-    explicit Projector(QWidget *window);
+    // A window of its own that belongs to `window`, hidden until opened; `figure` gives the
+    // figure of the window's run as the window shows it.
+    Projector(QWidget *window, std::function<Figure()> figure);
 
     // Where the scale keys go.
     void setScaleBar(QAbstractSlider *bar) { bar_ = bar; }
-    // Shows the content full screen on the window's screen, remembering where the window's
-    // focus was.
-    void open(const ProjectorContent &content);
+    // Shows the run full screen on the window's screen, remembering where the window's focus
+    // was.
+    void open(const ShownRun &shown);
+    // The window's run shown changed: the view shows it while it is open.
+    void follow(const ShownRun &shown);
     // Shows another content: a new scale, a new run.
     void setContent(const ProjectorContent &content);
     const ProjectorContent &content() const { return content_; }
@@ -76,6 +83,7 @@ private:
     // Places the texts at the bottom and the figure above them.
     void layOut();
 
+    std::function<Figure()> windowFigure_;
     ProjectorContent content_;
     ProjectedFigure *figure_ = nullptr;
     QLabel *verdict_ = nullptr, *equations_ = nullptr, *point_ = nullptr, *scale_ = nullptr;

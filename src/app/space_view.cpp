@@ -2,11 +2,10 @@
 
 #include "app/accessibility.h"
 #include "app/figure_dialogs.h"
+#include "app/full_screen_view.h"
 #include "app/message_boxes.h"
-#include "app/projector.h"
 #include "app/twips.h"
 
-#include <QAbstractSlider> // for projector.h
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -255,6 +254,12 @@ void SpaceView::setShown(const ShownRun &shown)
     scene_ = spaceSceneOf(shown_);
     showScene();
     figure_->update();
+}
+
+void SpaceView::follow(const ShownRun &shown)
+{
+    if (isVisible())
+        setShown(shown);
 }
 
 void SpaceView::showScene()

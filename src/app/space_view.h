@@ -54,6 +54,9 @@ public:
     void open(const ShownRun &shown);
     // Shows another run or scale, from where the eye is.
     void setShown(const ShownRun &shown);
+    // The window's run shown changed (Form1::shownRunChanged): the view shows it while it is
+    // open; a closed view is given the run shown when it opens again.
+    void follow(const ShownRun &shown);
     const ShownRun &shown() const { return shown_; }
     // What it draws of the run shown.
     const SpaceScene &scene() const { return scene_; }
