@@ -582,7 +582,7 @@ void TestNumbers::boxNotes()
     QCOMPARE(QString::fromStdString(readingNote(typed)), note);
     QCOMPARE(readWhole(typed), note.isEmpty());
 
-    std::array<std::string, 12> boxes;
+    BoxTexts boxes;
     boxes[static_cast<std::size_t>(box)] = typed;
     const std::vector<std::string> warnings = boxWarnings(boxes);
     if (note.isEmpty()) {
