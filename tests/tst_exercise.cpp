@@ -110,6 +110,11 @@ void TestExercise::read_data()
         << QString::fromUtf8("# Titre\rsuite\nx = 1\n# note \f \ny = 2\n")
         << "1 0 0 1 / 0 1 0 2 / _ _ _ _"
         << "Titre suite" << QStringList{"note"};
+    // A coefficient is read as the lexer's file syntax says (numbers/lexer.h).
+    QTest::newRow("blanks around slashes, exponents as typed")
+        << QString::fromUtf8("1.5 / 2 x + y / 3 = 1 / 4\nz = 1E+3\nx = 2e−3\n")
+        << "1.5/2 1/3 0 1/4 / 0 0 1 1E+3 / 1 0 0 2e-3"
+        << "" << QStringList{};
     QTest::newRow("comment after an equation") << "x + y = 1  # une droite\nz = 2#horizontal\n"
                                                << "1 1 0 1 / 0 0 1 2 / _ _ _ _"
                                                << "" << QStringList{};
@@ -195,6 +200,14 @@ void TestExercise::refused_data()
     QTest::newRow("empty") << QByteArray() << 0 << QString::fromUtf8("aucune équation");
     QTest::newRow("a comma alone") << QByteArray("x + , y = 1\ny = 0\n") << 1
                                    << notEquation("x + , y = 1", "« , » est inattendu ici");
+    QTest::newRow("a blank inside a number")
+        << QByteArray("1 000x = 1\ny = 0\n") << 1
+        << notEquation("1 000x = 1", "« 0 » est inattendu ici");
+    QTest::newRow("a signed divisor") << QByteArray("x = 3/-4\ny = 0\n") << 1
+                                      << notEquation("x = 3/-4", "« / » est inattendu ici");
+    QTest::newRow("a blank inside an exponent")
+        << QByteArray("x = 1e 3\ny = 0\n") << 1
+        << notEquation("x = 1e 3", "« e » n'est pas une inconnue : les inconnues sont x, y et z");
     QTest::newRow("m cubed") << QByteArray("x + m^3 y = 1\ny = 0\n") << 1
                              << notEquation("x + m^3 y = 1",
                                             "« m^3 » : degré 3 : une case n'admet m "
