@@ -5,6 +5,7 @@
 #include "numbers/lire.h"
 #include "numbers/polynomial.h"
 #include "numbers/rational.h"
+#include "numbers/read_polynomial.h"
 #include "numbers/roots.h"
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "numbers/boxes.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
+#include "numbers/read_polynomial.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "drawing/run.h"
 #include "exercise/exercise.h"
 #include "numbers/boxes.h"
-#include "numbers/polynomial.h"
+#include "numbers/read_polynomial.h"
 
 #include <QAction>
 #include <QApplication>

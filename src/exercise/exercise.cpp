@@ -1,8 +1,9 @@
 #include "exercise/exercise.h"
 
 #include "numbers/boxes.h"
+#include "numbers/lexer.h"
 #include "numbers/lire.h"
-#include "numbers/polynomial.h"
+#include "numbers/read_polynomial.h"
 
 #include <algorithm>
 #include <cctype>
@@ -123,67 +124,25 @@ std::string quoted(std::string_view line)
 
 // ---- Numbers as written ----
 
-// An unsigned number at `pos`: digits with at most one decimal separator (a point, or also
-// a comma when `comma`), at least one digit, then an optional exponent (e or E, an optional
-// sign, digits). Returns its text with the comma written as a point, and moves `pos` past
-// it; returns nothing, `pos` unmoved, when no digit stands there.
-std::optional<std::string> unsignedNumber(std::string_view s, std::size_t &pos, bool comma)
+// A number of a file at `pos`, read by the lexer in the file's syntax (kFileNumber): `read`
+// says which (a coefficient with its divisor, "2", "1/3", "1.5 / 2", "2,5"; or a divisor
+// alone). Moves `pos` past it; returns nothing, `pos` unmoved, when no digit stands there.
+// Its written() is the text its box holds ("2.5" for "2,5").
+std::optional<LexedNumber>
+fileNumber(std::string_view s, std::size_t &pos,
+           std::optional<LexedNumber> (NumberLexer::*read)() = &NumberLexer::unsignedNumber)
 {
-    std::size_t i = pos;
-    std::string text;
-    bool digit = false, separator = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            digit = true;
-            text.push_back(c);
-        } else if (!separator && (c == '.' || (comma && c == ','))) {
-            separator = true;
-            text.push_back('.');
-        } else {
-            break;
-        }
-    }
-    if (!digit)
-        return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (j < s.size() && isDigit(s[j])) {
-            while (j < s.size() && isDigit(s[j]))
-                ++j;
-            text.append(s.substr(i, j - i));
-            i = j;
-        }
-    }
-    pos = i;
-    return text;
+    NumberLexer lexer(s, kFileNumber, pos);
+    std::optional<LexedNumber> number = (lexer.*read)();
+    if (number)
+        pos = lexer.position();
+    return number;
 }
 
 void skipBlanks(std::string_view s, std::size_t &pos)
 {
     while (pos < s.size() && isBlank(s[pos]))
         ++pos;
-}
-
-// An unsigned number with an optional divisor: "2", "1/3", "1.5 / 2".
-std::optional<std::string> coefficient(std::string_view s, std::size_t &pos)
-{
-    std::optional<std::string> text = unsignedNumber(s, pos, true);
-    if (!text)
-        return std::nullopt;
-    std::size_t ahead = pos;
-    skipBlanks(s, ahead);
-    if (ahead < s.size() && s[ahead] == '/') {
-        ++ahead;
-        skipBlanks(s, ahead);
-        if (std::optional<std::string> divisor = unsignedNumber(s, ahead, true)) {
-            *text += "/" + *divisor;
-            pos = ahead;
-        }
-    }
-    return text;
 }
 
 // Why a box text written in a file cannot be read as a number the program can compute, or
@@ -293,13 +252,13 @@ bool parameterCoefficient(std::string text, bool negative, bool right, std::stri
         return true;
     }
     std::size_t pos = 0;
-    const std::optional<std::string> number = coefficient(text, pos);
+    const std::optional<LexedNumber> number = fileNumber(text, pos);
     skipBlanks(text, pos);
     if (!number || pos < text.size()) {
         fault = number ? unexpected(text, pos) : guillemets(text) + " n'est pas un coefficient";
         return false;
     }
-    box = (negative ? "-" : "") + *number;
+    box = (negative ? "-" : "") + number->written();
     return true;
 }
 
@@ -404,7 +363,7 @@ EquationReading readEquation(std::string_view s)
                 out.fault = unexpected(left, pos);
             return out;
         }
-        std::optional<std::string> number = coefficient(left, pos);
+        const std::optional<LexedNumber> number = fileNumber(left, pos);
         skipBlanks(left, pos);
         if (number && pos < left.size() && left[pos] == '*') {
             ++pos;
@@ -423,7 +382,7 @@ EquationReading readEquation(std::string_view s)
             // A number alone: only "0", the left side of a row of zeros.
             constant = true;
             ++terms;
-            if (!scanNumber(*number).isZero()) {
+            if (!number->value.isZero()) {
                 out.fault = "le premier membre ne peut contenir que des termes en x, y et z";
                 return out;
             }
@@ -437,14 +396,15 @@ EquationReading readEquation(std::string_view s)
         }
         seen[unknown] = true;
         ++terms;
-        std::string text = number ? *number : std::string("1");
+        std::string text = number ? number->written() : std::string("1");
         // A divisor after the unknown: "x/2", "3z / 4".
         std::size_t ahead = pos;
         skipBlanks(left, ahead);
         if (ahead < left.size() && left[ahead] == '/') {
             ++ahead;
             skipBlanks(left, ahead);
-            std::optional<std::string> divisor = unsignedNumber(left, ahead, true);
+            const std::optional<LexedNumber> divisor =
+                fileNumber(left, ahead, &NumberLexer::magnitude);
             if (!divisor) {
                 out.fault = "il manque un nombre après la barre de fraction";
                 return out;
@@ -453,7 +413,7 @@ EquationReading readEquation(std::string_view s)
                 out.fault = "un coefficient n'a qu'une barre de fraction";
                 return out;
             }
-            text += "/" + *divisor;
+            text += "/" + divisor->written();
             pos = ahead;
         }
         out.row[unknown] = (negative ? "-" : "") + text;
@@ -477,7 +437,7 @@ EquationReading readEquation(std::string_view s)
         ++pos;
         skipBlanks(right, pos);
     }
-    const std::optional<std::string> number = coefficient(right, pos);
+    const std::optional<LexedNumber> number = fileNumber(right, pos);
     skipBlanks(right, pos);
     if (!number) {
         out.fault = pos < right.size() && unknownIndex(right[pos]) >= 0
@@ -490,7 +450,7 @@ EquationReading readEquation(std::string_view s)
                                                   : unexpected(right, pos);
         return out;
     }
-    out.row[3] = (negative ? "-" : "") + *number;
+    out.row[3] = (negative ? "-" : "") + number->written();
 
     for (std::string &box : out.row) {
         if (box.empty())
@@ -524,32 +484,19 @@ bool isExactlyOne(const Decimal &n)
 WrittenBox writtenBox(const std::string &box)
 {
     WrittenBox out;
-    const Decimal number = scanNumber(box);
-    out.zero = number.isZero();
-    out.one = isExactlyOne(number);
-    out.negative = number.negative;
-
-    // The text the reader reads, and only that (a no-break space ends the number, as it ends
-    // its reading): blanks left out, the typeset minus as -.
-    std::string compact;
-    for (char c : normalised(readPart(box)))
-        if (!isBlank(c) && c != '\r' && c != '\n')
-            compact.push_back(c);
-    std::size_t pos = 0;
-    if (pos < compact.size() && (compact[pos] == '+' || compact[pos] == '-'))
-        ++pos;
-    if (std::optional<std::string> dividend = unsignedNumber(compact, pos, false)) {
-        out.magnitude = *dividend;
-        if (pos < compact.size() && compact[pos] == '/') {
-            std::size_t ahead = pos + 1;
-            if (ahead < compact.size() && (compact[ahead] == '+' || compact[ahead] == '-'))
-                ++ahead;
-            if (std::optional<std::string> divisor = unsignedNumber(compact, ahead, false))
-                out.magnitude += "/" + *divisor;
-        }
-    }
-    if (out.magnitude.empty())
+    // The number the box reader reads, and only that (a no-break space ends the number, as it
+    // ends its reading).
+    NumberLexer lexer(box, kBoxNumber);
+    lexer.skipBlanks();
+    const std::optional<LexedNumber> number = lexer.number();
+    if (!number) {
         out.zero = true;
+        return out;
+    }
+    out.zero = number->value.isZero();
+    out.one = isExactlyOne(number->value);
+    out.negative = number->value.negative;
+    out.magnitude = number->written();
     return out;
 }
 
