@@ -6,6 +6,8 @@
 #include "analysis/analysis.h"
 #include "analysis/discussion.h"
 #include "echelon/elimination.h"
+#include "exercise/equation.h"
+#include "exercise/examples.h"
 #include "exercise/exercise.h"
 
 #include "french_quotes.h"

@@ -13,7 +13,7 @@
 #include "app/twips.h"
 #include "drawing/oblique.h"
 #include "drawing/run.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 #include "numbers/boxes.h"
 #include "numbers/read_polynomial.h"
 

@@ -4,7 +4,7 @@
 #include "app/echelon_projector.h"
 #include "app/message_boxes.h"
 #include "app/twips.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 
 #include <QAction>
 #include <QCloseEvent>

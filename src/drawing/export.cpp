@@ -3,7 +3,7 @@
 #include "analysis/description.h"
 #include "drawing/jpeg.h"
 #include "drawing/svg.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 
 #include <QBuffer>
 #include <QFileInfo>

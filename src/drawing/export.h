@@ -69,7 +69,7 @@ QString printedTitle();
 // Prints the figure as vectors as wide as the page between margins of at least 15 mm
 // (smaller only when the page is too short), its marks twice as thick as on screen, under the
 // heading printedTitle(), with the scale of the run shown, and after a run the equations of
-// its boxes as typed (exercise/exercise.h, rowEquations), its verdict, the case, the piercing
+// its boxes as typed (exercise/equation.h, rowEquations), its verdict, the case, the piercing
 // point and direction exactly (description.h, projectorTexts), then a legend that names each
 // style of the drawing without its colour (printedLegend); the texts in 12 points. Returns
 // false when the device cannot start or finish the page.

@@ -3,7 +3,7 @@
 #include "drawing/pens.h"
 #include "drawing/surface.h"
 #include "drawing/svg.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 #include "numbers/formats.h"
 
 #include <QFontMetricsF>
