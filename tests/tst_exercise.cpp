@@ -46,6 +46,15 @@ std::string utf8(const QString &text)
     return text.toUtf8().toStdString();
 }
 
+// The example of the gallery with that name; none when there is no such example.
+const Example *exampleNamed(const QString &name)
+{
+    for (const Example &example : examples())
+        if (QString::fromUtf8(example.name) == name)
+            return &example;
+    return nullptr;
+}
+
 } // namespace
 
 class TestExercise : public QObject
@@ -461,10 +470,7 @@ void TestExercise::galleryVerdicts()
     QFETCH(int, verdict);
     QFETCH(int, stages);
 
-    const Example *example = nullptr;
-    for (const Example &e : examples())
-        if (QString::fromUtf8(e.name) == name)
-            example = &e;
+    const Example *example = exampleNamed(name);
     QVERIFY2(example, qPrintable(name));
     const ExerciseReading reading = readExercise(example->text);
     QVERIFY(reading.exercise);
@@ -510,10 +516,7 @@ void TestExercise::galleryFamilies()
     QFETCH(QString, name);
     QFETCH(QString, determinant);
     QFETCH(QStringList, specials);
-    const Example *example = nullptr;
-    for (const Example &e : examples())
-        if (QString::fromUtf8(e.name) == name)
-            example = &e;
+    const Example *example = exampleNamed(name);
     QVERIFY2(example, qPrintable(name));
     const ExerciseReading reading = readExercise(example->text);
     QVERIFY(reading.exercise);
