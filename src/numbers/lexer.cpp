@@ -156,19 +156,13 @@ bool NumberLexer::readMagnitude(std::string &digits, std::int64_t &exponentOut,
     return true;
 }
 
-std::optional<LexedNumber> NumberLexer::magnitude()
+bool NumberLexer::readUnsigned(LexedNumber &number, bool divisor)
 {
-    LexedNumber number;
-    if (!readMagnitude(number.value.digits, number.value.exponent, number.dividend))
-        return std::nullopt;
-    return number;
-}
-
-std::optional<LexedNumber> NumberLexer::unsignedNumber()
-{
-    std::optional<LexedNumber> number = magnitude();
-    if (!number)
-        return std::nullopt;
+    Decimal &value = number.value;
+    if (!readMagnitude(value.digits, value.exponent, number.dividend))
+        return false;
+    if (!divisor)
+        return true;
 
     // A divisor: a slash, blanks around it whatever the syntax, then a magnitude with, when
     // the syntax takes one, its sign. Without one, the slash ends the reading.
@@ -182,14 +176,29 @@ std::optional<LexedNumber> NumberLexer::unsignedNumber()
             const std::string_view sign = this->sign();
             negativeDivisor = !sign.empty() && sign != "+";
         }
-        Decimal &value = number->value;
-        if (readMagnitude(value.divisorDigits, value.divisorExponent, number->divisor)) {
+        if (readMagnitude(value.divisorDigits, value.divisorExponent, number.divisor)) {
             value.fraction = true;
             value.negative = negativeDivisor;
-            return number;
+            return true;
         }
     }
     pos_ = end;
+    return true;
+}
+
+std::optional<LexedNumber> NumberLexer::magnitude()
+{
+    std::optional<LexedNumber> number(std::in_place);
+    if (!readUnsigned(*number, false))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<LexedNumber> NumberLexer::unsignedNumber()
+{
+    std::optional<LexedNumber> number(std::in_place);
+    if (!readUnsigned(*number, true))
+        return std::nullopt;
     return number;
 }
 
@@ -197,8 +206,8 @@ std::optional<LexedNumber> NumberLexer::number()
 {
     const std::size_t start = pos_;
     const std::string_view sign = this->sign();
-    std::optional<LexedNumber> number = unsignedNumber();
-    if (!number) {
+    std::optional<LexedNumber> number(std::in_place);
+    if (!readUnsigned(*number, true)) {
         pos_ = start;
         return std::nullopt;
     }

@@ -172,6 +172,8 @@ private:
     // when `typesetMinus`.
     std::size_t signLength(bool typesetMinus) const;
     bool readMagnitude(std::string &digits, std::int64_t &exponent, std::string_view &typed);
+    // Reads a magnitude into `number`, and its divisor when `divisor` and one follows.
+    bool readUnsigned(LexedNumber &number, bool divisor);
 
     std::string_view text_;
     NumberSyntax syntax_;
