@@ -85,8 +85,8 @@ struct NumberSyntax {
 inline constexpr NumberSyntax kBoxNumber{};
 
 // A number in a box with m (numbers/read_polynomial.h): blanks anywhere, a decimal point or
-// comma, no typeset minus in an exponent, a divisor without a sign ("2/3m"; in parentheses,
-// "(1/−2)m", the polynomial reads the sign itself: kPolynomialNumberInParentheses).
+// comma, no typeset minus in an exponent, a divisor without a sign ("2/3m"), but with one
+// inside parentheses ("(1/−2)m": kPolynomialNumberInParentheses).
 inline constexpr NumberSyntax kPolynomialNumber = [] {
     NumberSyntax syntax;
     syntax.decimalComma = true;
@@ -115,8 +115,8 @@ inline constexpr NumberSyntax kFileNumber = [] {
 struct LexedNumber {
     Decimal value;
     // The dividend and the divisor as typed, without their signs and the blanks around
-    // them: "1,5" and "-2" of "−1,5 / −2" hold "1,5" and "2"; divisor is empty when the number
-    // is not a fraction. They view the text the lexer reads.
+    // them: "1,5" and "2" for "−1,5 / −2"; divisor is empty when the number is not a
+    // fraction. They view the text the lexer reads.
     std::string_view dividend;
     std::string_view divisor;
 
@@ -150,6 +150,7 @@ public:
     void skipBlanks();
 
     // A sign standing here: "+", "-" or "−" (U+2212), as written; empty when there is none.
+    // A caller reads with it the signs of its own grammar (the terms of a polynomial).
     std::string_view sign();
 
     // A magnitude: digits, a decimal separator, an exponent; no sign, no divisor.
