@@ -206,7 +206,7 @@ BENCHMARK(BM_Gauss_details);
 // ---------------------------------------------------------------------------------------
 // The discussion of a family in m, from the twelve box texts to its last line
 
-void discussion(benchmark::State &state, const FamilyTexts &texts)
+void discussion(benchmark::State &state, const BoxTexts &texts)
 {
     for (auto _ : state) {
         const FamilyReading reading = readFamily(texts);

@@ -10,7 +10,7 @@
 
 #include "check.h"
 
-#include "numbers/polynomial.h"
+#include "numbers/read_polynomial.h"
 #include "numbers/roots.h"
 
 #include <string>

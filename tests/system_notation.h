@@ -39,7 +39,7 @@ inline QStringList boxesOf(const char *system)
 inline talvenor::TypedBoxes typedOf(const char *system)
 {
     const QStringList boxes = boxesOf(system);
-    std::array<std::string, 12> texts;
+    talvenor::BoxTexts texts;
     for (int i = 0; i < 12; ++i)
         texts[i] = boxes[i].toStdString();
     return talvenor::readBoxes(texts);

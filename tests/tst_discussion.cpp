@@ -15,10 +15,10 @@ using namespace talvenor;
 namespace
 {
 
-FamilyTexts textsOf(const char *system)
+BoxTexts textsOf(const char *system)
 {
     const QStringList boxes = boxesOf(system);
-    FamilyTexts texts;
+    BoxTexts texts;
     for (int i = 0; i < 12; ++i)
         texts[static_cast<std::size_t>(i)] = boxes[i].toStdString();
     return texts;
@@ -286,8 +286,8 @@ void TestDiscussion::boxesForAValue()
     const Family family = familyOf("1 m 1 1 / m 1 1 m / 1 1 m m²");
     QVERIFY(anyBoxHoldsM(family.texts));
     QVERIFY(!anyBoxHoldsM(textsOf("1 2 3 4")));
-    const FamilyTexts half = boxesAt(family, mpq_class(-1, 2));
-    const FamilyTexts third = boxesAt(family, mpq_class(1, 3));
+    const BoxTexts half = boxesAt(family, mpq_class(-1, 2));
+    const BoxTexts third = boxesAt(family, mpq_class(1, 3));
     QCOMPARE(text(half[1]), "-0.5");
     QCOMPARE(text(half[11]), "0.25");
     QCOMPARE(text(third[4]), "1/3");

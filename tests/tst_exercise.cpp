@@ -6,6 +6,8 @@
 #include "analysis/analysis.h"
 #include "analysis/discussion.h"
 #include "echelon/elimination.h"
+#include "exercise/equation.h"
+#include "exercise/examples.h"
 #include "exercise/exercise.h"
 
 #include "french_quotes.h"
@@ -42,6 +44,15 @@ BoxTexts boxesOf(const QString &rows)
 std::string utf8(const QString &text)
 {
     return text.toUtf8().toStdString();
+}
+
+// The example of the gallery with that name; none when there is no such example.
+const Example *exampleNamed(const QString &name)
+{
+    for (const Example &example : examples())
+        if (QString::fromUtf8(example.name) == name)
+            return &example;
+    return nullptr;
 }
 
 } // namespace
@@ -110,6 +121,11 @@ void TestExercise::read_data()
         << QString::fromUtf8("# Titre\rsuite\nx = 1\n# note \f \ny = 2\n")
         << "1 0 0 1 / 0 1 0 2 / _ _ _ _"
         << "Titre suite" << QStringList{"note"};
+    // A coefficient is read as the lexer's file syntax says (numbers/lexer.h).
+    QTest::newRow("blanks around slashes, exponents as typed")
+        << QString::fromUtf8("1.5 / 2 x + y / 3 = 1 / 4\nz = 1E+3\nx = 2e−3\n")
+        << "1.5/2 1/3 0 1/4 / 0 0 1 1E+3 / 1 0 0 2e-3"
+        << "" << QStringList{};
     QTest::newRow("comment after an equation") << "x + y = 1  # une droite\nz = 2#horizontal\n"
                                                << "1 1 0 1 / 0 0 1 2 / _ _ _ _"
                                                << "" << QStringList{};
@@ -195,6 +211,14 @@ void TestExercise::refused_data()
     QTest::newRow("empty") << QByteArray() << 0 << QString::fromUtf8("aucune équation");
     QTest::newRow("a comma alone") << QByteArray("x + , y = 1\ny = 0\n") << 1
                                    << notEquation("x + , y = 1", "« , » est inattendu ici");
+    QTest::newRow("a blank inside a number")
+        << QByteArray("1 000x = 1\ny = 0\n") << 1
+        << notEquation("1 000x = 1", "« 0 » est inattendu ici");
+    QTest::newRow("a signed divisor") << QByteArray("x = 3/-4\ny = 0\n") << 1
+                                      << notEquation("x = 3/-4", "« / » est inattendu ici");
+    QTest::newRow("a blank inside an exponent")
+        << QByteArray("x = 1e 3\ny = 0\n") << 1
+        << notEquation("x = 1e 3", "« e » n'est pas une inconnue : les inconnues sont x, y et z");
     QTest::newRow("m cubed") << QByteArray("x + m^3 y = 1\ny = 0\n") << 1
                              << notEquation("x + m^3 y = 1",
                                             "« m^3 » : degré 3 : une case n'admet m "
@@ -446,10 +470,7 @@ void TestExercise::galleryVerdicts()
     QFETCH(int, verdict);
     QFETCH(int, stages);
 
-    const Example *example = nullptr;
-    for (const Example &e : examples())
-        if (QString::fromUtf8(e.name) == name)
-            example = &e;
+    const Example *example = exampleNamed(name);
     QVERIFY2(example, qPrintable(name));
     const ExerciseReading reading = readExercise(example->text);
     QVERIFY(reading.exercise);
@@ -495,10 +516,7 @@ void TestExercise::galleryFamilies()
     QFETCH(QString, name);
     QFETCH(QString, determinant);
     QFETCH(QStringList, specials);
-    const Example *example = nullptr;
-    for (const Example &e : examples())
-        if (QString::fromUtf8(e.name) == name)
-            example = &e;
+    const Example *example = exampleNamed(name);
     QVERIFY2(example, qPrintable(name));
     const ExerciseReading reading = readExercise(example->text);
     QVERIFY(reading.exercise);

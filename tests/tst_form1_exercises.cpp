@@ -4,6 +4,7 @@
 #include "app/exercises.h"
 #include "app/form1.h"
 #include "drawing/oblique.h"
+#include "exercise/examples.h"
 
 #include "form1_window.h"
 #include "french_quotes.h"

@@ -5,6 +5,7 @@
 #include "numbers/boxes.h"
 #include "numbers/exact_text.h"
 #include "numbers/formats.h"
+#include "numbers/lexer.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
 #include "numbers/single.h"
@@ -111,6 +112,8 @@ private slots:
     void scanNumber();
     void scanFraction_data();
     void scanFraction();
+    void lexer_data();
+    void lexer();
     void formatDouble_data();
     void formatDouble();
     void formatSingle_data();
@@ -322,6 +325,108 @@ void TestNumbers::scanFraction()
     QCOMPARE(number.divisorExponent, divisorExponent);
     QCOMPARE(number.zeroDivisor(), fraction && divisorDigits.isEmpty());
     QCOMPARE(number.isZero(), digits.isEmpty() && !number.zeroDivisor());
+}
+
+// The one lexer of typed numbers, in the syntax of each of its readers: a box, a number in a
+// box with m, a coefficient in an exercise file. Each row reads one number from the start of
+// the text, as its reader does, and says what was read, how an equation writes it, and where
+// the lexer stopped ("-" when nothing is read).
+void TestNumbers::lexer_data()
+{
+    QTest::addColumn<QString>("syntax");  // box, polynomial, parentheses, file
+    QTest::addColumn<QString>("reading"); // number, unsigned, magnitude
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("stop");
+
+    const auto row = [](const char *name, const char *syntax, const char *reading,
+                        const QByteArray &text, const char *written, double value, int stop) {
+        QTest::newRow(name) << QString::fromLatin1(syntax) << QString::fromLatin1(reading) << text
+                            << QByteArray(written) << value << stop;
+    };
+    // A box: blanks anywhere (read after the number too), a point only, the typeset minus in
+    // every sign, a signed divisor.
+    row("box: blanks within and after", "box", "number", "- 1 000 x", "1000", -1000, 8);
+    row("box: typeset minus, comma ends", "box", "number",
+        "\xe2\x88\x92"
+        "1 000,5",
+        "1000", -1000, 8);
+    row("box: blanks in the exponent", "box", "number", "2 e - 3 x", "2e-3", 0.002, 8);
+    row("box: typeset minus in the exponent", "box", "number",
+        "1e\xe2\x88\x92"
+        "3",
+        "1e-3", 0.001, 6);
+    row("box: signed divisor", "box", "number", "3/-4", "3/4", -0.75, 4);
+    row("box: both signs", "box", "number",
+        "\xe2\x88\x92"
+        "3 / \xe2\x88\x92 4",
+        "3/4", 0.75, 12);
+    row("box: slash without divisor", "box", "number", "1/", "1", 1, 1);
+    row("box: second slash ends", "box", "number", "1 / 2 / 3", "1/2", 0.5, 6);
+    row("box: bare exponent", "box", "number", "1e", "1", 1, 1);
+    row("box: point first", "box", "number", ".5", ".5", 0.5, 2);
+    row("box: digits as typed", "box", "number", "+007.50E+1", "007.50E+1", 75, 10);
+    row("box: sign alone", "box", "number", "-", "", 0, -1);
+    row("box: sign and a letter", "box", "number", "- x", "", 0, -1);
+    row("box: nothing", "box", "number", "abc", "", 0, -1);
+    // A number in a box with m: a comma too, blanks anywhere, no typeset minus in the
+    // exponent, no sign after the slash but in parentheses.
+    row("polynomial: comma and blanks", "polynomial", "unsigned", "1 , 5 m", "1.5", 1.5, 6);
+    row("polynomial: exponent with blanks", "polynomial", "unsigned", "2 e - 3m", "2e-3", 0.002, 7);
+    row("polynomial: no typeset minus in the exponent", "polynomial", "unsigned",
+        "2e\xe2\x88\x92"
+        "3m",
+        "2", 2, 1);
+    row("polynomial: divisor", "polynomial", "unsigned", "2 / 3 m", "2/3", 2.0 / 3, 6);
+    row("polynomial: no signed divisor", "polynomial", "unsigned", "2/-3m", "2", 2, 1);
+    row("polynomial: a magnitude has no divisor", "polynomial", "magnitude", "2/3", "2", 2, 1);
+    row("polynomial: a sign is no magnitude", "polynomial", "unsigned", "-2", "", 0, -1);
+    row("parentheses: signed divisor", "parentheses", "unsigned",
+        "1/\xe2\x88\x92"
+        "2)",
+        "1/2", -0.5, 6);
+    // A coefficient in an exercise file: a comma too, no blank inside the number but around
+    // its slash, no sign after the slash.
+    row("file: blank ends the number", "file", "unsigned", "1 000x", "1", 1, 1);
+    row("file: comma", "file", "unsigned", "2,5X", "2.5", 2.5, 3);
+    row("file: blanks around the slash", "file", "unsigned", "1.5 / 2 y", "1.5/2", 0.75, 7);
+    row("file: no blank in the exponent", "file", "unsigned", "1e 3", "1", 1, 1);
+    row("file: exponent as typed", "file", "unsigned", "1E+3z", "1E+3", 1000, 4);
+    row("file: no signed divisor", "file", "unsigned", "3/-4", "3", 3, 1);
+    row("file: a divisor after an unknown", "file", "magnitude", "2 /3", "2", 2, 1);
+}
+
+void TestNumbers::lexer()
+{
+    QFETCH(QString, syntax);
+    QFETCH(QString, reading);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, written);
+    QFETCH(double, value);
+    QFETCH(int, stop);
+
+    const NumberSyntax syntaxes[4] = {kBoxNumber, kPolynomialNumber, kPolynomialNumberInParentheses,
+                                      kFileNumber};
+    const int which = QStringList{"box", "polynomial", "parentheses", "file"}.indexOf(syntax);
+    QVERIFY(which >= 0);
+    NumberLexer lexer(viewOf(text), syntaxes[which]);
+    std::optional<LexedNumber> number;
+    if (reading == QLatin1String("number"))
+        number = lexer.number();
+    else if (reading == QLatin1String("unsigned"))
+        number = lexer.unsignedNumber();
+    else
+        number = lexer.magnitude();
+
+    QCOMPARE(number.has_value(), stop >= 0);
+    if (!number) {
+        QCOMPARE(int(lexer.position()), 0); // nothing read: the lexer did not move
+        return;
+    }
+    QCOMPARE(QByteArray::fromStdString(number->written()), written);
+    QVERIFY2(sameDouble(toDouble(number->value), value), describe(toDouble(number->value)));
+    QCOMPARE(int(lexer.position()), stop);
 }
 
 void TestNumbers::scanNumber()
@@ -582,7 +687,7 @@ void TestNumbers::boxNotes()
     QCOMPARE(QString::fromStdString(readingNote(typed)), note);
     QCOMPARE(readWhole(typed), note.isEmpty());
 
-    std::array<std::string, 12> boxes;
+    BoxTexts boxes;
     boxes[static_cast<std::size_t>(box)] = typed;
     const std::vector<std::string> warnings = boxWarnings(boxes);
     if (note.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "numbers/lire.h"
 #include "numbers/polynomial.h"
 #include "numbers/rational.h"
+#include "numbers/read_polynomial.h"
 #include "numbers/roots.h"
 
 #include <string>
@@ -110,6 +111,13 @@ void TestPolynomial::readBox_data()
                                         << "m + 1";
     QTest::newRow("exponent") << "1e2m"
                               << "100m";
+    // A number in a box with m is read as the lexer's polynomial syntax says (numbers/lexer.h).
+    QTest::newRow("blanks inside a number with a comma") << "1 , 5 m"
+                                                         << "(3/2)m";
+    QTest::newRow("blanks inside an exponent") << "2 e - 3 m"
+                                               << "(1/500)m";
+    QTest::newRow("blanks around a divisor") << "2 / 3 m"
+                                             << "(2/3)m";
     // A number whose double is 0 counts as 0, as it does in a run.
     QTest::newRow("underflow") << "1e-400m + 1"
                                << "1";
@@ -154,6 +162,16 @@ void TestPolynomial::refuse_data()
     QTest::newRow("open parenthesis") << "(1/3m" << QString::fromUtf8("« m » est inattendu ici");
     QTest::newRow("unclosed") << "(1/3" << QString::fromUtf8("il manque la parenthèse fermante");
     QTest::newRow("star after m") << "m*2" << QString::fromUtf8("« * » est inattendu ici");
+    QTest::newRow("typeset minus in an exponent")
+        << QString::fromUtf8("2e−3m") << QString::fromUtf8("« e » : la seule lettre admise est m");
+    QTest::newRow("signed divisor outside parentheses")
+        << "2/-3m" << QString::fromUtf8("« / » est inattendu ici");
+    QTest::newRow("second slash in parentheses")
+        << "(1/2/3)m" << QString::fromUtf8("« / » est inattendu ici");
+    QTest::newRow("slash without divisor in parentheses")
+        << "(1/)m" << QString::fromUtf8("il manque le diviseur après « / »");
+    QTest::newRow("sign alone in parentheses")
+        << QString::fromUtf8("(−)m") << QString::fromUtf8("« ) » est inattendu ici");
 }
 
 void TestPolynomial::refuse()

@@ -6,6 +6,7 @@
 #include "numbers/boxes.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
+#include "numbers/read_polynomial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,7 +257,7 @@ Polynomial decisive(const Entries &c)
 
 } // namespace
 
-bool anyBoxHoldsM(const FamilyTexts &texts)
+bool anyBoxHoldsM(const BoxTexts &texts)
 {
     for (const std::string &text : texts)
         if (holdsParameter(text))
@@ -264,7 +265,7 @@ bool anyBoxHoldsM(const FamilyTexts &texts)
     return false;
 }
 
-FamilyReading readFamily(const FamilyTexts &texts)
+FamilyReading readFamily(const BoxTexts &texts)
 {
     FamilyReading reading;
     Family family;
@@ -297,9 +298,9 @@ FamilyReading readFamily(const FamilyTexts &texts)
     return reading;
 }
 
-FamilyTexts boxesAt(const Family &family, const mpq_class &m)
+BoxTexts boxesAt(const Family &family, const mpq_class &m)
 {
-    FamilyTexts texts = family.texts;
+    BoxTexts texts = family.texts;
     for (std::size_t i = 0; i < 12; ++i)
         if (family.parametric[i])
             texts[i] = typedText(family.box[i](m));

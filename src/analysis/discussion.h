@@ -38,15 +38,13 @@
 namespace talvenor
 {
 
-using FamilyTexts = std::array<std::string, 12>;
-
 // Some box holds the letter m: the family has a parameter.
-bool anyBoxHoldsM(const FamilyTexts &texts);
+bool anyBoxHoldsM(const BoxTexts &texts);
 
 // The twelve boxes of a family. A box without m is read as the box reader reads it (the
 // number at its start); its exact value is counted as a RUN counts it (numbers/rational.h).
 struct Family {
-    FamilyTexts texts; // as typed
+    BoxTexts texts; // as typed
     std::array<bool, 12> parametric{};
     std::array<Polynomial, 12> box; // a b c d of each plane, row by row
     // Not empty when a box without m has no exact value ("1/0", "1e999"): the boxes can be
@@ -61,17 +59,17 @@ struct FamilyReading {
     std::optional<Family> family;
     BoxRefusal refusal; // when there is no family
 };
-FamilyReading readFamily(const FamilyTexts &texts);
+FamilyReading readFamily(const BoxTexts &texts);
 
 // The texts of the twelve boxes for a value of m, as if typed: a box with m holds its value
 // (typedText: "3", "-0.25", "7/3"), any other box its text as typed.
-FamilyTexts boxesAt(const Family &family, const mpq_class &m);
+BoxTexts boxesAt(const Family &family, const mpq_class &m);
 
 // The case at one special value of m.
 struct SpecialCase {
     RealRoot root;
     bool byRun = false; // a RUN on the boxes at m decided it (a rational value)
-    FamilyTexts boxes;  // at m, or at the rational kept for an irrational value
+    BoxTexts boxes;     // at m, or at the rational kept for an irrational value
     Outcome outcome = Outcome::Pierces;
     // The why: a plane that is none ("P3 n'est pas un plan : 0 = 1 (aucun point)"), then
     // the run's explainVerdict, or at an irrational value the sentences that settle the

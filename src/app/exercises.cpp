@@ -2,6 +2,7 @@
 
 #include "app/files.h"
 #include "app/window.h"
+#include "exercise/examples.h"
 #include "numbers/boxes.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "app/figure_dialogs.h"
 #include "app/message_boxes.h"
 #include "app/twips.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "app/twips.h"
 #include "app/value_slider.h"
 #include "app/window.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 #include "numbers/polynomial.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/window.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 
 #include <QAbstractSlider>
 #include <QCoreApplication>

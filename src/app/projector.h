@@ -33,7 +33,7 @@ namespace talvenor
 {
 
 // What the view shows: the figure and the texts under it (analysis/description.h,
-// projectorTexts; exercise/exercise.h, rowEquations).
+// projectorTexts; exercise/equation.h, rowEquations).
 struct ProjectorContent {
     Figure figure;         // the log replayed, its axis letters, its description
     QString verdict;       // as the window shows it; empty after a reset

@@ -4,7 +4,7 @@
 #include "drawing/jpeg.h"
 #include "drawing/page.h"
 #include "drawing/svg.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -83,7 +83,7 @@ QString printedTitle();
 // figure pixels at 96 to the inch, as vectors as wide as the page between margins of at least 15 mm
 // (smaller only when the page is too short), framed, under the heading printedTitle(), with
 // the scale of the run shown, and after a run the equations of its boxes as typed
-// (exercise/exercise.h, rowEquations), its verdict, the case, the piercing point and
+// (exercise/equation.h, rowEquations), its verdict, the case, the piercing point and
 // direction exactly (description.h, projectorTexts), then the legend's lines (the picture's
 // printedLegend; none for a drawing that holds its own); the texts in 12 points. Returns
 // false when the device cannot start or finish the page.

@@ -2,7 +2,7 @@
 
 #include "drawing/pens.h"
 #include "drawing/surface.h"
-#include "exercise/exercise.h"
+#include "exercise/equation.h"
 #include "numbers/formats.h"
 
 #include <QFontMetricsF>

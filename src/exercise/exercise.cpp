@@ -1,12 +1,15 @@
 #include "exercise/exercise.h"
 
+#include "exercise/equation.h"
 #include "numbers/boxes.h"
+#include "numbers/lexer.h"
 #include "numbers/lire.h"
-#include "numbers/polynomial.h"
+#include "numbers/read_polynomial.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace talvenor
@@ -83,15 +86,15 @@ std::string normalised(std::string_view line)
     out.reserve(line.size());
     for (std::size_t i = 0; i < line.size();) {
         const std::string_view rest = line.substr(i);
+        const auto space =
+            std::find_if(std::begin(kTypedSpaces), std::end(kTypedSpaces),
+                         [&rest](std::string_view s) { return rest.substr(0, s.size()) == s; });
         if (rest.substr(0, 3) == "\xe2\x88\x92") {
             out.push_back('-');
             i += 3;
-        } else if (rest.substr(0, 2) == "\xc2\xa0") {
+        } else if (space != std::end(kTypedSpaces)) {
             out.push_back(' ');
-            i += 2;
-        } else if (rest.substr(0, 3) == "\xe2\x80\xaf" || rest.substr(0, 3) == "\xe2\x80\x89") {
-            out.push_back(' ');
-            i += 3;
+            i += space->size();
         } else {
             out.push_back(line[i]);
             ++i;
@@ -123,67 +126,25 @@ std::string quoted(std::string_view line)
 
 // ---- Numbers as written ----
 
-// An unsigned number at `pos`: digits with at most one decimal separator (a point, or also
-// a comma when `comma`), at least one digit, then an optional exponent (e or E, an optional
-// sign, digits). Returns its text with the comma written as a point, and moves `pos` past
-// it; returns nothing, `pos` unmoved, when no digit stands there.
-std::optional<std::string> unsignedNumber(std::string_view s, std::size_t &pos, bool comma)
+// A number of a file at `pos`, read by the lexer in the file's syntax (kFileNumber): `read`
+// says which (a coefficient with its divisor, "2", "1/3", "1.5 / 2", "2,5"; or a divisor
+// alone). Moves `pos` past it; returns nothing, `pos` unmoved, when no digit stands there.
+// Its written() is the text its box holds ("2.5" for "2,5").
+std::optional<LexedNumber>
+fileNumber(std::string_view s, std::size_t &pos,
+           std::optional<LexedNumber> (NumberLexer::*read)() = &NumberLexer::unsignedNumber)
 {
-    std::size_t i = pos;
-    std::string text;
-    bool digit = false, separator = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            digit = true;
-            text.push_back(c);
-        } else if (!separator && (c == '.' || (comma && c == ','))) {
-            separator = true;
-            text.push_back('.');
-        } else {
-            break;
-        }
-    }
-    if (!digit)
-        return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (j < s.size() && isDigit(s[j])) {
-            while (j < s.size() && isDigit(s[j]))
-                ++j;
-            text.append(s.substr(i, j - i));
-            i = j;
-        }
-    }
-    pos = i;
-    return text;
+    NumberLexer lexer(s, kFileNumber, pos);
+    std::optional<LexedNumber> number = (lexer.*read)();
+    if (number)
+        pos = lexer.position();
+    return number;
 }
 
 void skipBlanks(std::string_view s, std::size_t &pos)
 {
     while (pos < s.size() && isBlank(s[pos]))
         ++pos;
-}
-
-// An unsigned number with an optional divisor: "2", "1/3", "1.5 / 2".
-std::optional<std::string> coefficient(std::string_view s, std::size_t &pos)
-{
-    std::optional<std::string> text = unsignedNumber(s, pos, true);
-    if (!text)
-        return std::nullopt;
-    std::size_t ahead = pos;
-    skipBlanks(s, ahead);
-    if (ahead < s.size() && s[ahead] == '/') {
-        ++ahead;
-        skipBlanks(s, ahead);
-        if (std::optional<std::string> divisor = unsignedNumber(s, ahead, true)) {
-            *text += "/" + *divisor;
-            pos = ahead;
-        }
-    }
-    return text;
 }
 
 // Why a box text written in a file cannot be read as a number the program can compute, or
@@ -293,13 +254,13 @@ bool parameterCoefficient(std::string text, bool negative, bool right, std::stri
         return true;
     }
     std::size_t pos = 0;
-    const std::optional<std::string> number = coefficient(text, pos);
+    const std::optional<LexedNumber> number = fileNumber(text, pos);
     skipBlanks(text, pos);
     if (!number || pos < text.size()) {
         fault = number ? unexpected(text, pos) : guillemets(text) + " n'est pas un coefficient";
         return false;
     }
-    box = (negative ? "-" : "") + *number;
+    box = (negative ? "-" : "") + number->written();
     return true;
 }
 
@@ -404,7 +365,7 @@ EquationReading readEquation(std::string_view s)
                 out.fault = unexpected(left, pos);
             return out;
         }
-        std::optional<std::string> number = coefficient(left, pos);
+        const std::optional<LexedNumber> number = fileNumber(left, pos);
         skipBlanks(left, pos);
         if (number && pos < left.size() && left[pos] == '*') {
             ++pos;
@@ -423,7 +384,7 @@ EquationReading readEquation(std::string_view s)
             // A number alone: only "0", the left side of a row of zeros.
             constant = true;
             ++terms;
-            if (!scanNumber(*number).isZero()) {
+            if (!number->value.isZero()) {
                 out.fault = "le premier membre ne peut contenir que des termes en x, y et z";
                 return out;
             }
@@ -437,14 +398,15 @@ EquationReading readEquation(std::string_view s)
         }
         seen[unknown] = true;
         ++terms;
-        std::string text = number ? *number : std::string("1");
+        std::string text = number ? number->written() : std::string("1");
         // A divisor after the unknown: "x/2", "3z / 4".
         std::size_t ahead = pos;
         skipBlanks(left, ahead);
         if (ahead < left.size() && left[ahead] == '/') {
             ++ahead;
             skipBlanks(left, ahead);
-            std::optional<std::string> divisor = unsignedNumber(left, ahead, true);
+            const std::optional<LexedNumber> divisor =
+                fileNumber(left, ahead, &NumberLexer::magnitude);
             if (!divisor) {
                 out.fault = "il manque un nombre après la barre de fraction";
                 return out;
@@ -453,7 +415,7 @@ EquationReading readEquation(std::string_view s)
                 out.fault = "un coefficient n'a qu'une barre de fraction";
                 return out;
             }
-            text += "/" + *divisor;
+            text += "/" + divisor->written();
             pos = ahead;
         }
         out.row[unknown] = (negative ? "-" : "") + text;
@@ -477,7 +439,7 @@ EquationReading readEquation(std::string_view s)
         ++pos;
         skipBlanks(right, pos);
     }
-    const std::optional<std::string> number = coefficient(right, pos);
+    const std::optional<LexedNumber> number = fileNumber(right, pos);
     skipBlanks(right, pos);
     if (!number) {
         out.fault = pos < right.size() && unknownIndex(right[pos]) >= 0
@@ -490,7 +452,7 @@ EquationReading readEquation(std::string_view s)
                                                   : unexpected(right, pos);
         return out;
     }
-    out.row[3] = (negative ? "-" : "") + *number;
+    out.row[3] = (negative ? "-" : "") + number->written();
 
     for (std::string &box : out.row) {
         if (box.empty())
@@ -504,54 +466,7 @@ EquationReading readEquation(std::string_view s)
     return out;
 }
 
-// ---- Writing ----
-
-// A box as an equation writes it: the number as typed, without blanks or sign.
-struct WrittenBox {
-    bool zero = false;
-    bool one = false; // exactly 1 in magnitude: left out before an unknown
-    bool negative = false;
-    std::string magnitude;
-};
-
-bool isExactlyOne(const Decimal &n)
-{
-    if (!n.fraction)
-        return n.digits == "1" && n.exponent == 0;
-    return n.digits == n.divisorDigits && n.exponent == n.divisorExponent;
-}
-
-WrittenBox writtenBox(const std::string &box)
-{
-    WrittenBox out;
-    const Decimal number = scanNumber(box);
-    out.zero = number.isZero();
-    out.one = isExactlyOne(number);
-    out.negative = number.negative;
-
-    // The text the reader reads, and only that (a no-break space ends the number, as it ends
-    // its reading): blanks left out, the typeset minus as -.
-    std::string compact;
-    for (char c : normalised(readPart(box)))
-        if (!isBlank(c) && c != '\r' && c != '\n')
-            compact.push_back(c);
-    std::size_t pos = 0;
-    if (pos < compact.size() && (compact[pos] == '+' || compact[pos] == '-'))
-        ++pos;
-    if (std::optional<std::string> dividend = unsignedNumber(compact, pos, false)) {
-        out.magnitude = *dividend;
-        if (pos < compact.size() && compact[pos] == '/') {
-            std::size_t ahead = pos + 1;
-            if (ahead < compact.size() && (compact[ahead] == '+' || compact[ahead] == '-'))
-                ++ahead;
-            if (std::optional<std::string> divisor = unsignedNumber(compact, ahead, false))
-                out.magnitude += "/" + *divisor;
-        }
-    }
-    if (out.magnitude.empty())
-        out.zero = true;
-    return out;
-}
+// ---- The text as written ----
 
 // The length of the blank at the end of a line as written: a blank, a carriage return, a form
 // feed, or a space that reads as a blank (normalised); 0 when it ends otherwise.
@@ -559,7 +474,7 @@ std::size_t blankBefore(std::string_view text)
 {
     if (!text.empty() && (isBlank(text.back()) || text.back() == '\r' || text.back() == '\f'))
         return 1;
-    for (const std::string_view space : {"\xc2\xa0", "\xe2\x80\xaf", "\xe2\x80\x89"})
+    for (const std::string_view space : kTypedSpaces)
         if (text.size() >= space.size() && text.substr(text.size() - space.size()) == space)
             return space.size();
     return 0;
@@ -671,101 +586,6 @@ ExerciseReading readExercise(std::string_view text)
 namespace
 {
 
-// A box holding m, as a term writes it: its polynomial read whole, or nothing when the box
-// is refused.
-std::optional<Polynomial> parameterOf(const std::string &box)
-{
-    if (!holdsParameter(box))
-        return std::nullopt;
-    return readPolynomial(box).value;
-}
-
-// A polynomial in m as an equation writes it: on the page as a teacher writes it ("m² − 1"),
-// in a file in ASCII ("m^2 - 1").
-std::string parameterText(const Polynomial &p, EquationStyle style)
-{
-    return std::string_view(style.minus) == "-" ? polynomialAscii(p) : polynomialText(p);
-}
-
-// One term with m: "m y", "−2m x", "(m + 1) z"; a sum in m stands in parentheses.
-std::string parameterTerm(const Polynomial &p, const char *unknown, bool first, EquationStyle style)
-{
-    const bool single = std::count_if(p.coefficients().begin(), p.coefficients().end(),
-                                      [](const mpq_class &c) { return sgn(c) != 0; }) == 1;
-    const bool negative = single && sgn(p.leading()) < 0;
-    const std::string sign = first ? (negative ? style.minus : "")
-                                   : (negative ? std::string(" ") + style.minus + " " : " + ");
-    const std::string text = parameterText(negative ? -p : p, style);
-    return sign + (single ? text : "(" + text + ")") + " " + unknown;
-}
-
-} // namespace
-
-std::string equationText(const std::array<std::string, 4> &row, EquationStyle style)
-{
-    const auto number = [&style](const WrittenBox &box) {
-        if (style.longest == 0 || box.magnitude.size() <= style.longest)
-            return box.magnitude;
-        return box.magnitude.substr(0, style.longest) + "…";
-    };
-    std::string left;
-    const char *const unknowns[3] = {"x", "y", "z"};
-    for (int k = 0; k < 3; ++k) {
-        if (const std::optional<Polynomial> p = parameterOf(row[k])) {
-            if (!p->isZero())
-                left += parameterTerm(*p, unknowns[k], left.empty(), style);
-            continue;
-        }
-        const WrittenBox box = writtenBox(row[k]);
-        if (box.zero)
-            continue;
-        if (left.empty())
-            left = box.negative ? style.minus : "";
-        else
-            left += box.negative ? std::string(" ") + style.minus + " " : std::string(" + ");
-        left += (box.one ? std::string() : number(box)) + unknowns[k];
-    }
-    if (left.empty())
-        left = "0";
-    if (const std::optional<Polynomial> p = parameterOf(row[3]))
-        return left + " = " + parameterText(*p, style);
-    const WrittenBox d = writtenBox(row[3]);
-    return left + " = " + (d.zero ? std::string("0") : (d.negative ? style.minus : "") + number(d));
-}
-
-std::optional<std::string> equationOf(const std::array<std::string, 4> &row)
-{
-    for (const std::string &box : row)
-        if (holdsParameter(box) ? !readPolynomial(box).value : !uncomputable(box).empty())
-            return std::nullopt;
-    return equationText(row, kFileEquation);
-}
-
-bool isBlankBox(const std::string &text)
-{
-    for (char c : normalised(text))
-        if (!isBlank(c))
-            return false;
-    return true;
-}
-
-std::vector<std::string> rowEquations(const BoxTexts &boxes, const std::string &before,
-                                      const std::string &after)
-{
-    std::vector<std::string> equations;
-    for (int r = 0; r < 3; ++r) {
-        const std::array<std::string, 4> row = {boxes[4 * r], boxes[4 * r + 1], boxes[4 * r + 2],
-                                                boxes[4 * r + 3]};
-        if (!(isBlankBox(row[0]) && isBlankBox(row[1]) && isBlankBox(row[2]) && isBlankBox(row[3])))
-            equations.push_back(before + std::to_string(r + 1) + after +
-                                equationText(row, kPageEquation));
-    }
-    return equations;
-}
-
-namespace
-{
-
 // The text an exercise was read from, with the equations of the rows that changed written
 // anew (see writeExercise).
 std::string rewritten(const Exercise &exercise, int rows, const std::array<std::string, 3> &written)
@@ -838,84 +658,6 @@ ExerciseWriting writeExercise(const Exercise &exercise)
     for (int r = 0; r < rows; ++r)
         text += written[static_cast<std::size_t>(r)] + "\n";
     return out;
-}
-
-const std::vector<Example> &examples()
-{
-    static const std::vector<Example> gallery = {
-        {"Trois plans sécants en un point (entiers)",
-         "# Trois plans sécants en un point (entiers)\n"
-         "x + y + z = 6\n"
-         "x - y + z = 2\n"
-         "2x + y - z = 1\n"},
-        {"Trois plans sécants en un point (décimaux)",
-         "# Trois plans sécants en un point (décimaux)\n"
-         "0.5x + y + z = 2\n"
-         "x - 0.5y + z = 1.5\n"
-         "x + y - 0.5z = 0.5\n"},
-        {"Trois plans sécants en un point (tiers)", "# Trois plans sécants en un point (tiers)\n"
-                                                    "1/3x + y + z = 1\n"
-                                                    "x - 1/3y = 0\n"
-                                                    "x + y - 2/3z = 1\n"},
-        {"Faisceau : trois plans par une même droite",
-         "# Faisceau : trois plans par une même droite\n"
-         "x + y - 2z = 0\n"
-         "x - y = 0\n"
-         "y - z = 0\n"},
-        {"Prisme : sécants deux à deux, sans point commun",
-         "# Prisme : sécants deux à deux, sans point commun\n"
-         "x + y - 2z = 3\n"
-         "x - y = 0\n"
-         "y - z = 0\n"},
-        {"Deux plans parallèles coupés par un troisième",
-         "# Deux plans parallèles coupés par un troisième\n"
-         "x + y + z = 1\n"
-         "x + y + z = 3\n"
-         "x - y = 0\n"},
-        {"Trois plans parallèles", "# Trois plans parallèles\n"
-                                   "x + y + z = 1\n"
-                                   "2x + 2y + 2z = 5\n"
-                                   "x + y + z = -2\n"},
-        {"Trois plans confondus", "# Trois plans confondus\n"
-                                  "x + 2y - z = 1\n"
-                                  "2x + 4y - 2z = 2\n"
-                                  "-x - 2y + z = -1\n"},
-        {"Échange : P2 parallèle à P3, P1 les coupe",
-         "# Échange : P2 parallèle à P3, P1 les coupe\n"
-         "x + y + z = 3\n"
-         "x - y + z = 1\n"
-         "2x - 2y + 2z = 5\n"},
-        {"Deux plans sécants", "# Deux plans sécants\n"
-                               "x + y + z = 1\n"
-                               "x - y = 0\n"},
-        {"Deux plans parallèles", "# Deux plans parallèles\n"
-                                  "x + 2y - z = 1\n"
-                                  "2x + 4y - 2z = 5\n"},
-        {"Un plan parallèle au plan xOy : z = 2", "# Un plan parallèle au plan xOy : z = 2\n"
-                                                  "z = 2\n"
-                                                  "x + y = 1\n"
-                                                  "x - y = 0\n"},
-        // Families in m, to discuss with the slider and "Discussion suivant m".
-        {"Discuter suivant m : le cas classique",
-         "# Discuter suivant m : le cas classique\n"
-         "# det = −(m − 1)²(m + 2) : trois plans confondus pour m = 1, un prisme pour m = −2.\n"
-         "x + m y + z = 1\n"
-         "m x + y + z = m\n"
-         "x + y + m z = m²\n"},
-        {"Discuter suivant m : un plan qui disparaît",
-         "# Discuter suivant m : un plan qui disparaît\n"
-         "# Pour m = 0, la troisième équation se lit 0 = 1 : ce n'est plus un plan.\n"
-         "x + y + z = 1\n"
-         "x - y + z = m\n"
-         "m x + m y + 2m z = 1\n"},
-        {"Discuter suivant m : des valeurs irrationnelles",
-         "# Discuter suivant m : des valeurs irrationnelles\n"
-         "# det = m(m² − 2) : les valeurs particulières sont 0, √2 et −√2.\n"
-         "m x + y = 1\n"
-         "x + m y + z = m\n"
-         "y + m z = 1\n"},
-    };
-    return gallery;
 }
 
 } // namespace talvenor

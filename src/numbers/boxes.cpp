@@ -91,7 +91,7 @@ std::string readingNote(std::string_view text)
     return guillemets(shortened(text)) + " lu comme " + shortened(readPart(text));
 }
 
-std::vector<std::string> boxWarnings(const std::array<std::string, 12> &texts)
+std::vector<std::string> boxWarnings(const BoxTexts &texts)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < 12; ++i) {
@@ -102,7 +102,7 @@ std::vector<std::string> boxWarnings(const std::array<std::string, 12> &texts)
     return lines;
 }
 
-std::optional<BoxRefusal> boxRefusal(const std::array<std::string, 12> &texts)
+std::optional<BoxRefusal> boxRefusal(const BoxTexts &texts)
 {
     for (int i = 0; i < 12; ++i) {
         const std::string &text = texts[static_cast<std::size_t>(i)];

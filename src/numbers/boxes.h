@@ -3,6 +3,8 @@
 // wholly a number and how it was read, and a box that cannot be read at all. The texts are
 // French, UTF-8, for the window's messages, tooltips and screen reader.
 
+#include "numbers/lire.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -36,7 +38,7 @@ std::string readingNote(std::string_view text);
 
 // The warnings of a run, in box order: "P1, coefficient de x : « 2a » lu comme 2" for each box
 // not read whole. None when every box is.
-std::vector<std::string> boxWarnings(const std::array<std::string, 12> &texts);
+std::vector<std::string> boxWarnings(const BoxTexts &texts);
 
 // A box whose text cannot be run: the first whose fraction divides by zero, and why, naming
 // it: "P1, terme constant : 1/0 — division par zéro".
@@ -44,6 +46,6 @@ struct BoxRefusal {
     int box = 0;
     std::string message;
 };
-std::optional<BoxRefusal> boxRefusal(const std::array<std::string, 12> &texts);
+std::optional<BoxRefusal> boxRefusal(const BoxTexts &texts);
 
 } // namespace talvenor

@@ -1,5 +1,6 @@
 #pragma once
-// Reading a coefficient box.
+// Reading a coefficient box: the number at the start of its text, as the lexer of typed
+// numbers reads it in the box's syntax (numbers/lexer.h, kBoxNumber).
 //
 // Blanks (space, tab) are skipped wherever they stand. From the start of what remains are
 // read: an optional sign, digits (ASCII 0-9 only), at most one full stop as the decimal
@@ -13,49 +14,14 @@
 // with no number after it ends the reading ("1/" reads as 1, "1/2/3" as 1/2). A fraction
 // whose divisor is 0 ("1/0") is a value that cannot be computed: NaN.
 
+#include "numbers/lexer.h"
+
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace talvenor
 {
-
-// A blank, as a box and an exercise file read one: space or tab.
-inline bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// ASCII digits only: the text is UTF-8, and a byte of a multi-byte character is never a digit.
-inline bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The number at the start of a text, exactly as typed:
-// value = (negative ? -1 : 1) * digits * 10^exponent, where digits is a string of ASCII
-// digits without leading or trailing zeros (empty for the value 0). The exponent saturates
-// at +-kExponentLimit, far outside what any double can hold, so "1e99999999999999999999"
-// and a megabyte of digits keep a meaningful (infinite or zero) value.
-//
-// A fraction keeps its divisor the same way, without a sign (the sign of the whole is
-// `negative`): value = (negative ? -1 : 1) * (digits * 10^exponent) /
-// (divisorDigits * 10^divisorExponent). An empty divisorDigits in a fraction is a zero
-// divisor.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    std::int64_t exponent = 0;
-    bool fraction = false;
-    std::string divisorDigits;
-    std::int64_t divisorExponent = 0;
-
-    bool zeroDivisor() const { return fraction && divisorDigits.empty(); }
-    bool isZero() const { return digits.empty() && !zeroDivisor(); }
-};
-
-inline constexpr std::int64_t kExponentLimit = 1'000'000'000'000LL;
 
 // Scans the number at the start of a UTF-8 text (see above). With `end`, also says where the
 // reading stopped: the offset of the first byte not read, blanks after the number counted as

@@ -1,17 +1,8 @@
 #pragma once
 // Polynomials in the parameter m with rational coefficients, for the boxes of a family of
-// systems ("x + m y + z = 1") and the discussion of it.
-//
-// A box holds a polynomial of degree at most 2 written as a teacher writes it: "m", "-m",
-// "2m+1", "1-m", "m/2", "(1/3)m", "m^2", "m²", "m²-1", "2-3m+m²". Its numbers are read as a
-// box reads them (digits with a decimal point or comma, an optional exponent, an optional
-// divisor "1/3"), the minus sign U+2212 as -, blanks anywhere. Unlike a plain box, a box with
-// m is read whole: anything left over refuses it, with a short French reason.
-//
-// A typed number counts as the program reads it: 0 when its double is 0 (1e-400), refused
-// when its double is not finite or it divides by zero. A coefficient, once like terms are
-// added, must be a fraction whose numerator and denominator have at most 100 digits, so that
-// whatever is read can be written back and read again exactly.
+// systems ("x + m y + z = 1") and the discussion of it: their arithmetic, and their writing
+// as a teacher writes them and as a file holds them. Reading a box with m is
+// numbers/read_polynomial.h.
 //
 // Polynomials of any degree serve the discussion: the determinant of three normals whose
 // coefficients are of degree 2 has degree 6. Nothing here uses widgets: texts are UTF-8.
@@ -91,23 +82,10 @@ std::string superscript(int k);
 // "−m + 1", "0". Signs are the minus sign U+2212, powers superscripts.
 std::string polynomialText(const Polynomial &p);
 
-// The same in ASCII, for files, read back exactly by readPolynomial: "m^2 - 1", "-(1/3)m",
+// The same in ASCII, for files, read back exactly by readPolynomial (read_polynomial.h): "m^2 - 1",
+// "-(1/3)m",
 // "-7/2". Every digit is written.
 std::string polynomialAscii(const Polynomial &p);
-
-// The letter m stands in a box's text: the box is read as a polynomial.
-bool holdsParameter(std::string_view text);
-
-// The highest power of m a box may hold.
-inline constexpr int kBoxDegree = 2;
-
-// What a box with m reads as: the polynomial, or why it is refused ("degré 3 : une case
-// n'admet m qu'au degré 2 au plus").
-struct PolynomialReading {
-    std::optional<Polynomial> value;
-    std::string reason;
-};
-PolynomialReading readPolynomial(std::string_view text);
 
 // A rational written as it would be typed into a box, read back exactly by the box: "3",
 // "-0.25", "-7/3" (a decimal when the value has one of at most 20 decimals).
