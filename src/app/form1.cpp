@@ -1,6 +1,5 @@
 #include "app/form1.h"
 
-#include "analysis/case_line.h"
 #include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/discussion_window.h"
@@ -614,7 +613,7 @@ bool Form1::CaseRoom::operator==(const CaseRoom &other) const
 
 void Form1::showCase()
 {
-    const QString text = shown_.run ? runWords().caseLine : QString();
+    const QString text = shown_.run ? fromUtf8(runWords().caseLine) : QString();
     if (text.isEmpty()) {
         setShown(LabelCase, false);
         return;
@@ -648,7 +647,7 @@ QString Form1::figureDescription() const
 {
     if (!shown_.run)
         return description_;
-    const ProjectorTexts texts = projectorTexts(shown_.run->typed, shown_.run->analysis);
+    const ProjectorTexts texts = projectorTexts(*shown_.run);
     QStringList parts{description_, fromUtf8(texts.caseLine)};
     for (const std::string &text : {texts.point, texts.direction})
         if (!text.empty())
@@ -735,25 +734,11 @@ bool Form1::isShownRun(const BoxTexts &texts, const std::optional<ParameterValue
            (!m || (shown_.m->value == m->value && shown_.m->text == m->text));
 }
 
-const Form1::RunWords &Form1::runWords()
+const RunWords &Form1::runWords()
 {
-    const TypedRun &run = *shown_.run;
-    if (words_ && isShownRun(words_->texts, words_->m))
-        return *words_;
-    std::vector<std::string> why = boxWarnings(run.texts);
-    for (const std::string &line : explainVerdict(run.typed, run.analysis))
-        why.push_back(line);
-    // With m in the boxes, the value of m is said first; then the verdict, the point and the
-    // case.
-    const QString parameter =
-        shown_.m ? fromUtf8(shown_.m->text) + QStringLiteral(" : ") : QString();
-    words_ = RunWords{run.texts,
-                      shown_.m,
-                      linesText(why),
-                      parameter + fromUtf8(projectorTexts(run.typed, run.analysis).spoken),
-                      fromUtf8(caseLine(run.typed, run.analysis)),
-                      resultTexts(run.analysis)};
-    return *words_;
+    if (!words_ || !isShownRun(words_->texts, words_->m))
+        words_ = WordsOfRun{shown_.run->texts, shown_.m, talvenor::runWords(shown_)};
+    return words_->words;
 }
 
 void Form1::describe()
@@ -764,7 +749,7 @@ void Form1::describe()
     // starts with it; a reset, or an edit of the box, takes the mark away.
     for (int i = 0; i < 12; ++i)
         markBox(Text1[i], run ? QString::fromStdString(readingNote(run->texts[i])) : QString());
-    const QString why = words ? words->why : QString();
+    const QString why = words ? fromUtf8(words->why) : QString();
     Label9->setToolTip(why);
     description_ = fromUtf8(describeFigure(shown_.scale, run ? &run->analysis : nullptr));
     Picture1->setAccessibleDescription(description_);
@@ -782,7 +767,7 @@ void Form1::describe()
         name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
     }
     Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(shown_.scale));
-    Label9->setAccessibleName(words ? words->spoken : QString());
+    Label9->setAccessibleName(words ? fromUtf8(words->spoken) : QString());
     // The why, spoken after the verdict when a run shows it.
     Label9->setAccessibleDescription(why);
 }
@@ -823,7 +808,7 @@ ProjectorContent Form1::projectorContent()
     if (shown_.run) {
         for (const std::string &equation : rowEquations(shown_.run->texts))
             content.equations << fromUtf8(equation);
-        const ProjectorTexts texts = projectorTexts(shown_.run->typed, shown_.run->analysis);
+        const ProjectorTexts texts = projectorTexts(*shown_.run);
         content.verdict = fromUtf8(texts.verdict);
         content.spoken = fromUtf8(texts.spoken);
         content.caseLine = fromUtf8(texts.caseLine);

@@ -175,7 +175,7 @@ bool printDrawing(QPagedPaintDevice &device, QSize size, const ShownRun &shown,
             paragraphs.push_back({QString::fromStdString(equation), &font, first ? gap : 0});
             first = false;
         }
-        const ProjectorTexts texts = projectorTexts(shown.run->typed, shown.run->analysis);
+        const ProjectorTexts texts = projectorTexts(*shown.run);
         paragraphs.push_back(
             {QString::fromUtf8(outcomeText(shown.run->analysis.outcome)), &bold, gap});
         paragraphs.push_back({QString::fromStdString(texts.caseLine), &font, 0});
