@@ -156,8 +156,9 @@ ExactCase exactCaseOf(const TypedBoxes &typed, Outcome outcome)
             if (knownRow(cells, i, 3) && knownRow(cells, j, 3))
                 c.crosses[pair] = crossOf(cells, i, j);
             if (r.known[i] && r.known[j]) {
+                // Rows that are the same plane have parallel normals: only those are compared.
                 r.parallelPair[pair] = isZero(*c.crosses[pair]);
-                r.coincidentPair[pair] = proportional(cells, i, j);
+                r.coincidentPair[pair] = r.parallelPair[pair] && proportional(cells, i, j);
             }
         }
     if (c.crosses[2] && knownRow(cells, 0, 3)) {
