@@ -93,10 +93,10 @@ void placeRows(SpaceScene &scene, const std::array<bool, 3> &typed)
 }
 
 // The line of the figure: the blue line, or the black line of two secant planes, where the
-// planes drawn have one; else why there is none. Returns it, with the rows it is common to.
-std::optional<SpaceLine> placeLine(SpaceScene &scene, const Analysis &run, std::array<int, 2> &rows)
+// planes drawn have one (its rows in lineRows); else why there is none.
+std::optional<SpaceLine> placeLine(SpaceScene &scene, const Analysis &run)
 {
-    rows = {};
+    std::array<int, 2> rows{};
     if (run.blueLine) {
         rows = run.blue;
         scene.blue = true;
@@ -163,8 +163,9 @@ SpaceCase kindOf(const Analysis &run, const ExactCase &exact, bool line)
 
 // The polygons, and the lines common to two planes drawn: the line of the figure first, and a
 // line drawn once however many pairs of planes it is common to.
-void placeLines(SpaceScene &scene, const std::optional<SpaceLine> &line, std::array<int, 2> rows)
+void placeLines(SpaceScene &scene, const std::optional<SpaceLine> &line)
 {
+    const std::array<int, 2> rows = scene.lineRows;
     const std::array<Plane, 3> &planes = scene.planes;
     for (int r = 0; r < 3; ++r)
         if (scene.rows[r].shown == RowShown::Plane)
@@ -289,11 +290,10 @@ SpaceScene spaceScene(const ShownRun &shown, const SceneEquations &equations)
             scene.equations[r] = equations[r].value_or(std::string());
         }
         placeRows(scene, typed);
-        std::array<int, 2> rows{};
-        const std::optional<SpaceLine> line = placeLine(scene, run.analysis, rows);
+        const std::optional<SpaceLine> line = placeLine(scene, run.analysis);
         placePoint(scene, run.analysis);
         scene.kind = kindOf(run.analysis, run.exact, line.has_value());
-        placeLines(scene, line, rows);
+        placeLines(scene, line);
         if (line)
             placeSection(scene, *line);
     }
