@@ -7,6 +7,8 @@
 #include "analysis/exact_case.h"
 #include "analysis/shown_run.h"
 #include "analysis/why.h"
+#include "numbers/rational.h"
+#include "numbers/solution_set.h"
 
 #include "run_texts.h"
 #include "system_notation.h"
@@ -35,6 +37,57 @@ TypedRun runFrom(const QString &system)
         texts[i] = boxes[i].toStdString();
     return runOf(texts);
 }
+
+// The relations of the planes of a system, answered on its numbers written as fractions
+// (rows numbered from 1), as the discussion of a family answers them on its polynomials:
+// apart from the exact case's own.
+class FractionFacts final : public PlaneFacts
+{
+public:
+    explicit FractionFacts(const QString &system)
+    {
+        const QStringList boxes = boxesOf(system);
+        for (int k = 0; k < 12; ++k)
+            cells[k] = boxes[k].isEmpty() ? mpq_class(0) : mpq_class(boxes[k].toStdString());
+        for (mpq_class &cell : cells)
+            cell.canonicalize();
+    }
+    bool zeroNormal(int row) const override
+    {
+        return at(row, 0) == 0 && at(row, 1) == 0 && at(row, 2) == 0;
+    }
+    bool parallel(int i, int j) const override
+    {
+        for (int m = 0; m < 3; ++m)
+            for (int n = m + 1; n < 3; ++n)
+                if (at(i, m) * at(j, n) != at(i, n) * at(j, m))
+                    return false;
+        return true;
+    }
+    bool coincident(int i, int j) const override
+    {
+        for (int m = 0; m < 4; ++m)
+            for (int n = m + 1; n < 4; ++n)
+                if (at(i, m) * at(j, n) != at(i, n) * at(j, m))
+                    return false;
+        return true;
+    }
+    bool determinantVanishes() const override { return solutionSet(normals()).rank < 3; }
+    int augmentedRank() const override { return solutionSet(cells).augmentedRank; }
+    bool rightSideVanishes(int row) const override { return at(row, 3) == 0; }
+    std::string rightSideText(int row) const override { return fractionText(at(row, 3)); }
+
+private:
+    ExactCells cells;
+    const mpq_class &at(int row, int column) const { return cells[4 * (row - 1) + column]; }
+    ExactCells normals() const
+    {
+        ExactCells n = cells;
+        for (int r = 0; r < 3; ++r)
+            n[4 * r + 3] = 0;
+        return n;
+    }
+};
 
 QString rows(const std::vector<int> &planes)
 {
@@ -363,7 +416,7 @@ void TestAnalysis::caseFromOutside_data()
           "1 0 0 1 / 0 1 0 2 / 0 2 0 4", "1 1 0 0 / 1 1 0 0 / 0 1 1 0", "1 1 1 1 / 2 2 2 5",
           "1 1 1 1 / 2 2 2 2", "1 1 1 1 / 1 1 1 2 / 2 2 2 2", "1 1 1 1 / 1 1 1 2 / 1 1 1 3",
           "1 1 1 1 / 0 0 0 5 / 2 2 2 2", "0 0 0 0 / 1 1 1 1", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
-          "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3"})
+          "1/100000000 0 0 1 / 0 1 0 2 / 0 0 1 3"})
         QTest::newRow(system) << QString::fromUtf8(system);
 }
 
@@ -371,7 +424,7 @@ void TestAnalysis::caseFromOutside()
 {
     QFETCH(QString, system);
     const ExactCase numbers = runFrom(system).exact;
-    const ExactCase given = exactCaseOf(numbers.relations, numbers.outcome);
+    const ExactCase given = exactCaseOf(FractionFacts(system), numbers.outcome);
     QCOMPARE(static_cast<int>(given.line.position), static_cast<int>(numbers.line.position));
     QCOMPARE(rows({given.line.pair[0], given.line.pair[1]}),
              rows({numbers.line.pair[0], numbers.line.pair[1]}));
