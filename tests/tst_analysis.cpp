@@ -191,13 +191,13 @@ void TestAnalysis::why()
     QFETCH(QString, system);
     QFETCH(QString, why);
     const TypedRun run = runFrom(system);
-    QCOMPARE(joined(explainVerdict(run.exact, run.analysis)), why);
+    QCOMPARE(joined(explainVerdict(*run.exact, run.analysis)), why);
 }
 
 // A box that cannot be computed spoils only the quantities that use it.
 void TestAnalysis::runWithAnUncomputableBox()
 {
-    const ExactCase numbers = runFrom("1e999 0 0 1 / 0 1 0 2 / 0 0 1 3").exact;
+    const ExactCase numbers = *runFrom("1e999 0 0 1 / 0 1 0 2 / 0 0 1 3").exact;
     const std::vector<ExactQuantity> all = {ExactQuantity::Cross12, ExactQuantity::Cross13,
                                             ExactQuantity::Cross23, ExactQuantity::Determinant,
                                             ExactQuantity::Point};
@@ -261,7 +261,7 @@ void TestAnalysis::whichCase()
     QFETCH(QString, system);
     QFETCH(QString, settled);
     const TypedRun run = runFrom(system);
-    const std::vector<std::string> why = explainVerdict(run.exact, run.analysis);
+    const std::vector<std::string> why = explainVerdict(*run.exact, run.analysis);
     const QStringList expected = settled.split(QLatin1Char('\n'));
     QVERIFY(why.size() > static_cast<std::size_t>(expected.size()));
     QCOMPARE(joined({why.begin(), why.begin() + expected.size()}), expected.join('\n'));
@@ -320,7 +320,7 @@ void TestAnalysis::caseLine()
 {
     QFETCH(QString, system);
     QFETCH(QString, line);
-    QCOMPARE(QString::fromStdString(talvenor::caseLine(runFrom(system).exact)), line);
+    QCOMPARE(QString::fromStdString(talvenor::caseLine(*runFrom(system).exact)), line);
 }
 
 // The piercing point and the direction of the blue line, exactly, for the room.
@@ -347,8 +347,8 @@ void TestAnalysis::exactResults()
     QFETCH(QString, point);
     QFETCH(QString, direction);
     const TypedRun run = runFrom(system);
-    QCOMPARE(QString::fromStdString(exactPointText(run.exact, run.analysis)), point);
-    QCOMPARE(QString::fromStdString(exactDirectionText(run.exact, run.analysis)), direction);
+    QCOMPARE(QString::fromStdString(exactPointText(*run.exact, run.analysis)), point);
+    QCOMPARE(QString::fromStdString(exactDirectionText(*run.exact, run.analysis)), direction);
 }
 
 // The exact case names how the line lies against the third plane, and whether parallel planes
@@ -393,7 +393,7 @@ void TestAnalysis::exactCase()
     QFETCH(QString, pair);
     QFETCH(QString, common);
     QFETCH(int, solutions);
-    const ExactCase exact = runFrom(system).exact;
+    const ExactCase exact = *runFrom(system).exact;
     QCOMPARE(static_cast<int>(exact.line.position), position);
     if (!pair.isEmpty())
         QCOMPARE(rows({exact.line.pair[0], exact.line.pair[1]}), pair);
@@ -423,7 +423,7 @@ void TestAnalysis::caseFromOutside_data()
 void TestAnalysis::caseFromOutside()
 {
     QFETCH(QString, system);
-    const ExactCase numbers = runFrom(system).exact;
+    const ExactCase numbers = *runFrom(system).exact;
     const ExactCase given = exactCaseOf(FractionFacts(system), numbers.outcome);
     QCOMPARE(static_cast<int>(given.line.position), static_cast<int>(numbers.line.position));
     QCOMPARE(rows({given.line.pair[0], given.line.pair[1]}),
@@ -445,7 +445,7 @@ void TestAnalysis::wordsOfARun()
     QVERIFY(why.first().startsWith(QString::fromUtf8("P2, terme constant : «")));
     QVERIFY(why.first().endsWith(QString::fromUtf8("» lu comme 2")));
     QCOMPARE(why.mid(1).join(QLatin1Char('\n')),
-             joined(explainVerdict(shown.run->exact, shown.run->analysis)));
+             joined(explainVerdict(*shown.run->exact, shown.run->analysis)));
     QCOMPARE(words.caseLine, std::string("Un seul point commun"));
     QCOMPARE(words.spoken, projectorTexts(*shown.run).spoken);
     QCOMPARE(words.results.point, resultTexts(shown.run->analysis).point);

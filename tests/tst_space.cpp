@@ -661,7 +661,7 @@ void TestSpace::kindOfTheCase()
     const BoxTexts texts = {"1", "1", "1", d1.toStdString(), "1", "-1", "0", "0", "2",
                             "0", "1", "1"};
     const ShownRun shown{20, runOf(texts), std::nullopt};
-    QCOMPARE(static_cast<int>(shown.run->exact.line.position), position);
+    QCOMPARE(static_cast<int>(shown.run->exact->line.position), position);
     const SpaceScene scene =
         spaceScene(shown, {"x + y + z = " + d1.toStdString(), "x \u2212 y = 0", std::nullopt});
     QCOMPARE(static_cast<int>(scene.kind), kind);

@@ -157,12 +157,12 @@ ProjectorTexts projectorTexts(const TypedRun &run)
 {
     const Analysis &analysis = run.analysis;
     ProjectorTexts said = projectorTexts(analysis);
-    said.caseLine = caseLine(run.exact);
+    said.caseLine = caseLine(*run.exact);
     const char last = said.spoken.empty() ? '.' : said.spoken.back();
     said.spoken += (last == '.' || last == '!' ? " " : ". ") + said.caseLine;
     if (analysis.pierces) {
-        said.point = "Point de percée :  " + exactPointText(run.exact, analysis);
-        said.direction = "Vecteur directeur :  " + exactDirectionText(run.exact, analysis);
+        said.point = "Point de percée :  " + exactPointText(*run.exact, analysis);
+        said.direction = "Vecteur directeur :  " + exactDirectionText(*run.exact, analysis);
     }
     return said;
 }
@@ -174,7 +174,7 @@ RunWords runWords(const ShownRun &shown)
         return words;
     const TypedRun &run = *shown.run;
     std::vector<std::string> why = boxWarnings(run.texts);
-    for (std::string &line : explainVerdict(run.exact, run.analysis))
+    for (std::string &line : explainVerdict(*run.exact, run.analysis))
         why.push_back(std::move(line));
     for (std::size_t k = 0; k < why.size(); ++k)
         words.why += (k ? "\n" : "") + why[k];

@@ -12,6 +12,7 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,10 @@ struct TypedRun {
     TypedBoxes typed;              // as read (readBoxes)
     std::array<Plane, 3> planes{}; // in double precision (planesOf)
     Analysis analysis;             // analyse(planes)
-    // What the numbers as typed say of the planes, exactly (exactCaseOf), made once: every
-    // text and view of the run takes the case it names from here.
-    ExactCase exact;
+    // What the numbers as typed say of the planes, exactly (exactCaseOf), made once and shared
+    // by the copies of the run (a step of the scale bar keeps the run shown): every text and
+    // view of the run takes the case it names from here.
+    std::shared_ptr<const ExactCase> exact;
 };
 
 // Reads the boxes, analyses their planes and settles their case exactly.

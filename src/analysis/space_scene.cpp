@@ -292,7 +292,7 @@ SpaceScene spaceScene(const ShownRun &shown, const SceneEquations &equations)
         placeRows(scene, typed);
         const std::optional<SpaceLine> line = placeLine(scene, run.analysis);
         placePoint(scene, run.analysis);
-        scene.kind = kindOf(run.analysis, run.exact, line.has_value());
+        scene.kind = kindOf(run.analysis, *run.exact, line.has_value());
         placeLines(scene, line);
         if (line)
             placeSection(scene, *line);

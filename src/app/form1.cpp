@@ -613,7 +613,7 @@ bool Form1::CaseRoom::operator==(const CaseRoom &other) const
 
 void Form1::showCase()
 {
-    const QString text = shown_.run ? fromUtf8(runWords().caseLine) : QString();
+    const QString text = shown_.run ? runWords().caseLine : QString();
     if (text.isEmpty()) {
         setShown(LabelCase, false);
         return;
@@ -734,11 +734,15 @@ bool Form1::isShownRun(const BoxTexts &texts, const std::optional<ParameterValue
            (!m || (shown_.m->value == m->value && shown_.m->text == m->text));
 }
 
-const RunWords &Form1::runWords()
+const Form1::RunWords &Form1::runWords()
 {
-    if (!words_ || !isShownRun(words_->texts, words_->m))
-        words_ = WordsOfRun{shown_.run->texts, shown_.m, talvenor::runWords(shown_)};
-    return words_->words;
+    if (!words_ || !isShownRun(words_->texts, words_->m)) {
+        const talvenor::RunWords words = talvenor::runWords(shown_);
+        words_ = RunWords{shown_.run->texts,        shown_.m,
+                          fromUtf8(words.why),      fromUtf8(words.spoken),
+                          fromUtf8(words.caseLine), words.results};
+    }
+    return *words_;
 }
 
 void Form1::describe()
@@ -749,7 +753,7 @@ void Form1::describe()
     // starts with it; a reset, or an edit of the box, takes the mark away.
     for (int i = 0; i < 12; ++i)
         markBox(Text1[i], run ? QString::fromStdString(readingNote(run->texts[i])) : QString());
-    const QString why = words ? fromUtf8(words->why) : QString();
+    const QString why = words ? words->why : QString();
     Label9->setToolTip(why);
     description_ = fromUtf8(describeFigure(shown_.scale, run ? &run->analysis : nullptr));
     Picture1->setAccessibleDescription(description_);
@@ -767,7 +771,7 @@ void Form1::describe()
         name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
     }
     Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(shown_.scale));
-    Label9->setAccessibleName(words ? fromUtf8(words->spoken) : QString());
+    Label9->setAccessibleName(words ? words->spoken : QString());
     // The why, spoken after the verdict when a run shows it.
     Label9->setAccessibleDescription(why);
 }

@@ -168,13 +168,14 @@ private:
     // The tooltip of the verdict and the accessible descriptions of the run shown, or of the
     // axes after a reset.
     void describe();
-    // What the run shown says in words (analysis/description.h, runWords). They depend on
-    // the run alone, so a step of the scale bar, which draws the same run at another scale,
-    // finds them made.
-    struct WordsOfRun {
+    // What the run shown says in words (analysis/description.h, runWords), as the labels
+    // show them. They depend on the run alone, so a step of the scale bar, which draws the
+    // same run at another scale, finds them made.
+    struct RunWords {
         BoxTexts texts;                  // the run they were made for
         std::optional<ParameterValue> m; // and the value of m it was made at
-        RunWords words;
+        QString why, spoken, caseLine;
+        ResultTexts results;
     };
     const RunWords &runWords();
     // Whether the boxes as read now, and the value of m, make the run shown.
@@ -219,7 +220,7 @@ private:
     ShownRun shown_;                    // the scale and the run shown: set by calcul and repere
     const ShownRun *drawing_ = nullptr; // the run being drawn, until a message box shows it
     QString description_;               // of the figure, for a screen reader and the SVG
-    std::optional<WordsOfRun> words_;   // of the last run described
+    std::optional<RunWords> words_;     // of the last run described
     // What the case line was last laid out for: its text and the room the verdict leaves it.
     struct CaseRoom {
         QString text, verdict;
