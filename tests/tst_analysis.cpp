@@ -4,7 +4,11 @@
 #include "analysis/analysis.h"
 #include "analysis/case_line.h"
 #include "analysis/description.h"
+#include "analysis/exact_case.h"
+#include "analysis/shown_run.h"
 #include "analysis/why.h"
+#include "numbers/rational.h"
+#include "numbers/solution_set.h"
 
 #include "run_texts.h"
 #include "system_notation.h"
@@ -23,6 +27,67 @@ QString joined(const std::vector<std::string> &lines)
         list << QString::fromStdString(line);
     return list.join(QLatin1Char('\n'));
 }
+
+// The run of the boxes written in the system notation (system_notation.h).
+TypedRun runFrom(const QString &system)
+{
+    const QStringList boxes = boxesOf(system);
+    BoxTexts texts;
+    for (int i = 0; i < 12; ++i)
+        texts[i] = boxes[i].toStdString();
+    return runOf(texts);
+}
+
+// The relations of the planes of a system, answered on its numbers written as fractions
+// (rows numbered from 1), as the discussion of a family answers them on its polynomials:
+// apart from the exact case's own.
+class FractionFacts final : public PlaneFacts
+{
+public:
+    explicit FractionFacts(const QString &system)
+    {
+        const QStringList boxes = boxesOf(system);
+        for (int k = 0; k < 12; ++k)
+            cells[k] = boxes[k].isEmpty() ? mpq_class(0) : mpq_class(boxes[k].toStdString());
+        for (mpq_class &cell : cells)
+            cell.canonicalize();
+    }
+    bool zeroNormal(int row) const override
+    {
+        return at(row, 0) == 0 && at(row, 1) == 0 && at(row, 2) == 0;
+    }
+    bool parallel(int i, int j) const override
+    {
+        for (int m = 0; m < 3; ++m)
+            for (int n = m + 1; n < 3; ++n)
+                if (at(i, m) * at(j, n) != at(i, n) * at(j, m))
+                    return false;
+        return true;
+    }
+    bool coincident(int i, int j) const override
+    {
+        for (int m = 0; m < 4; ++m)
+            for (int n = m + 1; n < 4; ++n)
+                if (at(i, m) * at(j, n) != at(i, n) * at(j, m))
+                    return false;
+        return true;
+    }
+    bool determinantVanishes() const override { return solutionSet(normals()).rank < 3; }
+    int augmentedRank() const override { return solutionSet(cells).augmentedRank; }
+    bool rightSideVanishes(int row) const override { return at(row, 3) == 0; }
+    std::string rightSideText(int row) const override { return fractionText(at(row, 3)); }
+
+private:
+    ExactCells cells;
+    const mpq_class &at(int row, int column) const { return cells[4 * (row - 1) + column]; }
+    ExactCells normals() const
+    {
+        ExactCells n = cells;
+        for (int r = 0; r < 3; ++r)
+            n[4 * r + 3] = 0;
+        return n;
+    }
+};
 
 QString rows(const std::vector<int> &planes)
 {
@@ -52,6 +117,11 @@ private slots:
     void caseLine();
     void exactResults_data();
     void exactResults();
+    void exactCase_data();
+    void exactCase();
+    void caseFromOutside_data();
+    void caseFromOutside();
+    void wordsOfARun();
 };
 
 // Which case, which verdict, which rows in black and which line in blue.
@@ -120,14 +190,14 @@ void TestAnalysis::why()
 {
     QFETCH(QString, system);
     QFETCH(QString, why);
-    const TypedBoxes typed = typedOf(system.toUtf8().constData());
-    QCOMPARE(joined(explainVerdict(typed, analyse(planesOf(typed)))), why);
+    const TypedRun run = runFrom(system);
+    QCOMPARE(joined(explainVerdict(*run.exact, run.analysis)), why);
 }
 
 // A box that cannot be computed spoils only the quantities that use it.
 void TestAnalysis::runWithAnUncomputableBox()
 {
-    const TypedBoxes numbers = typedOf("1e999 0 0 1 / 0 1 0 2 / 0 0 1 3");
+    const ExactCase numbers = *runFrom("1e999 0 0 1 / 0 1 0 2 / 0 0 1 3").exact;
     const std::vector<ExactQuantity> all = {ExactQuantity::Cross12, ExactQuantity::Cross13,
                                             ExactQuantity::Cross23, ExactQuantity::Determinant,
                                             ExactQuantity::Point};
@@ -190,8 +260,8 @@ void TestAnalysis::whichCase()
 {
     QFETCH(QString, system);
     QFETCH(QString, settled);
-    const TypedBoxes typed = typedOf(system.toUtf8().constData());
-    const std::vector<std::string> why = explainVerdict(typed, analyse(planesOf(typed)));
+    const TypedRun run = runFrom(system);
+    const std::vector<std::string> why = explainVerdict(*run.exact, run.analysis);
     const QStringList expected = settled.split(QLatin1Char('\n'));
     QVERIFY(why.size() > static_cast<std::size_t>(expected.size()));
     QCOMPARE(joined({why.begin(), why.begin() + expected.size()}), expected.join('\n'));
@@ -250,8 +320,7 @@ void TestAnalysis::caseLine()
 {
     QFETCH(QString, system);
     QFETCH(QString, line);
-    const TypedBoxes typed = typedOf(system.toUtf8().constData());
-    QCOMPARE(QString::fromStdString(talvenor::caseLine(typed, analyse(planesOf(typed)))), line);
+    QCOMPARE(QString::fromStdString(talvenor::caseLine(*runFrom(system).exact)), line);
 }
 
 // The piercing point and the direction of the blue line, exactly, for the room.
@@ -277,10 +346,117 @@ void TestAnalysis::exactResults()
     QFETCH(QString, system);
     QFETCH(QString, point);
     QFETCH(QString, direction);
-    const TypedBoxes typed = typedOf(system.toUtf8().constData());
-    const Analysis run = analyse(planesOf(typed));
-    QCOMPARE(QString::fromStdString(exactPointText(typed, run)), point);
-    QCOMPARE(QString::fromStdString(exactDirectionText(typed, run)), direction);
+    const TypedRun run = runFrom(system);
+    QCOMPARE(QString::fromStdString(exactPointText(*run.exact, run.analysis)), point);
+    QCOMPARE(QString::fromStdString(exactDirectionText(*run.exact, run.analysis)), direction);
+}
+
+// The exact case names how the line lies against the third plane, and whether parallel planes
+// have a point in common, once for every reader.
+void TestAnalysis::exactCase_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<QString>("common"); // "yes", "no", or "" for none
+    QTest::addColumn<int>("solutions");  // SolutionSet::Kind, or -1 for none
+    auto row = [](const char *name, const char *system, LinePosition position, const char *pair,
+                  const char *common, int solutions) {
+        QTest::newRow(name) << QString::fromUtf8(system) << static_cast<int>(position)
+                            << QString::fromUtf8(pair) << QString::fromUtf8(common) << solutions;
+    };
+    const int none = static_cast<int>(SolutionSet::Kind::None);
+    const int infinite = static_cast<int>(SolutionSet::Kind::Infinite);
+    const int single = static_cast<int>(SolutionSet::Kind::Single);
+    row("sheaf", "1 1 0 0 / 1 0 0 0 / 0 1 0 0", LinePosition::Sheaf, "", "", infinite);
+    row("prism", "1 1 0 5 / 1 0 0 0 / 0 1 0 0", LinePosition::Prism, "", "", none);
+    row("P1 parallel to P2", "1 0 0 1 / 1 0 0 2 / 0 0 1 3", LinePosition::NoCommonPoint, "1 2", "",
+        none);
+    row("P2 is P3, exchanged", "1 0 0 1 / 0 1 0 2 / 0 2 0 4", LinePosition::SamePlane, "2 3", "",
+        infinite);
+    // A determinant 1e-8 that the run does not mark: the exact case still sees one point.
+    row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
+        LinePosition::Pierces, "", "", single);
+    row("a row without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2", LinePosition::Unsettled, "", "",
+        none);
+    row("two parallel planes", "1 1 1 1 / 2 2 2 5", LinePosition::Unsettled, "", "no", none);
+    row("two coincident planes", "1 1 1 1 / 2 2 2 2", LinePosition::Unsettled, "", "yes", infinite);
+    row("three parallel, two coincident", "1 1 1 1 / 1 1 1 2 / 2 2 2 2", LinePosition::Unsettled,
+        "", "no", none);
+    row("a box beyond the double", "1 1 1 1e999 / 2 2 2 5", LinePosition::Unsettled, "", "", -1);
+}
+
+void TestAnalysis::exactCase()
+{
+    QFETCH(QString, system);
+    QFETCH(int, position);
+    QFETCH(QString, pair);
+    QFETCH(QString, common);
+    QFETCH(int, solutions);
+    const ExactCase exact = *runFrom(system).exact;
+    QCOMPARE(static_cast<int>(exact.line.position), position);
+    if (!pair.isEmpty())
+        QCOMPARE(rows({exact.line.pair[0], exact.line.pair[1]}), pair);
+    QCOMPARE(exact.commonPoint.has_value(), !common.isEmpty());
+    if (exact.commonPoint)
+        QCOMPARE(*exact.commonPoint, common == QLatin1String("yes"));
+    QCOMPARE(exact.solutions ? static_cast<int>(exact.solutions->kind) : -1, solutions);
+    // The point is the solution set's, where there is exactly one.
+    QCOMPARE(exact.point.has_value(), solutions == static_cast<int>(SolutionSet::Kind::Single));
+}
+
+// A case given from outside, by its relations alone (as the discussion of a family knows them
+// at a value of m no box can hold), says what the case made from the numbers says.
+void TestAnalysis::caseFromOutside_data()
+{
+    QTest::addColumn<QString>("system");
+    for (const char *system :
+         {"1 1 0 0 / 1 0 0 0 / 0 1 0 0", "1 1 0 5 / 1 0 0 0 / 0 1 0 0",
+          "1 0 0 1 / 1 0 0 2 / 0 0 1 3", "1 0 0 1 / 0 1 0 2 / 0 2 0 7",
+          "1 0 0 1 / 0 1 0 2 / 0 2 0 4", "1 1 0 0 / 1 1 0 0 / 0 1 1 0", "1 1 1 1 / 2 2 2 5",
+          "1 1 1 1 / 2 2 2 2", "1 1 1 1 / 1 1 1 2 / 2 2 2 2", "1 1 1 1 / 1 1 1 2 / 1 1 1 3",
+          "1 1 1 1 / 0 0 0 5 / 2 2 2 2", "0 0 0 0 / 1 1 1 1", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
+          "1/100000000 0 0 1 / 0 1 0 2 / 0 0 1 3"})
+        QTest::newRow(system) << QString::fromUtf8(system);
+}
+
+void TestAnalysis::caseFromOutside()
+{
+    QFETCH(QString, system);
+    const ExactCase numbers = *runFrom(system).exact;
+    const ExactCase given = exactCaseOf(FractionFacts(system), numbers.outcome);
+    QCOMPARE(static_cast<int>(given.line.position), static_cast<int>(numbers.line.position));
+    QCOMPARE(rows({given.line.pair[0], given.line.pair[1]}),
+             rows({numbers.line.pair[0], numbers.line.pair[1]}));
+    QCOMPARE(given.commonPoint, numbers.commonPoint);
+    QCOMPARE(joined(settleVerdict(given)), joined(settleVerdict(numbers)));
+    QCOMPARE(QString::fromStdString(talvenor::caseLine(given)),
+             QString::fromStdString(talvenor::caseLine(numbers)));
+    QVERIFY(!given.solutions && !given.point && !given.determinant);
+}
+
+// The words of a run shown: the why with the boxes not read whole first, the value of m said
+// before the verdict, the case line and the results; none without a run.
+void TestAnalysis::wordsOfARun()
+{
+    const ShownRun shown{20, runFrom("1 1 1 6 / 1 -1 1 2a / 2 1 -1 1"), std::nullopt};
+    const RunWords words = runWords(shown);
+    const QStringList why = QString::fromStdString(words.why).split(QLatin1Char('\n'));
+    QVERIFY(why.first().startsWith(QString::fromUtf8("P2, terme constant : «")));
+    QVERIFY(why.first().endsWith(QString::fromUtf8("» lu comme 2")));
+    QCOMPARE(why.mid(1).join(QLatin1Char('\n')),
+             joined(explainVerdict(*shown.run->exact, shown.run->analysis)));
+    QCOMPARE(words.caseLine, std::string("Un seul point commun"));
+    QCOMPARE(words.spoken, projectorTexts(*shown.run).spoken);
+    QCOMPARE(words.results.point, resultTexts(shown.run->analysis).point);
+    QCOMPARE(words.results.verdict, resultTexts(shown.run->analysis).verdict);
+
+    const ShownRun atM{20, shown.run, ParameterValue{mpq_class(1, 2), "m = 0.5"}};
+    QCOMPARE(runWords(atM).spoken, "m = 0.5 : " + words.spoken);
+    QCOMPARE(runWords(atM).why, words.why);
+
+    const RunWords none = runWords(ShownRun{20, std::nullopt, std::nullopt});
+    QVERIFY(none.why.empty() && none.spoken.empty() && none.caseLine.empty());
 }
 
 QTEST_GUILESS_MAIN(TestAnalysis)

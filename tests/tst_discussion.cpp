@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "analysis/discussion.h"
+#include "analysis/exact_case.h"
 #include "numbers/boxes.h"
 #include "system_notation.h"
 
@@ -35,18 +36,6 @@ Family familyOf(const char *system)
 QString text(const std::string &s)
 {
     return QString::fromStdString(s);
-}
-
-// The relation lines of an exact why: those before the first quantity the run looked at.
-QStringList settling(const std::vector<std::string> &why)
-{
-    QStringList lines;
-    for (const std::string &line : why) {
-        if (line.rfind("n1 ×", 0) == 0 || line.rfind("n2 ×", 0) == 0 || line.rfind("det(", 0) == 0)
-            break;
-        lines << text(line);
-    }
-    return lines;
 }
 
 // The classic families of the tests, named once for both tables.
@@ -231,10 +220,17 @@ void TestDiscussion::specialValuesAgreeWithARun()
         }
         QVERIFY(s.byRun);
         QCOMPARE(s.outcome, run.outcome);
-        for (const std::string &line : explainVerdict(typed, run))
+        const ExactCase runCase = exactCaseOf(typed, run.outcome);
+        for (const std::string &line : explainVerdict(runCase, run))
             QVERIFY2(std::find(s.why.begin(), s.why.end(), line) != s.why.end(), line.c_str());
+        // What settles the case is the run's settling sentences, and the why starts with it.
+        for (const std::string &line : settleVerdict(runCase))
+            QVERIFY2(std::find(s.settling.begin(), s.settling.end(), line) != s.settling.end(),
+                     line.c_str());
+        QVERIFY(s.settling.size() < s.why.size());
+        QVERIFY(std::equal(s.settling.begin(), s.settling.end(), s.why.begin()));
         QCOMPARE(exact.outcome, run.outcome);
-        QCOMPARE(settling(exact.why), settling(s.why));
+        QCOMPARE(exact.settling, s.settling);
         // The kind of solution set agrees too.
         QCOMPARE(exact.solutions.substr(0, 12), s.solutions.substr(0, 12));
     }

@@ -1,11 +1,13 @@
 // The space view's geometry: planes clipped to the box, split and ordered back to front, the
 // camera and its views, and what the view along the line shows of a sheaf, a prism and a
 // point.
+#include "analysis/exact_case.h"
 #include "analysis/space_scene.h"
 #include "geometry/space.h"
 
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -133,10 +135,25 @@ std::optional<Flat> crossing(const FlatLine &l, const FlatLine &m)
     return Flat{l.a.x + t * dx1, l.a.y + t * dy1};
 }
 
+// A number as typed: the shortest text that reads back as the same double.
+std::string typedText(double value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// The scene of a RUN of the planes typed in the boxes, every row typed (its equation left
+// unwritten).
 SpaceScene sceneOf(const std::array<Plane, 3> &planes, int scale = 20)
 {
-    const Analysis run = analyse(planes);
-    return spaceScene(planes, &run, scale, {true, true, true});
+    BoxTexts texts;
+    for (int r = 0; r < 3; ++r) {
+        const Plane &p = planes[r];
+        for (int k = 0; k < 4; ++k)
+            texts[4 * r + k] = typedText((std::array{p.a, p.b, p.c, p.d})[k]);
+    }
+    return spaceScene(ShownRun{scale, runOf(texts), std::nullopt}, {"", "", ""});
 }
 
 } // namespace
@@ -162,6 +179,8 @@ private slots:
     void alongTheLine();
     void sceneRows_data();
     void sceneRows();
+    void kindOfTheCase_data();
+    void kindOfTheCase();
     void spoken();
 };
 
@@ -619,10 +638,44 @@ void TestSpace::sceneRows()
     QCOMPARE(static_cast<int>(scene.lines.size()), lines);
 }
 
+// What the planes form is the run's exact case, as the case line says it: a P1 that misses
+// the line of P2 and P3 by 1e-8 makes a prism, however close to a sheaf the doubles find it.
+void TestSpace::kindOfTheCase_data()
+{
+    QTest::addColumn<QString>("d1");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("position");
+    QTest::newRow("sheaf") << "1" << static_cast<int>(SpaceCase::Sheaf)
+                           << static_cast<int>(LinePosition::Sheaf);
+    QTest::newRow("prism, off by 1e-8") << "1.00000001" << static_cast<int>(SpaceCase::Prism)
+                                        << static_cast<int>(LinePosition::Prism);
+    QTest::newRow("prism") << "2" << static_cast<int>(SpaceCase::Prism)
+                           << static_cast<int>(LinePosition::Prism);
+}
+
+void TestSpace::kindOfTheCase()
+{
+    QFETCH(QString, d1);
+    QFETCH(int, kind);
+    QFETCH(int, position);
+    const BoxTexts texts = {"1", "1", "1", d1.toStdString(), "1", "-1", "0", "0", "2",
+                            "0", "1", "1"};
+    const ShownRun shown{20, runOf(texts), std::nullopt};
+    QCOMPARE(static_cast<int>(shown.run->exact->line.position), position);
+    const SpaceScene scene =
+        spaceScene(shown, {"x + y + z = " + d1.toStdString(), "x \u2212 y = 0", std::nullopt});
+    QCOMPARE(static_cast<int>(scene.kind), kind);
+    // The scene is whole as made: the equations given, a row given none not named by one.
+    QCOMPARE(scene.equations[1], std::string("x \u2212 y = 0"));
+    QCOMPARE(scene.equations[2], std::string());
+    const std::string said = describeSpace(scene, startCamera());
+    QVERIFY2(said.find("P2 : x \u2212 y = 0.") != std::string::npos, said.c_str());
+}
+
 void TestSpace::spoken()
 {
     // Before any run, the axes alone.
-    const SpaceScene axes = spaceScene({}, nullptr, 20, {});
+    const SpaceScene axes = spaceScene(ShownRun{20, std::nullopt, std::nullopt}, {});
     QVERIFY(!axes.direction);
     QCOMPARE(axes.kind, SpaceCase::Axes);
     QVERIFY(describeSpace(axes, startCamera()).find("Aucun plan") != std::string::npos);

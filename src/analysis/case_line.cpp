@@ -32,16 +32,15 @@ std::string sentences(const std::vector<std::string> &lines)
 
 // Planes whose normals the run found parallel: how they lie, and whether that leaves them
 // without a common point.
-std::string parallelPlanes(const TypedBoxes &typed, const std::vector<int> &rows)
+std::string parallelPlanes(const ExactCase &exact, const std::vector<int> &rows)
 {
-    const std::string line = sentences(relationOfPlanes(typed, rows));
-    const std::optional<bool> common = haveCommonPoint(typed, rows);
-    return common && !*common ? "Aucun point commun : " + line : line;
+    const std::string line = sentences(relationOfPlanes(exact, rows));
+    return exact.commonPoint && !*exact.commonPoint ? "Aucun point commun : " + line : line;
 }
 
-std::string lineAgainstPlane(const TypedBoxes &typed, int i, int j, int k)
+std::string lineAgainstPlane(const ExactCase &exact, int i, int j, int k)
 {
-    const LineAgainstPlane where = positionOfLine(typed, i, j, k);
+    const LineAgainstPlane &where = exact.line;
     const std::string pair = plane(where.pair[0]) + " et " + plane(where.pair[1]);
     switch (where.position) {
     case LinePosition::Pierces:
@@ -57,45 +56,44 @@ std::string lineAgainstPlane(const TypedBoxes &typed, int i, int j, int k)
     case LinePosition::Unsettled:
         break;
     }
-    return sentences(relationOfLine(typed, i, j, k));
+    return sentences(relationOfLine(exact, i, j, k));
 }
 
 } // namespace
 
-std::string caseLine(const TypedBoxes &typed, const Analysis &analysis)
+std::string caseLine(const ExactCase &exact)
 {
-    switch (analysis.outcome) {
+    switch (exact.outcome) {
     case Outcome::TwoParallel:
-        return parallelPlanes(typed, {1, 2});
+        return parallelPlanes(exact, {1, 2});
     case Outcome::TwoSecant: {
-        const std::optional<ExactVector> w = exactCross(typed, 1, 2);
+        const std::optional<ExactVector> &w = exact.cross(1, 2);
         return "Droite commune, de direction " + (w ? exactVectorText(*w) : kCannot);
     }
     case Outcome::ThreeParallel:
-        return parallelPlanes(typed, {1, 2, 3});
+        return parallelPlanes(exact, {1, 2, 3});
     case Outcome::Pierces:
         return "Un seul point commun";
     case Outcome::LineParallel:
-        return lineAgainstPlane(typed, 2, 3, 1);
+        return lineAgainstPlane(exact, 2, 3, 1);
     case Outcome::Exchanged:
-        return lineAgainstPlane(typed, 1, 3, 2);
+        return lineAgainstPlane(exact, 1, 3, 2);
     }
     return {};
 }
 
-std::string exactPointText(const TypedBoxes &typed, const Analysis &analysis)
+std::string exactPointText(const ExactCase &exact, const Analysis &analysis)
 {
     if (!analysis.pierces)
         return {};
-    const std::optional<ExactVector> point = exactPoint(typed);
-    return point ? exactVectorText(*point) : kCannot;
+    return exact.point ? exactVectorText(*exact.point) : kCannot;
 }
 
-std::string exactDirectionText(const TypedBoxes &typed, const Analysis &analysis)
+std::string exactDirectionText(const ExactCase &exact, const Analysis &analysis)
 {
     if (!analysis.pierces)
         return {};
-    const std::optional<ExactVector> w = exactCross(typed, analysis.blue[0], analysis.blue[1]);
+    const std::optional<ExactVector> &w = exact.cross(analysis.blue[0], analysis.blue[1]);
     return w ? exactVectorText(*w) : kCannot;
 }
 

@@ -11,24 +11,25 @@
 // and for the verdicts that cover one case, what the class looks for next: "Un seul point
 // commun" for three planes through one point, "Droite commune, de direction (1, 1, −2)" for
 // two secant planes. Where the exact why cannot settle the case (a number that cannot be
-// computed, a row that is no plane), the line is its sentences.
+// computed, a row that is no plane), the line is its sentences. Each is said from the run's
+// exact case (exact_case.h).
 
 #include "analysis/analysis.h"
-#include "analysis/why.h"
+#include "analysis/exact_case.h"
 
 #include <string>
 
 namespace talvenor
 {
 
-std::string caseLine(const TypedBoxes &typed, const Analysis &analysis);
+std::string caseLine(const ExactCase &exact);
 
 // The piercing point of a run that marks one, exactly: "(2/9, 2/9, 1/9) ≈ (0.22, 0.22,
 // 0.11)"; empty when the run marks none, "incalculable" when a number cannot be computed.
-std::string exactPointText(const TypedBoxes &typed, const Analysis &analysis);
+std::string exactPointText(const ExactCase &exact, const Analysis &analysis);
 
 // The direction of the blue line of a run that marks a piercing point, n2 × n3 of the planes
 // it is common to, exactly, as the labels give it in decimals; empty when the run marks none.
-std::string exactDirectionText(const TypedBoxes &typed, const Analysis &analysis);
+std::string exactDirectionText(const ExactCase &exact, const Analysis &analysis);
 
 } // namespace talvenor

@@ -1,6 +1,7 @@
 #include "analysis/description.h"
 
 #include "analysis/case_line.h"
+#include "numbers/boxes.h"
 #include "numbers/formats.h"
 
 #include <vector>
@@ -152,17 +153,36 @@ ProjectorTexts projectorTexts(const Analysis &analysis)
     return said;
 }
 
-ProjectorTexts projectorTexts(const TypedBoxes &typed, const Analysis &analysis)
+ProjectorTexts projectorTexts(const TypedRun &run)
 {
+    const Analysis &analysis = run.analysis;
     ProjectorTexts said = projectorTexts(analysis);
-    said.caseLine = caseLine(typed, analysis);
+    said.caseLine = caseLine(*run.exact);
     const char last = said.spoken.empty() ? '.' : said.spoken.back();
     said.spoken += (last == '.' || last == '!' ? " " : ". ") + said.caseLine;
     if (analysis.pierces) {
-        said.point = "Point de percée :  " + exactPointText(typed, analysis);
-        said.direction = "Vecteur directeur :  " + exactDirectionText(typed, analysis);
+        said.point = "Point de percée :  " + exactPointText(*run.exact, analysis);
+        said.direction = "Vecteur directeur :  " + exactDirectionText(*run.exact, analysis);
     }
     return said;
+}
+
+RunWords runWords(const ShownRun &shown)
+{
+    RunWords words;
+    if (!shown.run)
+        return words;
+    const TypedRun &run = *shown.run;
+    std::vector<std::string> why = boxWarnings(run.texts);
+    for (std::string &line : explainVerdict(*run.exact, run.analysis))
+        why.push_back(std::move(line));
+    for (std::size_t k = 0; k < why.size(); ++k)
+        words.why += (k ? "\n" : "") + why[k];
+    ProjectorTexts said = projectorTexts(run);
+    words.spoken = shown.m ? fill("% : %", {shown.m->text, said.spoken}) : std::move(said.spoken);
+    words.caseLine = std::move(said.caseLine);
+    words.results = resultTexts(run.analysis);
+    return words;
 }
 
 std::vector<std::string> printedLegend(const Analysis *analysis)

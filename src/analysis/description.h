@@ -1,9 +1,11 @@
 #pragma once
-// What the program says of a run in French (UTF-8), computed from its Analysis alone: the
-// texts of the result labels, what a screen reader says about the figure and the results, and
-// what the projector view and the printed page write under the figure.
+// What the program says of a run in French (UTF-8): the texts of the result labels, what a
+// screen reader says about the figure and the results, the why of the verdict, and what the
+// projector view and the printed page write under the figure. The results come from the run's
+// Analysis, the case and the exact numbers from its exact case (exact_case.h).
 
 #include "analysis/analysis.h"
+#include "analysis/shown_run.h"
 
 #include <string>
 #include <vector>
@@ -41,10 +43,25 @@ struct ProjectorTexts {
     std::string direction; // with them, "Vecteur directeur :  (4, 4, 2)" beside a point
 };
 ProjectorTexts projectorTexts(const Analysis &analysis);
-// The same from the numbers as typed: the case line under the verdict, the point and the
+// The same with the run's exact case: the case line under the verdict, the point and the
 // direction exactly, "Point de percée :  (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", and the case
 // line spoken after the verdict.
-ProjectorTexts projectorTexts(const TypedBoxes &typed, const Analysis &analysis);
+ProjectorTexts projectorTexts(const TypedRun &run);
+
+// What the main window says of the run it shows, in words. They depend on the run and the
+// value of m alone, not on the scale.
+struct RunWords {
+    // The why of the verdict, one line each: the boxes not read whole ("P1, coefficient de x :
+    // « 2a » lu comme 2"), then explainVerdict.
+    std::string why;
+    // What a screen reader says as soon as the run is shown: with m in the boxes, its value
+    // first ("m = 0.5 : "), then the verdict, the point and the case (projectorTexts).
+    std::string spoken;
+    std::string caseLine; // caseLine
+    ResultTexts results;  // resultTexts
+};
+// The words of the run shown; none before the first RUN and after RESET.
+RunWords runWords(const ShownRun &shown);
 
 // The printed page's legend, without colour: what each style of the drawing stands for (the
 // axes; the planes' traces, dotted and thick in the first octant; the line common to two

@@ -1,12 +1,13 @@
 #include "analysis/discussion.h"
 
+#include "analysis/exact_case.h"
 #include "analysis/why.h"
 
-#include "echelon/steps.h"
 #include "numbers/boxes.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
 #include "numbers/read_polynomial.h"
+#include "numbers/solution_set.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,14 @@ namespace
 using Entries = std::array<std::array<Polynomial, 4>, 3>;
 using Vanishes = std::function<bool(const Polynomial &)>;
 using ValueText = std::function<std::string(const Polynomial &)>;
+
+// Adds the lines not already there, in order.
+void addOnce(std::vector<std::string> &lines, std::vector<std::string> more)
+{
+    for (std::string &line : more)
+        if (std::find(lines.begin(), lines.end(), line) == lines.end())
+            lines.push_back(std::move(line));
+}
 
 Entries cellsOf(const Family &family)
 {
@@ -339,11 +348,9 @@ SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRo
     s.outcome = decide.outcome();
     for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
-            for (std::string &line : relationOfPlanes(decide, {row}))
-                s.why.push_back(std::move(line));
-    for (std::string &line : settleVerdict(decide, s.outcome))
-        if (std::find(s.why.begin(), s.why.end(), line) == s.why.end())
-            s.why.push_back(std::move(line));
+            addOnce(s.settling, relationOfPlanes(decide, {row}));
+    addOnce(s.settling, settleVerdict(decide, s.outcome));
+    s.why = s.settling;
     s.why.push_back(std::string("det(n1, n2, n3) = ") +
                     (decide.determinantVanishes() ? "0" : "≠ 0"));
     const int rank = decide.rank(3), augmented = decide.rank(4);
@@ -369,18 +376,18 @@ SpecialCase runAt(const Family &family, const Entries &cells, const RealRoot &ro
     const Decisions decide(
         cells, [&root](const Polynomial &q) { return root.isRootOf(q); },
         [&root](const Polynomial &q) { return valueAt(q, root); });
+    const ExactCase exact = exactCaseOf(typed, run.outcome);
     for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
-            for (std::string &line : relationOfPlanes(typed, {row}))
-                s.why.push_back(std::move(line));
-    for (std::string &line : explainVerdict(typed, run))
-        if (std::find(s.why.begin(), s.why.end(), line) == s.why.end())
-            s.why.push_back(std::move(line));
+            addOnce(s.settling, relationOfPlanes(exact, {row}));
+    addOnce(s.settling, settleVerdict(exact));
+    s.why = s.settling;
+    addOnce(s.why, explainRun(exact, run.quantities));
 
-    ExactCells exact;
+    ExactCells system;
     for (std::size_t i = 0; i < 12; ++i)
-        exact[i] = family.box[i](root.value);
-    s.solutions = solutionsText(solutionSet(exact));
+        system[i] = family.box[i](root.value);
+    s.solutions = solutionsText(solutionSet(system));
     return s;
 }
 

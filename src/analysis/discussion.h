@@ -6,10 +6,11 @@
 // that m and its case.
 //
 // At a rational special value the case is the one a RUN gives: the boxes are written as if
-// that value had been typed (boxesAt) and read by the box reader, then `analyse` and
-// `explainVerdict` say the verdict and its why, and the elimination's exact solution set
-// says the points common to the three planes. A row whose coefficients of x, y and z all
-// vanish there (0 = d) is said so, also when the run takes it for an empty third row.
+// that value had been typed (boxesAt) and read by the box reader, then `analyse`, the run's
+// exact case and `explainVerdict` say the verdict and its why, and the exact solution set
+// (numbers/solution_set.h) says the points common to the three planes. A row whose
+// coefficients of x, y and z all vanish there (0 = d) is said so, also when the run takes it
+// for an empty third row.
 //
 // At an irrational special value no box can hold m; the same decisions are made exactly on
 // the polynomials: a quantity is 0 at the root when the root is a root of it (RealRoot::
@@ -71,9 +72,11 @@ struct SpecialCase {
     bool byRun = false; // a RUN on the boxes at m decided it (a rational value)
     BoxTexts boxes;     // at m, or at the rational kept for an irrational value
     Outcome outcome = Outcome::Pierces;
-    // The why: a plane that is none ("P3 n'est pas un plan : 0 = 1 (aucun point)"), then
-    // the run's explainVerdict, or at an irrational value the sentences that settle the
-    // verdict and "det(n1, n2, n3) = 0".
+    // What settles the case: a plane that is none ("P3 n'est pas un plan : 0 = 1 (aucun
+    // point)"), then the sentences that settle the verdict (settleVerdict), each once.
+    std::vector<std::string> settling;
+    // The why: the settling sentences, then the quantities the run looked at (explainRun),
+    // or at an irrational value "det(n1, n2, n3) = 0".
     std::vector<std::string> why;
     // The points common to the three planes: "aucun point commun", "une infinité de points
     // communs : x = 1 − s − t, y = s, z = t  (s, t réels)", "… : une droite".

@@ -10,6 +10,7 @@ TypedRun runOf(const BoxTexts &texts)
     run.typed = readBoxes(texts);
     run.planes = planesOf(run.typed);
     run.analysis = analyse(run.planes);
+    run.exact = std::make_shared<const ExactCase>(exactCaseOf(run.typed, run.analysis.outcome));
     return run;
 }
 

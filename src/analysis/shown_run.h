@@ -1,16 +1,18 @@
 #pragma once
 // The run the main window shows, held as one value: the boxes as typed and as read, the
-// planes and their analysis, and the scale the figure is drawn at. RUN sets it once the run
-// is drawn; RESET clears the run and keeps the scale of the axes it draws. The tooltip of the
-// verdict, what a screen reader says, the projector view, the printed page and the SVG read
+// planes, their analysis and their exact case, and the scale the figure is drawn at. RUN sets it
+// once the run is drawn; RESET clears the run and keeps the scale of the axes it draws. The tooltip
+// of the verdict, what a screen reader says, the projector view, the printed page and the SVG read
 // only this value, never a widget.
 
 #include "analysis/analysis.h"
+#include "analysis/exact_case.h"
 #include "numbers/lire.h"
 
 #include <gmpxx.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,9 +25,13 @@ struct TypedRun {
     TypedBoxes typed;              // as read (readBoxes)
     std::array<Plane, 3> planes{}; // in double precision (planesOf)
     Analysis analysis;             // analyse(planes)
+    // What the numbers as typed say of the planes, exactly (exactCaseOf), made once and shared
+    // by the copies of the run (a step of the scale bar keeps the run shown): every text and
+    // view of the run takes the case it names from here.
+    std::shared_ptr<const ExactCase> exact;
 };
 
-// Reads the boxes and analyses their planes.
+// Reads the boxes, analyses their planes and settles their case exactly.
 TypedRun runOf(const BoxTexts &texts);
 
 // The value of m substituted into the boxes that hold it: exact, and as the slider says it

@@ -67,175 +67,176 @@ void addSegment(std::vector<SpacePiece> &pieces, SpaceRole role, int index, cons
     pieces.push_back({SpacePiece::Kind::Segment, static_cast<int>(role), index, {a, b}});
 }
 
-} // namespace
-
-SpaceScene spaceScene(const std::array<Plane, 3> &planes, const Analysis *run, int scale,
-                      const std::array<bool, 3> &typed)
+// The rows: planes, each drawn once with the first row that is the same plane, and the rows
+// that are no plane. `typed[r]` tells whether row r has a box that is not empty.
+void placeRows(SpaceScene &scene, const std::array<bool, 3> &typed)
 {
-    SpaceScene scene;
-    scene.scale = scale;
-    scene.reach = scale > 0 ? scale : 1;
-    scene.planes = planes;
-    scene.noLine = "Aucune droite : appuyez d'abord sur RUN.";
-
-    if (run) {
-        // The rows: planes, each drawn once, and the rows that are no plane.
-        for (int r = 0; r < 3; ++r) {
-            SpaceRow &row = scene.rows[r];
-            if (!finitePlane(planes[r])) {
-                row.shown = typed[r] ? RowShown::Incalculable : RowShown::Empty;
-                continue;
-            }
-            if (planes[r].zeroNormal()) {
-                row.shown = typed[r] ? RowShown::NotAPlane : RowShown::Empty;
-                continue;
-            }
-            row.shown = RowShown::Plane;
-            for (int earlier = 0; earlier < r; ++earlier)
-                if (scene.rows[earlier].shown == RowShown::Plane &&
-                    samePlane(planes[earlier], planes[r])) {
-                    row = {RowShown::Same, earlier + 1};
-                    break;
-                }
+    const std::array<Plane, 3> &planes = scene.planes;
+    for (int r = 0; r < 3; ++r) {
+        SpaceRow &row = scene.rows[r];
+        if (!finitePlane(planes[r])) {
+            row.shown = typed[r] ? RowShown::Incalculable : RowShown::Empty;
+            continue;
         }
-
-        // The line of the figure.
-        std::array<int, 2> rows{};
-        if (run->blueLine) {
-            rows = run->blue;
-            scene.blue = true;
-        } else if (run->blackLine) {
-            rows = {1, 2};
+        if (planes[r].zeroNormal()) {
+            row.shown = typed[r] ? RowShown::NotAPlane : RowShown::Empty;
+            continue;
         }
-        std::optional<SpaceLine> line;
-        if (rows[0] != 0) {
-            const int i = drawnRow(scene, rows[0]), j = drawnRow(scene, rows[1]);
-            if (i != 0 && j != 0 && i != j)
-                line = commonLine(planes[i - 1], planes[j - 1]);
-            if (line) {
-                scene.lineRows = rows;
-                scene.direction = line->direction;
-                scene.noLine.clear();
-            } else {
-                scene.noLine = whyNoLine(scene, *run, rows);
-            }
-        } else {
-            scene.noLine = run->kind == Case::ParallelPlanes
-                               ? "Aucune droite : les plans sont parallèles ou confondus."
-                               : whyNoLine(scene, *run, {1, 2});
-        }
-        if (!line)
-            scene.blue = false;
-
-        // The piercing point, and the box grown to hold it.
-        if (run->pierces && allFinite(run->point())) {
-            const Vec3 p = run->point();
-            scene.point = p;
-            const double far = std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)});
-            if (far > scene.reach)
-                scene.reach = std::ceil(far * 1.1);
-        }
-
-        // What the planes form.
-        switch (run->kind) {
-        case Case::TwoPlanes:
-            scene.kind = line ? SpaceCase::TwoSecant : SpaceCase::TwoParallel;
-            break;
-        case Case::ParallelPlanes:
-            scene.kind = SpaceCase::ThreeParallel;
-            break;
-        case Case::LineAndPlane: {
-            scene.kind = run->pierces ? SpaceCase::Point : SpaceCase::NoPoint;
-            const int k = 6 - rows[0] - rows[1]; // the third row
-            const int third = drawnRow(scene, k);
-            if (run->pierces || !line || third == 0 || third == drawnRow(scene, rows[0]) ||
-                third == drawnRow(scene, rows[1]))
+        row.shown = RowShown::Plane;
+        for (int earlier = 0; earlier < r; ++earlier)
+            if (scene.rows[earlier].shown == RowShown::Plane &&
+                samePlane(planes[earlier], planes[r])) {
+                row = {RowShown::Same, earlier + 1};
                 break;
-            const Plane &P = planes[third - 1];
-            const double length = norm(Vec3{P.a, P.b, P.c});
-            const double off = std::abs(dot(Vec3{P.a, P.b, P.c}, line->point) - P.d) / length;
-            auto parallel = [&](int row) {
-                const Plane &Q = planes[row - 1];
-                return prodvec(P.a, P.b, P.c, Q.a, Q.b, Q.c) == 0;
-            };
-            if (off <= kSameVertex * std::max(1.0, norm(line->point)))
-                scene.kind = SpaceCase::Sheaf;
-            else if (!parallel(rows[0]) && !parallel(rows[1]))
-                scene.kind = SpaceCase::Prism;
-            break;
-        }
-        }
-
-        // The polygons, and the lines common to two planes drawn: the line of the figure
-        // first, and a line drawn once however many pairs of planes it is common to.
-        for (int r = 0; r < 3; ++r)
-            if (scene.rows[r].shown == RowShown::Plane)
-                scene.polygons[r] = clipToBox(planes[r], scene.reach);
-        std::vector<std::array<int, 2>> pairs;
-        if (line)
-            pairs.push_back({drawnRow(scene, rows[0]), drawnRow(scene, rows[1])});
-        for (int i = 1; i <= 3; ++i)
-            for (int j = i + 1; j <= 3; ++j)
-                if (drawn(scene, i) && drawn(scene, j))
-                    pairs.push_back({i, j});
-        for (std::size_t p = 0; p < pairs.size(); ++p) {
-            const auto [i, j] = pairs[p];
-            const bool main = line && p == 0;
-            if (!main && line && std::min(i, j) == std::min(pairs[0][0], pairs[0][1]) &&
-                std::max(i, j) == std::max(pairs[0][0], pairs[0][1]))
-                continue; // the line of the figure, already there
-            const std::optional<SpaceLine> common = commonLine(planes[i - 1], planes[j - 1]);
-            if (!common)
-                continue;
-            const std::optional<Segment3> segment =
-                clipLineToBox(common->point, common->direction, scene.reach);
-            if (!segment)
-                continue;
-            const bool again =
-                std::any_of(scene.lines.begin(), scene.lines.end(), [&](const SceneLine &l) {
-                    return sameLine(*segment, l.segment, scene.reach);
-                });
-            if (again)
-                continue;
-            SceneLine sceneLine{main ? rows : std::array<int, 2>{i, j}, *segment, main};
-            scene.lines.push_back(sceneLine);
-        }
-
-        // What the view along the line centres on: the lines parallel to it, each seen as the
-        // point where it crosses the plane through the origin square to it.
-        if (line) {
-            const Vec3 w = (1 / norm(line->direction)) * line->direction;
-            auto seen = [&w](const Vec3 &p) { return p - dot(p, w) * w; };
-            std::vector<Vec3> ends{seen(line->point)};
-            for (int i = 1; i <= 3; ++i)
-                for (int j = i + 1; j <= 3; ++j) {
-                    if (!drawn(scene, i) || !drawn(scene, j))
-                        continue;
-                    const std::optional<SpaceLine> common =
-                        commonLine(planes[i - 1], planes[j - 1]);
-                    if (!common ||
-                        norm(cross(common->direction, w)) > 1e-9 * norm(common->direction))
-                        continue;
-                    const Vec3 end = seen(common->point);
-                    if (std::none_of(ends.begin(), ends.end(), [&](const Vec3 &e) {
-                            return norm(e - end) <= kSameVertex * scene.reach;
-                        }))
-                        ends.push_back(end);
-                }
-            Vec3 centre;
-            for (const Vec3 &p : ends)
-                centre = centre + p;
-            centre = (1.0 / static_cast<double>(ends.size())) * centre;
-            double radius = 0;
-            for (const Vec3 &p : ends)
-                radius = std::max(radius, norm(p - centre));
-            scene.sectionCentre = centre;
-            scene.sectionRadius = radius;
-        }
+            }
     }
+}
 
-    // The pieces: planes, their sides and lines; the axes and the box; the piercing point's
-    // construction.
+// The line of the figure: the blue line, or the black line of two secant planes, where the
+// planes drawn have one (its rows in lineRows); else why there is none.
+std::optional<SpaceLine> placeLine(SpaceScene &scene, const Analysis &run)
+{
+    std::array<int, 2> rows{};
+    if (run.blueLine) {
+        rows = run.blue;
+        scene.blue = true;
+    } else if (run.blackLine) {
+        rows = {1, 2};
+    }
+    std::optional<SpaceLine> line;
+    if (rows[0] != 0) {
+        const int i = drawnRow(scene, rows[0]), j = drawnRow(scene, rows[1]);
+        if (i != 0 && j != 0 && i != j)
+            line = commonLine(scene.planes[i - 1], scene.planes[j - 1]);
+        if (line) {
+            scene.lineRows = rows;
+            scene.direction = line->direction;
+            scene.noLine.clear();
+        } else {
+            scene.noLine = whyNoLine(scene, run, rows);
+        }
+    } else {
+        scene.noLine = run.kind == Case::ParallelPlanes
+                           ? "Aucune droite : les plans sont parallèles ou confondus."
+                           : whyNoLine(scene, run, {1, 2});
+    }
+    if (!line)
+        scene.blue = false;
+    return line;
+}
+
+// The piercing point, and the box grown to hold it.
+void placePoint(SpaceScene &scene, const Analysis &run)
+{
+    if (!run.pierces || !allFinite(run.point()))
+        return;
+    const Vec3 p = run.point();
+    scene.point = p;
+    const double far = std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    if (far > scene.reach)
+        scene.reach = std::ceil(far * 1.1);
+}
+
+// What the planes form: for a line that does not pierce the third plane, the exact case says
+// whether they make a sheaf or a prism, as the case line does.
+SpaceCase kindOf(const Analysis &run, const ExactCase &exact, bool line)
+{
+    switch (run.kind) {
+    case Case::TwoPlanes:
+        return line ? SpaceCase::TwoSecant : SpaceCase::TwoParallel;
+    case Case::ParallelPlanes:
+        return SpaceCase::ThreeParallel;
+    case Case::LineAndPlane:
+        break;
+    }
+    if (run.pierces)
+        return SpaceCase::Point;
+    switch (exact.line.position) {
+    case LinePosition::Sheaf:
+        return SpaceCase::Sheaf;
+    case LinePosition::Prism:
+        return SpaceCase::Prism;
+    default:
+        return SpaceCase::NoPoint;
+    }
+}
+
+// The polygons, and the lines common to two planes drawn: the line of the figure first, and a
+// line drawn once however many pairs of planes it is common to.
+void placeLines(SpaceScene &scene, const std::optional<SpaceLine> &line)
+{
+    const std::array<int, 2> rows = scene.lineRows;
+    const std::array<Plane, 3> &planes = scene.planes;
+    for (int r = 0; r < 3; ++r)
+        if (scene.rows[r].shown == RowShown::Plane)
+            scene.polygons[r] = clipToBox(planes[r], scene.reach);
+    std::vector<std::array<int, 2>> pairs;
+    if (line)
+        pairs.push_back({drawnRow(scene, rows[0]), drawnRow(scene, rows[1])});
+    for (int i = 1; i <= 3; ++i)
+        for (int j = i + 1; j <= 3; ++j)
+            if (drawn(scene, i) && drawn(scene, j))
+                pairs.push_back({i, j});
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        const auto [i, j] = pairs[p];
+        const bool main = line && p == 0;
+        if (!main && line && std::min(i, j) == std::min(pairs[0][0], pairs[0][1]) &&
+            std::max(i, j) == std::max(pairs[0][0], pairs[0][1]))
+            continue; // the line of the figure, already there
+        const std::optional<SpaceLine> common = commonLine(planes[i - 1], planes[j - 1]);
+        if (!common)
+            continue;
+        const std::optional<Segment3> segment =
+            clipLineToBox(common->point, common->direction, scene.reach);
+        if (!segment)
+            continue;
+        const bool again =
+            std::any_of(scene.lines.begin(), scene.lines.end(), [&](const SceneLine &l) {
+                return sameLine(*segment, l.segment, scene.reach);
+            });
+        if (again)
+            continue;
+        SceneLine sceneLine{main ? rows : std::array<int, 2>{i, j}, *segment, main};
+        scene.lines.push_back(sceneLine);
+    }
+}
+
+// What the view along the line centres on: the lines parallel to it, each seen as the point
+// where it crosses the plane through the origin square to it.
+void placeSection(SpaceScene &scene, const SpaceLine &line)
+{
+    const Vec3 w = (1 / norm(line.direction)) * line.direction;
+    auto seen = [&w](const Vec3 &p) { return p - dot(p, w) * w; };
+    std::vector<Vec3> ends{seen(line.point)};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = i + 1; j <= 3; ++j) {
+            if (!drawn(scene, i) || !drawn(scene, j))
+                continue;
+            const std::optional<SpaceLine> common =
+                commonLine(scene.planes[i - 1], scene.planes[j - 1]);
+            if (!common || norm(cross(common->direction, w)) > 1e-9 * norm(common->direction))
+                continue;
+            const Vec3 end = seen(common->point);
+            if (std::none_of(ends.begin(), ends.end(), [&](const Vec3 &e) {
+                    return norm(e - end) <= kSameVertex * scene.reach;
+                }))
+                ends.push_back(end);
+        }
+    Vec3 centre;
+    for (const Vec3 &p : ends)
+        centre = centre + p;
+    centre = (1.0 / static_cast<double>(ends.size())) * centre;
+    double radius = 0;
+    for (const Vec3 &p : ends)
+        radius = std::max(radius, norm(p - centre));
+    scene.sectionCentre = centre;
+    scene.sectionRadius = radius;
+}
+
+// The pieces: planes, their sides and lines; the axes and the box; the piercing point's
+// construction; split and ordered by the partition of their planes.
+SpacePartition partitionOf(const SpaceScene &scene)
+{
     std::vector<SpacePiece> pieces;
     for (int r = 0; r < 3; ++r) {
         const Polygon3 &polygon = scene.polygons[r];
@@ -269,7 +270,34 @@ SpaceScene spaceScene(const std::array<Plane, 3> &planes, const Analysis *run, i
         addSegment(pieces, SpaceRole::Construction, 1, {p.x, 0, 0}, {p.x, p.y, 0});
         addSegment(pieces, SpaceRole::Construction, 2, {p.x, p.y, 0}, p);
     }
-    scene.partition = SpacePartition(pieces, scene.reach);
+    return SpacePartition(pieces, scene.reach);
+}
+
+} // namespace
+
+SpaceScene spaceScene(const ShownRun &shown, const SceneEquations &equations)
+{
+    SpaceScene scene;
+    scene.scale = shown.scale;
+    scene.reach = shown.scale > 0 ? shown.scale : 1;
+    scene.noLine = "Aucune droite : appuyez d'abord sur RUN.";
+    if (shown.run) {
+        const TypedRun &run = *shown.run;
+        scene.planes = run.planes;
+        std::array<bool, 3> typed{};
+        for (int r = 0; r < 3; ++r) {
+            typed[r] = equations[r].has_value();
+            scene.equations[r] = equations[r].value_or(std::string());
+        }
+        placeRows(scene, typed);
+        const std::optional<SpaceLine> line = placeLine(scene, run.analysis);
+        placePoint(scene, run.analysis);
+        scene.kind = kindOf(run.analysis, *run.exact, line.has_value());
+        placeLines(scene, line);
+        if (line)
+            placeSection(scene, *line);
+    }
+    scene.partition = partitionOf(scene);
     return scene;
 }
 

@@ -13,6 +13,7 @@
 // to two secant planes; every other line common to two planes is drawn thin, once.
 
 #include "analysis/analysis.h"
+#include "analysis/shown_run.h"
 #include "geometry/space.h"
 
 #include <array>
@@ -79,16 +80,18 @@ struct SpaceScene {
     double sectionRadius = 0;
     std::string noLine;        // why there is none, in French
     std::optional<Vec3> point; // the piercing point, when it can be computed
-    // The rows as the printed page writes them ("x + y + z = 1"), set by whoever has the
-    // boxes' texts; empty where unknown.
+    // The rows as the printed page writes them ("x + y + z = 1"); empty where unknown.
     std::array<std::string, 3> equations;
     SpacePartition partition;
 };
 
-// The scene of a run; `run` null gives the axes alone. `typed[r]` tells whether row r has a
-// box that is not empty.
-SpaceScene spaceScene(const std::array<Plane, 3> &planes, const Analysis *run, int scale,
-                      const std::array<bool, 3> &typed);
+// The rows of the boxes as the printed page writes them ("x − y + z = 2"), none for a row
+// whose boxes are all blank.
+using SceneEquations = std::array<std::optional<std::string>, 3>;
+
+// The scene of the run shown, at its scale; without a run, the axes alone. What the planes
+// form is the run's exact case (exact_case.h), as the case line says it.
+SpaceScene spaceScene(const ShownRun &shown, const SceneEquations &equations);
 
 // The view along the line of the figure from where the eye is, centred on what the lines
 // parallel to it show seen end on and zoomed to it; none when there is no line.

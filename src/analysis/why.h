@@ -1,20 +1,14 @@
 #pragma once
-// The exact why of a RUN: the quantities its decisions looked at, computed exactly from the
-// numbers as typed (the cross products of the normals, their determinant, the piercing
-// point), and for a verdict that leaves two cases open, which one it is. Values are written
-// as fractions in lowest terms ("1/3", "-7/2", "4").
+// The exact why of a RUN: the quantities its decisions looked at (the cross products of the
+// normals, their determinant, the piercing point), and for a verdict that leaves two cases
+// open, which one it is, said from the run's exact case (exact_case.h). Values are written as
+// fractions in lowest terms ("1/3", "-7/2", "4").
 //
 // The boxes are read as the main window reads them, in double precision (numbers/rational.h,
 // exactValue): a typed number that reads as 0 counts as 0, one that cannot be computed (not
 // finite, or too long to carry) makes every quantity that depends on it "incalculable".
 // Nothing here uses widgets: the texts are UTF-8.
 
-#include "numbers/lire.h"
-
-#include <gmpxx.h>
-
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +16,7 @@ namespace talvenor
 {
 
 struct Analysis;
+struct ExactCase;
 enum class Outcome;
 
 // The quantities a run of the main window can look at. The planes are the rows of the
@@ -36,7 +31,7 @@ enum class ExactQuantity {
 
 // One French line per quantity, in the order given:
 // "n1 × n2 = (0, 0, 9)", "det(n1, n2, n3) = 9", "point de percée = (1/3, 2/3, 1)".
-std::vector<std::string> explainRun(const TypedBoxes &typed,
+std::vector<std::string> explainRun(const ExactCase &exact,
                                     const std::vector<ExactQuantity> &quantities);
 
 // What the sentences of a relation ask about the planes (rows numbered from 1), answered
@@ -60,7 +55,7 @@ public:
 // confondus, P2 leur est strictement parallèle". A row whose a, b and c are 0 is not a
 // plane and says so ("P2 n'est pas un plan : 0 = 5"). `rows` are numbered from 1.
 std::vector<std::string> relationOfPlanes(const PlaneFacts &facts, const std::vector<int> &rows);
-std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::vector<int> &rows);
+std::vector<std::string> relationOfPlanes(const ExactCase &exact, const std::vector<int> &rows);
 
 // How the line common to rows i and j lies against row k, when the run found no piercing
 // point, said exactly: "la droite est contenue dans P1" or "la droite est strictement
@@ -68,47 +63,18 @@ std::vector<std::string> relationOfPlanes(const TypedBoxes &typed, const std::ve
 // commun (faisceau de plans)", "les trois plans forment un prisme, sans point commun" (rows
 // numbered from 1).
 std::vector<std::string> relationOfLine(const PlaneFacts &facts, int i, int j, int k);
-std::vector<std::string> relationOfLine(const TypedBoxes &typed, int i, int j, int k);
+std::vector<std::string> relationOfLine(const ExactCase &exact, int i, int j, int k);
 
 // For a verdict that leaves two cases open, the sentences that say which one it is (the
 // relation of the planes or of the line that explainVerdict gives first); none for another.
 std::vector<std::string> settleVerdict(const PlaneFacts &facts, Outcome outcome);
+// The same for the verdict of a run, from its exact case; a row that cannot be computed makes
+// the relation "incalculable".
+std::vector<std::string> settleVerdict(const ExactCase &exact);
 
 // The exact why of the verdict: for a verdict that leaves two cases open, which one it is
 // ("P1 et P2 sont confondus", "la droite est contenue dans P1"), then one line per quantity
 // the run looked at.
-std::vector<std::string> explainVerdict(const TypedBoxes &typed, const Analysis &analysis);
-
-// The same relations as values, for the line that names the case. Read in double
-// precision, rows numbered from 1.
-
-// Whether the equations of the given rows have a point in common (the rank of their matrix
-// is that of their augmented matrix); nullopt when a number cannot be computed.
-std::optional<bool> haveCommonPoint(const TypedBoxes &typed, const std::vector<int> &rows);
-
-// How the line common to rows i and j lies against row k.
-enum class LinePosition {
-    Unsettled,     // a number cannot be computed, a row is no plane, or rows i and j have no
-                   // line in common: the sentences of relationOfLine say which
-    Pierces,       // det(n1, n2, n3) is not 0: the three planes have one point in common
-    Sheaf,         // three different planes through the line
-    SamePlane,     // row k is the same plane as one of the line's two, named in `pair`
-    Prism,         // two by two secant along three parallel lines
-    NoCommonPoint, // row k is strictly parallel to one of the line's two, named in `pair`
-};
-struct LineAgainstPlane {
-    LinePosition position = LinePosition::Unsettled;
-    std::array<int, 2> pair{}; // in increasing order
-};
-LineAgainstPlane positionOfLine(const TypedBoxes &typed, int i, int j, int k);
-
-using ExactVector = std::array<mpq_class, 3>;
-
-// n_i x n_j of the rows as typed; nullopt when a number cannot be computed.
-std::optional<ExactVector> exactCross(const TypedBoxes &typed, int i, int j);
-
-// The one point common to the three planes as typed; nullopt when the determinant of the
-// normals is 0 or a number cannot be computed.
-std::optional<ExactVector> exactPoint(const TypedBoxes &typed);
+std::vector<std::string> explainVerdict(const ExactCase &exact, const Analysis &analysis);
 
 } // namespace talvenor

@@ -1,6 +1,5 @@
 #include "app/form1.h"
 
-#include "analysis/case_line.h"
 #include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/exercises.h"
@@ -572,7 +571,7 @@ QString Form1::figureDescription() const
 {
     if (!shown_.run)
         return description_;
-    const ProjectorTexts texts = projectorTexts(shown_.run->typed, shown_.run->analysis);
+    const ProjectorTexts texts = projectorTexts(*shown_.run);
     QStringList parts{description_, fromUtf8(texts.caseLine)};
     for (const std::string &text : {texts.point, texts.direction})
         if (!text.empty())
@@ -661,22 +660,12 @@ bool Form1::isShownRun(const BoxTexts &texts, const std::optional<ParameterValue
 
 const Form1::RunWords &Form1::runWords()
 {
-    const TypedRun &run = *shown_.run;
-    if (words_ && isShownRun(words_->texts, words_->m))
-        return *words_;
-    std::vector<std::string> why = boxWarnings(run.texts);
-    for (const std::string &line : explainVerdict(run.typed, run.analysis))
-        why.push_back(line);
-    // With m in the boxes, the value of m is said first; then the verdict, the point and the
-    // case.
-    const QString parameter =
-        shown_.m ? fromUtf8(shown_.m->text) + QStringLiteral(" : ") : QString();
-    words_ = RunWords{run.texts,
-                      shown_.m,
-                      linesText(why),
-                      parameter + fromUtf8(projectorTexts(run.typed, run.analysis).spoken),
-                      fromUtf8(caseLine(run.typed, run.analysis)),
-                      resultTexts(run.analysis)};
+    if (!words_ || !isShownRun(words_->texts, words_->m)) {
+        const talvenor::RunWords words = talvenor::runWords(shown_);
+        words_ = RunWords{shown_.run->texts,        shown_.m,
+                          fromUtf8(words.why),      fromUtf8(words.spoken),
+                          fromUtf8(words.caseLine), words.results};
+    }
     return *words_;
 }
 

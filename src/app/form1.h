@@ -161,9 +161,9 @@ private:
     // The tooltip of the verdict and the accessible descriptions of the run shown, or of the
     // axes after a reset.
     void describe();
-    // What the run shown says in words: the why of its verdict, what a screen reader says of
-    // it, its results and its case. They depend on the run alone, so a step of the scale
-    // bar, which draws the same run at another scale, finds them made.
+    // What the run shown says in words (analysis/description.h, runWords), as the labels
+    // show them. They depend on the run alone, so a step of the scale bar, which draws the
+    // same run at another scale, finds them made.
     struct RunWords {
         BoxTexts texts;                  // the run they were made for
         std::optional<ParameterValue> m; // and the value of m it was made at

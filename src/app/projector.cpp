@@ -58,7 +58,7 @@ ProjectorContent projectorContent(Figure figure, const ShownRun &shown)
     if (shown.run) {
         for (const std::string &equation : rowEquations(shown.run->texts))
             content.equations << fromUtf8(equation);
-        const ProjectorTexts texts = projectorTexts(shown.run->typed, shown.run->analysis);
+        const ProjectorTexts texts = projectorTexts(*shown.run);
         content.verdict = fromUtf8(texts.verdict);
         content.spoken = fromUtf8(texts.spoken);
         content.caseLine = fromUtf8(texts.caseLine);

@@ -171,7 +171,7 @@ bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const Shown
             paragraph(QString::fromStdString(equation), font, first ? gap : 0);
             first = false;
         }
-        const ProjectorTexts texts = projectorTexts(shown.run->typed, shown.run->analysis);
+        const ProjectorTexts texts = projectorTexts(*shown.run);
         paragraph(QString::fromUtf8(outcomeText(shown.run->analysis.outcome)), bold, gap);
         paragraph(QString::fromStdString(texts.caseLine), font, 0);
         for (const std::string &text : {texts.point, texts.direction})

@@ -28,20 +28,17 @@ const QColor kRed = QColor::fromRgb(colours::red), kBlue = QColor::fromRgb(colou
 
 SpaceScene spaceSceneOf(const ShownRun &shown)
 {
-    if (!shown.run)
-        return spaceScene({}, nullptr, shown.scale, {});
-    const TypedRun &run = *shown.run;
-    std::array<bool, 3> typed{};
-    std::array<std::array<std::string, 4>, 3> rows;
-    for (int i = 0; i < 12; ++i) {
-        rows[i / 4][i % 4] = run.texts[i];
-        typed[i / 4] = typed[i / 4] || !isBlankBox(run.texts[i]);
-    }
-    SpaceScene scene = spaceScene(run.planes, &run.analysis, shown.scale, typed);
-    for (int r = 0; r < 3; ++r)
-        if (typed[r])
-            scene.equations[r] = equationText(rows[r], kPageEquation);
-    return scene;
+    SceneEquations equations;
+    if (shown.run)
+        for (int r = 0; r < 3; ++r) {
+            const std::array<std::string, 4> row = {
+                shown.run->texts[4 * r], shown.run->texts[4 * r + 1], shown.run->texts[4 * r + 2],
+                shown.run->texts[4 * r + 3]};
+            if (!(isBlankBox(row[0]) && isBlankBox(row[1]) && isBlankBox(row[2]) &&
+                  isBlankBox(row[3])))
+                equations[r] = equationText(row, kPageEquation);
+        }
+    return spaceScene(shown, equations);
 }
 
 namespace

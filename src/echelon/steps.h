@@ -1,7 +1,7 @@
 #pragma once
 // The steps of the elimination, for the echelon window's "Détails": what the elimination did
-// between its stages, the exact cells of each stage, and the solution set of the system, with
-// the French texts a teacher writes for them.
+// between its stages, the exact cells of each stage, and the solution set of the system
+// (numbers/solution_set.h), with the French texts a teacher writes for them.
 //
 // Everything exact is computed on the values the elimination carries (elimination.h): the
 // numbers as typed, or the value of the float where a number is too long to carry. The texts
@@ -10,6 +10,7 @@
 
 #include "echelon/elimination.h"
 #include "numbers/rational.h"
+#include "numbers/solution_set.h"
 
 #include <gmpxx.h>
 
@@ -19,8 +20,6 @@
 
 namespace talvenor
 {
-
-using ExactCells = std::array<mpq_class, 12>;
 
 // One operation on the rows, rows counted 0, 1, 2 where they stand when it is made.
 struct RowOperation {
@@ -88,27 +87,6 @@ const char *stageTitle(int stage);
 // Stop::None): the first column all 0, or no second pivot. `steps` gives the exact cells of
 // the last stage reached, to tell a y absent from a y whose coefficients are only tiny.
 std::string stopText(const Steps &steps);
-
-// The solution set of the system of stage 0, from its exact reduced row echelon form: a point
-// and one direction per free unknown, the free unknowns being those without a pivot. Every
-// solution is point + sum of parameter_i * directions[i]; the parameter of a free unknown is
-// that unknown itself.
-struct SolutionSet {
-    enum class Kind { Single, Infinite, None };
-    Kind kind = Kind::None;
-    int rank = 0, augmentedRank = 0;
-    std::array<mpq_class, 3> point;                   // free unknowns 0
-    std::vector<std::array<mpq_class, 3>> directions; // one per free unknown
-    std::vector<int> freeUnknowns;                    // 0 = x, 1 = y, 2 = z, increasing
-};
-
-SolutionSet solutionSet(const ExactCells &system);
-
-// The text of a solution set that has solutions: "x = 1/3   y = 2   z = −3" for a single
-// solution; a parametric form for infinitely many, the parameter t (s and t for two) being
-// the free unknowns: "x = 1 − t, y = t, z = 0  (t réel)"; "x, y, z quelconques" when every
-// equation is 0 = 0. "" when there is no solution.
-std::string solutionText(const SolutionSet &set);
 
 // The equation 0 = d that shows a stage has no solution: a row of the stage that reads so,
 // "Ligne 3 : 0 = 1", else the combination of its rows that does, "L3 − 2·L2 : 0 = 1/2".

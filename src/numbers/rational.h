@@ -65,6 +65,7 @@ template <std::size_t Width, std::size_t Height>
 std::vector<int> reduceRows(std::array<std::array<mpq_class, Width>, Height> &m, int columns)
 {
     std::vector<int> pivots;
+    mpq_class product; // one rational for every product, so that a step allocates none
     std::size_t row = 0;
     for (std::size_t column = 0; column < static_cast<std::size_t>(columns) && row < Height;
          ++column) {
@@ -74,15 +75,22 @@ std::vector<int> reduceRows(std::array<std::array<mpq_class, Width>, Height> &m,
         if (pivot == Height)
             continue;
         std::swap(m[row], m[pivot]);
+        // The pivot's row is 0 left of its column: each column to the left is another pivot's,
+        // or was 0 in every row from this one down. Only the cells from the pivot's column on
+        // change, and a 0 in the pivot's row changes nothing below or above it.
         const mpq_class p = m[row][column];
-        for (std::size_t k = 0; k < Width; ++k)
+        for (std::size_t k = column; k < Width; ++k)
             m[row][k] /= p;
         for (std::size_t r = 0; r < Height; ++r) {
             if (r == row || sgn(m[r][column]) == 0)
                 continue;
             const mpq_class f = m[r][column];
-            for (std::size_t k = 0; k < Width; ++k)
-                m[r][k] -= f * m[row][k];
+            for (std::size_t k = column; k < Width; ++k) {
+                if (sgn(m[row][k]) == 0)
+                    continue;
+                mpq_mul(product.get_mpq_t(), f.get_mpq_t(), m[row][k].get_mpq_t());
+                mpq_sub(m[r][k].get_mpq_t(), m[r][k].get_mpq_t(), product.get_mpq_t());
+            }
         }
         pivots.push_back(static_cast<int>(column));
         ++row;
