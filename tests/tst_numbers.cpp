@@ -8,6 +8,7 @@
 #include "numbers/lexer.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
+#include "numbers/sentence.h"
 #include "numbers/single.h"
 
 #include <cfloat>
@@ -129,6 +130,9 @@ private slots:
     void boxNotes();
     void vectorText_data();
     void vectorText();
+    void fill_data();
+    void fill();
+    void translatorInstalled();
 };
 
 void TestNumbers::initTestCase()
@@ -734,6 +738,63 @@ void TestNumbers::vectorText()
         v[k].canonicalize();
     }
     QCOMPARE(QString::fromStdString(exactVectorText(v)), text);
+}
+
+void TestNumbers::fill_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("in order") << "%1 et %2 sont confondus" << QStringList{"P1", "P2"}
+                              << "P1 et P2 sont confondus";
+    // A translation may put the names in another order than the French source.
+    QTest::newRow("reordered") << "%2 and %1 coincide" << QStringList{"P1", "P2"}
+                               << "P2 and P1 coincide";
+    QTest::newRow("twice") << "%1, %1" << QStringList{"m"} << "m, m";
+    // An argument that holds a placeholder is not filled again.
+    QTest::newRow("argument holds a placeholder")
+        << "%1 : %2" << QStringList{"%2", "x"} << "%2 : x";
+    QTest::newRow("missing argument kept") << "%1 et %3" << QStringList{"P1", "P2"} << "P1 et %3";
+    QTest::newRow("percent not a placeholder")
+        << "50 % de %1, %0, %" << QStringList{"P1"} << "50 % de P1, %0, %";
+    QTest::newRow("non-ASCII around")
+        << "det(n1, n2, n3) ≠ %1 − %2" << QStringList{"0", "½"} << "det(n1, n2, n3) ≠ 0 − ½";
+}
+
+void TestNumbers::fill()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    std::vector<std::string> held;
+    for (const QString &argument : arguments)
+        held.push_back(argument.toStdString());
+    std::vector<std::string_view> views(held.begin(), held.end());
+    std::string filled;
+    switch (views.size()) {
+    case 1:
+        filled = talvenor::fill(pattern.toStdString(), {views[0]});
+        break;
+    case 2:
+        filled = talvenor::fill(pattern.toStdString(), {views[0], views[1]});
+        break;
+    default:
+        QFAIL("one or two arguments in this table");
+    }
+    QCOMPARE(QString::fromStdString(filled), text);
+}
+
+void TestNumbers::translatorInstalled()
+{
+    QCOMPARE(QString::fromStdString(translate("analysis", "Faisceau")), QString("Faisceau"));
+    setTranslator([](const char *context, const char *source) {
+        return std::string(context) + ":" + source;
+    });
+    QCOMPARE(QString::fromStdString(translate("analysis", "Faisceau")),
+             QString("analysis:Faisceau"));
+    setTranslator(nullptr);
+    QCOMPARE(QString::fromStdString(translate("analysis", "Faisceau")), QString("Faisceau"));
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)
