@@ -1,3 +1,4 @@
+#include "app/figure_menu.h"
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/language.h"
@@ -147,7 +148,7 @@ void TestExport::svgOfPiercingRun()
     w.run(kPiercing);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("figure.svg"));
-    QVERIFY(w.form.saveFigure(path));
+    QVERIFY(w.form.figureMenu()->save(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const SvgContent svg = readSvg(file.readAll());
@@ -248,7 +249,7 @@ void TestExport::pngIsThePicture()
     w.run(kPiercing);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("figure.png"));
-    QVERIFY(w.form.saveFigure(path));
+    QVERIFY(w.form.figureMenu()->save(path));
     const QImage saved(path, "PNG");
     QCOMPARE(saved.size(), w.picture()->image().size());
     QCOMPARE(middleOf(saved), middleOf(w.picture()->image()));
@@ -265,7 +266,7 @@ void TestExport::jpegKeepsDotColours()
     w.run(kPiercing);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("figure.jpg"));
-    QVERIFY(w.form.saveFigure(path));
+    QVERIFY(w.form.figureMenu()->save(path));
     const QImage saved(path, "JPEG");
     const QImage drawn =
         drawingImage(FigureDrawing(w.form.figure())).convertToFormat(QImage::Format_RGB32);
@@ -317,7 +318,7 @@ void TestExport::savedKind()
     Window w;
     w.run(kPiercing);
     QTemporaryDir dir;
-    QVERIFY(w.form.saveFigure(dir.filePath(name)));
+    QVERIFY(w.form.figureMenu()->save(dir.filePath(name)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     QFile file(dir.filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -429,7 +430,7 @@ void TestExport::failedSave()
     const QImage before = w.picture()->image().copy();
     const QString path = dir.filePath(where);
 
-    QVERIFY(!w.form.saveFigure(path));
+    QVERIFY(!w.form.figureMenu()->save(path));
     QCOMPARE(int(w.alerts.alerts.size()), 1);
     QCOMPARE(w.alerts.alerts[0].title, QStringLiteral("Enregistrer l'image"));
     QVERIFY2(w.alerts.alerts[0].text.contains(QDir::toNativeSeparators(path)),
@@ -442,7 +443,7 @@ void TestExport::failedSave()
     // Nothing lost: the same figure, which saves where it can.
     QVERIFY(w.form.isVisible());
     QCOMPARE(w.picture()->image(), before);
-    QVERIFY(w.form.saveFigure(dir.filePath(QStringLiteral("figure.png"))));
+    QVERIFY(w.form.figureMenu()->save(dir.filePath(QStringLiteral("figure.png"))));
     QCOMPARE(int(w.alerts.alerts.size()), 1);
 }
 
@@ -466,7 +467,7 @@ void TestExport::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(where));
-    QCOMPARE(w.form.printFigure(printer), works);
+    QCOMPARE(w.form.figureMenu()->print(printer), works);
     QFile pdf(dir.filePath(where));
     QCOMPARE(pdf.open(QIODevice::ReadOnly), works);
     if (works)
@@ -488,7 +489,7 @@ void TestExport::printedPageText()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    QVERIFY(w.form.printFigure(printer));
+    QVERIFY(w.form.figureMenu()->print(printer));
     QProcess reader;
     reader.start(pdftotext, {path, QStringLiteral("-")});
     QVERIFY(reader.waitForFinished(10000));

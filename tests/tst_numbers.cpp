@@ -128,6 +128,8 @@ private slots:
     void exactFraction();
     void boxNotes_data();
     void boxNotes();
+    void typedKey_data();
+    void typedKey();
     void vectorText_data();
     void vectorText();
     void fill_data();
@@ -711,6 +713,40 @@ void TestNumbers::boxNotes()
 
 // A point or a vector for the room: fractions, decimals beside those that are not whole, and
 // a long fraction as its decimal.
+void TestNumbers::typedKey_data()
+{
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<int>("expected");
+
+    const int taken = int(TypedKey::Taken), point = int(TypedKey::FullStop),
+              unexpected = int(TypedKey::Unexpected);
+    QTest::newRow("digit") << uint('7') << taken;
+    QTest::newRow("full stop") << uint('.') << taken;
+    QTest::newRow("comma types a full stop") << uint(',') << point;
+    QTest::newRow("slash of a fraction") << uint('/') << taken;
+    QTest::newRow("blank") << uint(' ') << taken;
+    QTest::newRow("parenthesis of a family") << uint('(') << taken;
+    QTest::newRow("typeset minus") << uint(0x2212) << taken;
+    QTest::newRow("m") << uint('m') << taken;
+    QTest::newRow("caret") << uint('^') << taken;
+    QTest::newRow("superscript two") << uint(0xb2) << taken;
+    QTest::newRow("backspace") << uint(8) << taken;
+    QTest::newRow("delete as X11 sends it") << uint(127) << taken;
+    // The first character past the digits is refused, as every letter but m.
+    QTest::newRow("colon") << uint(':') << unexpected;
+    QTest::newRow("letter") << uint('x') << unexpected;
+    QTest::newRow("capital M") << uint('M') << unexpected;
+    QTest::newRow("accented letter") << uint(0xe9) << unexpected;
+    QTest::newRow("superscript three") << uint(0xb3) << unexpected;
+}
+
+void TestNumbers::typedKey()
+{
+    QFETCH(uint, code);
+    QFETCH(int, expected);
+    QCOMPARE(int(talvenor::typedKey(char32_t(code))), expected);
+}
+
 void TestNumbers::vectorText_data()
 {
     QTest::addColumn<QString>("components"); // three fractions as GMP reads them

@@ -3,7 +3,7 @@
 #include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/exercises.h"
-#include "app/figure_dialogs.h"
+#include "app/figure_menu.h"
 #include "app/form2.h"
 #include "app/parameter.h"
 #include "app/projector.h"
@@ -16,14 +16,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -257,18 +255,13 @@ void Form1::build()
     description_ = QString::fromUtf8("Rien n'est encore tracé.");
     Picture1->setAccessibleDescription(description_);
 
-    // The picture's context menu. Ctrl+C copies while the picture has focus, and only then:
-    // in a box it still copies the box's text.
-    Picture1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *copy = new QAction(QStringLiteral("Copier l'image"), Picture1);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), Picture1);
-    // Ctrl+P prints the figure from anywhere in the window, as it prints the elimination and
-    // the discussion in theirs.
-    auto *print = new QAction(QString::fromUtf8("Imprimer…"), Picture1);
-    print->setShortcut(QKeySequence::Print);
-    print->setShortcutContext(Qt::WindowShortcut);
+    // The picture's context menu: the figure leaves the program through its first three
+    // actions, then the views.
+    figureMenu_ = new FigureMenu(
+        Picture1, {[this] { return std::make_unique<FigureDrawing>(figure()); },
+                   [this]() -> const ShownRun & { return shown_; },
+                   [this] { return printedLegend(shown_.run ? &shown_.run->analysis : nullptr); },
+                   [this]() -> Alerts & { return *formAlerts_; }});
     // F11 opens the projector view from anywhere in the window, as a double click on the
     // picture does.
     auto *projector = new QAction(QStringLiteral("Vue projecteur"), Picture1);
@@ -278,12 +271,9 @@ void Form1::build()
     auto *space = new QAction(QStringLiteral("Vue 3D"), Picture1);
     space->setShortcut(Qt::Key_F12);
     space->setShortcutContext(Qt::WindowShortcut);
-    Picture1->addActions({copy, save, print, projector, space});
+    Picture1->addActions({projector, space});
     connect(space, &QAction::triggered, this, &Form1::showSpace);
     addContextMenuKey(Picture1);
-    connect(copy, &QAction::triggered, this, &Form1::copyFigure);
-    connect(save, &QAction::triggered, this, &Form1::saveFigureAs);
-    connect(print, &QAction::triggered, this, &Form1::printWithDialog);
     connect(projector, &QAction::triggered, this, &Form1::showProjector);
     connect(Picture1, &Picture::doubleClicked, this, &Form1::showProjector);
 
@@ -357,26 +347,19 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                 if (key->text().isEmpty() ||
                     (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
                     return false;
-                const char16_t code = key->text().at(0).unicode();
-                if (code == u',') {
-                    // The comma key types a full stop, in place and at once.
+                switch (typedKey(key->text().at(0).unicode())) {
+                case TypedKey::FullStop:
+                    // In place and at once, so that fast typing keeps its order.
                     Text1[i]->insert(QStringLiteral("."));
                     return true;
-                }
-                // Control characters (Backspace, Tab, Return, Escape, and Delete, which X11
-                // sends as code 127) edit or move; they pass silently, as keys without a
-                // character do.
-                const bool control = code < 32 || code == 127;
-                // The minus sign of typeset text reads as a minus: it is typed as one.
-                const bool minus = code == u'\u2212';
-                // The parameter of a family: m, and "^" and "²" for its square ("(", ")" and
-                // "+" stand below 58).
-                const bool parameter = code == u'm' || code == u'^' || code == u'\u00b2';
-                if (code >= 58 && !control && !minus && !parameter) {
+                case TypedKey::Unexpected:
                     formAlerts_->alert(QStringLiteral("CHECK INPUT !"),
                                        QStringLiteral("Input: only numbers!!!"),
                                        AlertIcon::Information);
                     Text1[i]->setFocus();
+                    break;
+                case TypedKey::Taken:
+                    break;
                 }
                 return false; // the character still reaches the box
             }
@@ -757,41 +740,6 @@ void Form1::showSpace()
         connect(this, &Form1::shownRunChanged, space_, &SpaceView::follow);
     }
     space_->open(viewedRun());
-}
-
-void Form1::copyFigure()
-{
-    QGuiApplication::clipboard()->setMimeData(drawingMimeData(FigureDrawing(figure())));
-}
-
-bool Form1::saveFigure(const QString &path)
-{
-    return saveImageFile(drawingFile(FigureDrawing(figure()), path), *formAlerts_);
-}
-
-void Form1::saveFigureAs()
-{
-    const QString path = askImagePath(this, saveDirectory_);
-    if (!path.isEmpty())
-        saveFigure(path);
-}
-
-bool Form1::printFigure(QPrinter &printer)
-{
-    // The document's title, for the PDF's metadata and the printer's queue.
-    printer.setDocName(printedTitle());
-    return talvenor::printFigure(printer, figure(), shown_) &&
-           printer.printerState() != QPrinter::Error;
-}
-
-void Form1::printWithDialog()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (!askPrinter(this, printer))
-        return;
-    if (!printFigure(printer))
-        formAlerts_->alert(QStringLiteral("Imprimer"),
-                           QStringLiteral("La figure n'a pas pu être imprimée."), AlertIcon::Error);
 }
 
 } // namespace talvenor

@@ -24,7 +24,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class QPushButton;
 
 namespace talvenor
@@ -32,6 +31,7 @@ namespace talvenor
 
 struct BoxRefusal;
 class Exercises;
+class FigureMenu;
 class Form2;
 class Parameter;
 class Projector;
@@ -93,20 +93,12 @@ public:
     // Tests substitute a recorder for the message boxes.
     void setAlerts(Alerts *alerts) { alerts_ = alerts; }
 
-    // The figure leaves the program through the picture's context menu: "Copier l'image"
-    // (also Ctrl+C on the picture), "Enregistrer l'image…" and "Imprimer…". The dialogs
-    // only choose a path or a printer; the files and the page are made in drawing/export.
-
     // What the exports are made from: the picture as it shows, its log and its letters.
     Figure figure();
-    // Puts the picture on the clipboard, as an image and as an SVG drawing.
-    void copyFigure();
-    // Saves the figure (talvenor::saveFigure); a failure is told in a message box, its cause
-    // in French, and the program goes on. Returns whether it worked.
-    bool saveFigure(const QString &path);
-    // Prints the figure with the boxes as typed, the scale and the verdict of the run shown
-    // (talvenor::printFigure). Returns false when the printer cannot start.
-    bool printFigure(QPrinter &printer);
+    // The figure leaves the program through the picture's context menu (app/figure_menu.h):
+    // copied, saved, or printed with the boxes as typed, the scale and the verdict of the run
+    // shown.
+    FigureMenu *figureMenu() const { return figureMenu_; }
     // What has been drawn since the last clear.
     const DrawingLog &drawingLog() const { return log_; }
 
@@ -179,8 +171,6 @@ private:
     int drawAxesAtBarScale(Surface &surface) const;
     // The axis letters shown over the picture, or all three, shown or not.
     std::vector<FigureLabel> figureLabels(bool hidden = false) const;
-    void saveFigureAs();
-    void printWithDialog();
     // What the views show of the run shown: the figure and the run, or before anything is
     // drawn the axes at the bar's scale, with their letters, as RESET draws them.
     Figure viewedFigure();
@@ -225,7 +215,7 @@ private:
     CaseRoom caseRoom_;
     DrawingLog log_;
     std::unique_ptr<TeeSurface> tee_; // Picture1 and log_
-    QString saveDirectory_;
+    FigureMenu *figureMenu_ = nullptr;
     Projector *projector_ = nullptr; // made when first opened
     Parameter *parameter_ = nullptr;
     SpaceView *space_ = nullptr; // made when first opened

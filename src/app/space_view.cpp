@@ -1,22 +1,19 @@
 #include "app/space_view.h"
 
 #include "app/accessibility.h"
-#include "app/figure_dialogs.h"
+#include "app/figure_menu.h"
 #include "app/full_screen_view.h"
 #include "app/message_boxes.h"
 #include "app/twips.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QEasingCurve>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -177,24 +174,18 @@ SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(sta
     rows->addWidget(spoken_);
     layout->addWidget(bar);
 
-    // The context menu of the figure, as the picture's.
-    figure_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *copy = new QAction(QStringLiteral("Copier l'image"), figure_);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    auto *save = new QAction(QString::fromUtf8("Enregistrer l'image…"), figure_);
-    auto *print = new QAction(QString::fromUtf8("Imprimer…"), figure_);
-    print->setShortcut(QKeySequence::Print); // Ctrl+P, as in the program's other windows
-    print->setShortcutContext(Qt::WindowShortcut);
+    // The context menu of the figure, as the picture's; the figure holds its own legend.
+    figureMenu_ =
+        new FigureMenu(figure_, {[this] { return std::make_unique<SpaceDrawing>(drawing()); },
+                                 [this]() -> const ShownRun & { return shown_; },
+                                 [] { return std::vector<std::string>(); },
+                                 [this]() -> Alerts & { return *alerts_; }});
     auto *full = new QAction(QString::fromUtf8("Plein écran"), figure_);
     full->setShortcut(Qt::Key_F11);
     full->setShortcutContext(Qt::WindowShortcut);
-    figure_->addActions({copy, save, print, full});
+    figure_->addAction(full);
     addContextMenuKey(figure_);
     showFocusRing(figure_);
-    connect(copy, &QAction::triggered, this, &SpaceView::copyFigure);
-    connect(save, &QAction::triggered, this, &SpaceView::saveWithDialog);
-    connect(print, &QAction::triggered, this, &SpaceView::printWithDialog);
     connect(full, &QAction::triggered, this, &SpaceView::toggleFullScreen);
 
     animation_ = new QVariantAnimation(this);
@@ -444,41 +435,6 @@ void SpaceView::closeEvent(QCloseEvent *event)
 SpaceDrawing SpaceView::drawing() const
 {
     return SpaceDrawing(scene_, camera_, figure_->size(), windowTitle());
-}
-
-void SpaceView::copyFigure()
-{
-    QGuiApplication::clipboard()->setMimeData(drawingMimeData(drawing()));
-}
-
-bool SpaceView::saveFigure(const QString &path)
-{
-    return saveImageFile(drawingFile(drawing(), path), *alerts_);
-}
-
-void SpaceView::saveWithDialog()
-{
-    const QString path = askImagePath(this, saveDirectory_);
-    if (!path.isEmpty())
-        saveFigure(path);
-}
-
-bool SpaceView::printFigure(QPrinter &printer)
-{
-    printer.setDocName(printedTitle());
-    // The figure holds its own legend.
-    return printRunPage(printer, drawing(), shown_, {}) &&
-           printer.printerState() != QPrinter::Error;
-}
-
-void SpaceView::printWithDialog()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (!askPrinter(this, printer))
-        return;
-    if (!printFigure(printer))
-        alerts_->alert(QStringLiteral("Imprimer"),
-                       QStringLiteral("La figure n'a pas pu être imprimée."), AlertIcon::Error);
 }
 
 } // namespace talvenor

@@ -30,13 +30,15 @@
 #include <memory>
 
 class QLabel;
-class QPrinter;
+
 class QPushButton;
 class QTimer;
 class QVariantAnimation;
 
 namespace talvenor
 {
+
+class FigureMenu;
 
 class SpaceView : public QWidget
 {
@@ -76,10 +78,8 @@ public:
     // 1 in a window; at least 2 full screen, growing with the screen as the projector view's.
     int widthFactor() const;
 
-    // The drawing leaving the program, at the figure's size.
-    void copyFigure();
-    bool saveFigure(const QString &path);
-    bool printFigure(QPrinter &printer);
+    // The drawing leaving the program, at the figure's size (app/figure_menu.h).
+    FigureMenu *figureMenu() const { return figureMenu_; }
     // Tests substitute a recorder for the message boxes.
     void setAlerts(Alerts *alerts) { alerts_ = alerts; }
 
@@ -96,8 +96,6 @@ private:
     void settle();
     void showScene();
     void toggleFullScreen();
-    void saveWithDialog();
-    void printWithDialog();
     SpaceDrawing drawing() const;
 
     ShownRun shown_;
@@ -113,7 +111,7 @@ private:
     QPointer<QWidget> returnFocus_;
     FrameFit frame_;
     bool sized_ = false;
-    QString saveDirectory_;
+    FigureMenu *figureMenu_ = nullptr;
     std::unique_ptr<Alerts> ownAlerts_;
     Alerts *alerts_ = nullptr;
 };

@@ -84,6 +84,16 @@ bool readWhole(std::string_view text)
     return scanned(text).whole;
 }
 
+TypedKey typedKey(char32_t code)
+{
+    if (code == U',')
+        return TypedKey::FullStop;
+    const bool control = code < 32 || code == 127;
+    const bool minus = code == U'\u2212';
+    const bool parameter = code == U'm' || code == U'^' || code == U'\u00b2';
+    return code >= 58 && !control && !minus && !parameter ? TypedKey::Unexpected : TypedKey::Taken;
+}
+
 std::string readingNote(std::string_view text)
 {
     if (readWhole(text))

@@ -32,6 +32,15 @@ std::string readPart(std::string_view text);
 // it is read as.
 bool readWhole(std::string_view text);
 
+// What a box does with a character typed into it. Digits, signs, the point, "/", blanks and
+// control characters (Backspace, Tab, Return, Escape; Delete, which X11 sends as 127) are
+// taken; so are the typeset minus U+2212, which reads as a minus, and what a family in m needs:
+// m, "^" and "²" for its square ("(", ")" and "+" stand below ':'). The comma is typed as a
+// full stop. Any other character is still typed, after the message that only numbers are
+// expected.
+enum class TypedKey { Taken, FullStop, Unexpected };
+TypedKey typedKey(char32_t code);
+
 // How a box not read whole was read: "« 2a » lu comme 2" (a long text cut after 40
 // characters, with "…"); empty for a box read whole.
 std::string readingNote(std::string_view text);
