@@ -1,0 +1,23 @@
+#include "drawing/words.h"
+
+#include "numbers/sentence.h"
+
+namespace talvenor::words
+{
+
+std::string spaceTitle()
+{
+    return translate("drawing", "TALVENOR \u2014 Plans de l'espace");
+}
+
+std::string eliminationTitle()
+{
+    return translate("drawing", "TALVENOR \u2014 Élimination de Gauss");
+}
+
+std::string discussionQuestion()
+{
+    return translate("drawing", "Discuter, suivant les valeurs du réel m, la position des plans :");
+}
+
+} // namespace talvenor::words
