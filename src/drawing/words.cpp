@@ -20,4 +20,14 @@ std::string discussionQuestion()
     return translate("drawing", "Discuter, suivant les valeurs du réel m, la position des plans :");
 }
 
+std::string checkInput()
+{
+    return translate("drawing", "Check Input !!");
+}
+
+std::string tooManyZeroCoefficients()
+{
+    return translate("drawing", "Too many coefficients are zero !!");
+}
+
 } // namespace talvenor::words
