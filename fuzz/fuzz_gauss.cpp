@@ -91,7 +91,7 @@ void checkElimination(const Cells &given, const Elimination &e, const Cells &aft
     for (int s = 0; s < e.stages; ++s)
         for (float v : e.stage[s])
             FUZZ_CHECK(formatSingle(v).empty() == !std::isfinite(v));
-    FUZZ_CHECK(verdictText(e.verdict) != nullptr);
+    FUZZ_CHECK(verdictText(e.verdict).empty() == (e.verdict == Verdict::None));
 }
 
 // The elimination that records its steps is the elimination, and its steps hold together.

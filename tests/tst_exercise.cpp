@@ -11,6 +11,7 @@
 #include "exercise/exercise.h"
 
 #include "french_quotes.h"
+#include "marked_templates.h"
 
 #include <string>
 
@@ -66,6 +67,8 @@ private slots:
     void read();
     void refused_data();
     void refused();
+    void refusedTranslated_data();
+    void refusedTranslated();
     void equation_data();
     void equation();
     void write_data();
@@ -241,6 +244,25 @@ void TestExercise::refused()
     QVERIFY(!reading.exercise);
     QCOMPARE(QString::fromStdString(reading.error.message), noBreakInQuotes(message));
     QCOMPARE(reading.error.line, line);
+}
+
+void TestExercise::refusedTranslated_data()
+{
+    refused_data();
+}
+
+// Why a file is not an exercise reaches the translator as whole templates, the line and the
+// text at fault quoted as their arguments.
+void TestExercise::refusedTranslated()
+{
+    QFETCH(QByteArray, text);
+    const marked::Installed installed;
+    const ExerciseReading reading =
+        readExercise(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QVERIFY(!reading.exercise);
+    const QString message = QString::fromStdString(reading.error.message);
+    QVERIFY(message.startsWith(QChar(0x27e6)));
+    QVERIFY2(marked::stray(message).isEmpty(), qPrintable(message));
 }
 
 // One row as a teacher writes it, in a file ("-") and on the printed page and the projector

@@ -8,6 +8,7 @@
 #include "numbers/formats.h"
 #include "numbers/lire.h"
 
+#include "marked_templates.h"
 #include "system_notation.h"
 
 #include <QtTest>
@@ -169,6 +170,8 @@ private slots:
     void steps_data();
     void steps();
     void notesBesideRows();
+    void stepsTranslated_data();
+    void stepsTranslated();
     void stepsChangeNothing();
     void explainSystem_data();
     void explainSystem();
@@ -577,6 +580,40 @@ void TestGauss::steps()
     }
     QCOMPARE(QString::fromStdString(stopText(steps)), stop);
     QCOMPARE(QString::fromStdString(resultText(steps, e)), result);
+}
+
+void TestGauss::stepsTranslated_data()
+{
+    steps_data();
+}
+
+// Every text of the elimination goes through the translator as whole templates: each is a
+// template or its arguments, with no French piece outside one.
+void TestGauss::stepsTranslated()
+{
+    QFETCH(QString, system);
+    const Boxes read = echelonBoxes(boxesOf(system));
+    const marked::Installed installed;
+    Cells cells = read.coef;
+    Steps steps;
+    const Elimination e = eliminate(cells, read.typed, &steps);
+    std::vector<std::string> texts = {verdictText(e.verdict), stopText(steps), resultText(steps, e),
+                                      singleSolutionText(steps, e)};
+    for (int s = 0; s < 3; ++s) {
+        texts.push_back(stageTitle(s));
+        if (s > 0)
+            for (const std::string &note : stageNotes(steps, e.stages, s))
+                texts.push_back(note);
+        for (int k = 0; k < 12 && s < e.stages; ++k)
+            texts.push_back(singleCellText(e.stage[s][k]));
+    }
+    for (const std::string &line : talvenor::explainSystem(read.typed))
+        texts.push_back(line);
+    for (const std::string &text : texts)
+        QVERIFY2(marked::stray(QString::fromStdString(text)).isEmpty(),
+                 qPrintable(QString::fromStdString(text)));
+    // The marks show the translator was reached.
+    QVERIFY(QString::fromStdString(stageTitle(0)).startsWith(QChar(0x27e6)));
 }
 
 // The operations of a transition beside the rows they change.

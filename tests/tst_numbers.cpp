@@ -9,6 +9,8 @@
 #include "numbers/lire.h"
 #include "numbers/rational.h"
 #include "numbers/sentence.h"
+
+#include "marked_templates.h"
 #include "numbers/single.h"
 
 #include <cfloat>
@@ -130,6 +132,8 @@ private slots:
     void boxNotes();
     void typedKey_data();
     void typedKey();
+    void boxNotesTranslated_data();
+    void boxNotesTranslated();
     void vectorText_data();
     void vectorText();
     void fill_data();
@@ -708,6 +712,29 @@ void TestNumbers::boxNotes()
     if (refused) {
         QCOMPARE(refused->box, box);
         QCOMPARE(QString::fromStdString(refused->message), refusal);
+    }
+}
+
+void TestNumbers::boxNotesTranslated_data()
+{
+    boxNotes_data();
+}
+
+// A box's note and refusal reach the translator as whole templates, the box's text quoted as
+// their argument.
+void TestNumbers::boxNotesTranslated()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    const marked::Installed installed;
+    BoxTexts boxes;
+    boxes[static_cast<std::size_t>(box)] = text.toStdString();
+    std::vector<std::string> said = boxWarnings(boxes);
+    if (const std::optional<BoxRefusal> refused = boxRefusal(boxes))
+        said.push_back(refused->message);
+    for (const std::string &line : said) {
+        const QString s = QString::fromStdString(line);
+        QVERIFY2(marked::stray(s).isEmpty(), qPrintable(s));
     }
 }
 

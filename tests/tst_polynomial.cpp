@@ -8,6 +8,8 @@
 #include "numbers/read_polynomial.h"
 #include "numbers/roots.h"
 
+#include "marked_templates.h"
+
 #include <string>
 
 using namespace talvenor;
@@ -53,6 +55,8 @@ private slots:
     void readBox();
     void refuse_data();
     void refuse();
+    void refuseTranslated_data();
+    void refuseTranslated();
     void display_data();
     void display();
     void typed_data();
@@ -181,6 +185,23 @@ void TestPolynomial::refuse()
     const PolynomialReading reading = readPolynomial(box.toStdString());
     QVERIFY(!reading.value);
     QCOMPARE(text(reading.reason), reason);
+}
+
+void TestPolynomial::refuseTranslated_data()
+{
+    refuse_data();
+}
+
+// A refusal reaches the translator as whole templates, the text it quotes their argument.
+void TestPolynomial::refuseTranslated()
+{
+    QFETCH(QString, box);
+    const marked::Installed installed;
+    const PolynomialReading reading = readPolynomial(box.toStdString());
+    QVERIFY(!reading.value);
+    const QString reason = QString::fromStdString(reading.reason);
+    QVERIFY(reason.startsWith(QChar(0x27e6)));
+    QVERIFY2(marked::stray(reason).isEmpty(), qPrintable(reason));
 }
 
 // As a teacher writes a polynomial on the board.

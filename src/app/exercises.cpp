@@ -3,6 +3,7 @@
 #include "app/files.h"
 #include "app/window.h"
 #include "exercise/examples.h"
+#include "exercise/words.h"
 #include "numbers/boxes.h"
 
 #include <QAction>
@@ -118,7 +119,7 @@ bool Exercises::open(const QString &path)
         return false;
     }
     if (info.size() > static_cast<qint64>(kExerciseMaxBytes)) {
-        refuse(path, 0, sentence(kExerciseTooLarge));
+        refuse(path, 0, sentence(words::fileTooLarge()));
         return false;
     }
 

@@ -5,6 +5,7 @@
 #include "app/figure_dialogs.h"
 #include "app/message_boxes.h"
 #include "app/twips.h"
+#include "echelon/words.h"
 #include "exercise/equation.h"
 
 #include <QAction>
@@ -168,7 +169,7 @@ void Form2::build()
         }
         titles_[s] = detail(QStringLiteral("DetailsTitle(%1)").arg(s), kNotesLeft, 2040 * s,
                             kNotesWidth, kHeadingHeight, titleFont, kNames);
-        titles_[s]->setText(QString::fromUtf8(stageTitle(s)));
+        titles_[s]->setText(fromUtf8(stageTitle(s)));
     }
     for (int s = 1; s < 3; ++s)
         for (int r = 0; r < 3; ++r)
@@ -274,7 +275,7 @@ void Form2::Gauss()
     // A single solution, or a first column of zeros, has no verdict and leaves Label2 as it
     // was.
     if (last_.verdict != Verdict::None)
-        verdict_ = QString::fromUtf8(verdictText(last_.verdict));
+        verdict_ = fromUtf8(verdictText(last_.verdict));
 
     // The why, computed exactly from the numbers as typed: on the verdict, and on the window
     // itself when no verdict shows, so that it can be found.
@@ -328,7 +329,7 @@ void Form2::showStages()
 
     // Shown before its text is written: a screen reader takes a label shown again, with no
     // change to it after, for one still hidden, and leaves it out of a review of the window.
-    const QString verdict = on ? QString::fromUtf8(verdictText(last_.verdict)) : verdict_;
+    const QString verdict = on ? fromUtf8(verdictText(last_.verdict)) : verdict_;
     Label2->setVisible(!verdict.isEmpty());
     Label2->setText(verdict);
     Label2->setToolTip(why_);
@@ -398,7 +399,7 @@ EchelonBoard Form2::board()
             any = any || !stage.cells[i].isEmpty();
         }
         if (on) {
-            stage.title = QString::fromUtf8(stageTitle(s));
+            stage.title = fromUtf8(stageTitle(s));
             if (s > 0) {
                 const std::array<std::string, 3> notes = stageNotes(steps_, last_.stages, s);
                 for (int r = 0; r < 3; ++r) {
@@ -411,7 +412,7 @@ EchelonBoard Form2::board()
             board.stages.push_back(stage);
     }
     const std::string single = singleSolutionText(steps_, last_);
-    board.verdict = on ? QString::fromUtf8(verdictText(last_.verdict)) : verdict_;
+    board.verdict = on ? fromUtf8(verdictText(last_.verdict)) : verdict_;
     if (!single.empty())
         board.verdict = fromUtf8(single);
     else if (on)
@@ -453,10 +454,10 @@ void Form2::nameRows(int stages, const std::array<QString, 36> *texts)
         for (int r = 0; r < 3; ++r) {
             QString name;
             if (s < stages)
-                name = QString::fromUtf8("Étape %1, ligne %2 : ").arg(s + 1).arg(r + 1) +
-                       (*texts)[12 * s + 4 * r];
+                name =
+                    fromUtf8(words::stageRow(s + 1, r + 1, (*texts)[12 * s + 4 * r].toStdString()));
             else if (r == 0)
-                name = QString::fromUtf8("Étape %1 non calculée").arg(s + 1);
+                name = fromUtf8(words::stageNotComputed(s + 1));
             Label1[12 * s + 4 * r]->setAccessibleName(name);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "drawing/export.h"
 #include "drawing/page.h"
+#include "drawing/words.h"
 
 #include <QPagedPaintDevice>
 #include <QRegularExpression>
@@ -23,7 +24,7 @@ QString printedLine(const QString &text)
 
 QString discussionQuestion()
 {
-    return QString::fromUtf8("Discuter, suivant les valeurs du réel m, la position des plans :");
+    return QString::fromStdString(words::discussionQuestion());
 }
 
 bool printDiscussion(QPagedPaintDevice &device, const Discussion &discussion,

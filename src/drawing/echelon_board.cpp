@@ -1,6 +1,8 @@
 #include "drawing/echelon_board.h"
 
 #include "drawing/page.h"
+#include "drawing/words.h"
+#include "echelon/words.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -84,8 +86,8 @@ QString EchelonBoard::spoken() const
                 if (!stage.cells[4 * r + k].isEmpty())
                     row << stage.cells[4 * r + k];
             if (!row.isEmpty())
-                parts << QString::fromUtf8("Étape %1, ligne %2 : ").arg(s + 1).arg(r + 1) +
-                             row.join(QLatin1Char(' '));
+                parts << QString::fromStdString(words::stageRow(
+                    static_cast<int>(s) + 1, r + 1, row.join(QLatin1Char(' ')).toStdString()));
             if (!stage.notes[r].isEmpty())
                 parts << stage.notes[r];
         }
@@ -157,7 +159,7 @@ void paintEchelonBoard(QPainter &painter, const QRectF &area, const EchelonBoard
 
 QString echelonTitle()
 {
-    return QString::fromUtf8("TALVENOR — Élimination de Gauss");
+    return QString::fromStdString(words::eliminationTitle());
 }
 
 void EchelonBoardDrawing::paint(QPainter &painter, Medium) const

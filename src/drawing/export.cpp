@@ -4,6 +4,7 @@
 #include "drawing/jpeg.h"
 #include "drawing/page.h"
 #include "drawing/svg.h"
+#include "drawing/words.h"
 #include "exercise/equation.h"
 
 #include <QBuffer>
@@ -118,7 +119,7 @@ FigureFile drawingFile(const Drawing &drawing, const QString &asked)
 
 QString printedTitle()
 {
-    return QStringLiteral("TALVENOR — Plans de l'espace");
+    return QString::fromStdString(words::spaceTitle());
 }
 
 bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown)

@@ -1,6 +1,7 @@
 #include "drawing/lines.h"
 
 #include "drawing/oblique.h"
+#include "drawing/words.h"
 
 #include "numbers/lire.h"
 #include "numbers/single.h"
@@ -88,8 +89,9 @@ void droite(const Tracer &tracer, const Plane &P, const Plane &Q)
 {
     Surface &surface = tracer.surface;
     if (P.zeroNormal() || Q.zeroNormal()) {
-        tracer.alerts.alert(QStringLiteral("Check Input !!"),
-                            QStringLiteral("Too many coefficients are zero !!"), AlertIcon::Error);
+        tracer.alerts.alert(QString::fromStdString(words::checkInput()),
+                            QString::fromStdString(words::tooManyZeroCoefficients()),
+                            AlertIcon::Error);
         return;
     }
     const Line line = inter2p(P, Q);

@@ -1,6 +1,7 @@
 #include "echelon/elimination.h"
 
 #include "echelon/steps.h"
+#include "echelon/words.h"
 #include "geometry/kernel.h"
 #include "numbers/rational.h"
 #include "numbers/single.h"
@@ -290,13 +291,13 @@ Elimination eliminate(Cells &coef, const TypedBoxes &typed, Steps *steps)
     return eliminator.run();
 }
 
-const char *verdictText(Verdict verdict)
+std::string verdictText(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Infinite:
-        return "Infinité de solutions";
+        return words::infiniteSolutions();
     case Verdict::NoSolution:
-        return "Pas de solution";
+        return words::noSolution();
     case Verdict::None:
         break;
     }

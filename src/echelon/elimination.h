@@ -23,6 +23,7 @@
 #include "numbers/lire.h"
 
 #include <array>
+#include <string>
 
 namespace talvenor
 {
@@ -57,6 +58,6 @@ Elimination eliminate(Cells &coef);
 Elimination eliminate(Cells &coef, const std::array<Decimal, 12> &typed);
 
 // The French text of a verdict ("" for Verdict::None).
-const char *verdictText(Verdict verdict);
+std::string verdictText(Verdict verdict);
 
 } // namespace talvenor

@@ -1,7 +1,10 @@
 #include "echelon/steps.h"
 
+#include "echelon/words.h"
+
 #include "numbers/formats.h"
 #include "numbers/rational.h"
+#include "numbers/words.h"
 
 #include <cmath>
 #include <optional>
@@ -17,10 +20,10 @@ const char *const kMinus = "\u2212"; // −
 const char *const kTimes = "\u00b7"; // ·
 const char *const kNames[3] = {"x", "y", "z"};
 
-// A row's name, counting from 1.
+// A row's name, rows counted from 0.
 std::string rowName(int row)
 {
-    return "L" + std::to_string(row + 1);
+    return words::rowName(row + 1);
 }
 
 using Row = std::array<mpq_class, 4>;
@@ -49,7 +52,7 @@ std::string combinationText(std::array<mpq_class, 3> lambda, const mpq_class &va
         text += (sgn(lambda[r]) < 0 ? std::string(" ") + kMinus + " " : " + ") +
                 magnitudeBefore(lambda[r]) + rowName(r);
     }
-    return text + " : 0 = " + signedText(value);
+    return words::combinationReadsZeroIs(text, signedText(value));
 }
 
 } // namespace
@@ -57,9 +60,9 @@ std::string combinationText(std::array<mpq_class, 3> lambda, const mpq_class &va
 std::string singleCellText(float value)
 {
     if (std::isnan(value))
-        return "incalculable";
+        return words::incalculable();
     if (std::isinf(value))
-        return value > 0 ? "trop grand" : "-trop grand";
+        return value > 0 ? words::tooLarge() : words::tooLargeNegative();
     return formatSingle(value);
 }
 
@@ -68,7 +71,7 @@ std::string operationText(const RowOperation &operation)
     const std::string target = rowName(operation.target);
     const std::string source = rowName(operation.source);
     if (operation.kind == RowOperation::Kind::Exchange)
-        return target + " \u2194 " + source; // ↔
+        return words::rowsExchanged(target, source);
 
     bool negative;
     std::string factor;
@@ -89,8 +92,8 @@ std::string operationText(const RowOperation &operation)
         else
             factor = "(" + magnitude + ")" + kTimes;
     }
-    return target + " \u2190 " + target + " " + (negative ? kMinus : "+") + " " + factor +
-           source; // ←
+    return negative ? words::rowTaken(target, factor, source)
+                    : words::rowAdded(target, factor, source);
 }
 
 std::array<std::string, 3> operationNotes(const std::vector<RowOperation> &operations)
@@ -101,7 +104,8 @@ std::array<std::string, 3> operationNotes(const std::vector<RowOperation> &opera
                             ? std::min(operation.target, operation.source)
                             : operation.target;
         std::string &note = notes[row];
-        note += (note.empty() ? "" : ", puis ") + operationText(operation);
+        note = note.empty() ? operationText(operation)
+                            : words::thenOperation(note, operationText(operation));
     }
     return notes;
 }
@@ -113,9 +117,9 @@ std::array<std::string, 3> stageNotes(const Steps &steps, int stages, int stage)
         notes = operationNotes(steps.operations[stage - 1]);
         if (notes[0].empty() && notes[1].empty() && notes[2].empty()) {
             if (stage == 1)
-                notes[1] = "rien à faire : x déjà absent des lignes 2 et 3";
+                notes[1] = words::xAlreadyAbsent();
             else
-                notes[2] = "rien à faire : y déjà absent de la ligne 3";
+                notes[2] = words::yAlreadyAbsent();
         }
     } else if (stage == stages) {
         notes[0] = stopText(steps);
@@ -123,15 +127,15 @@ std::array<std::string, 3> stageNotes(const Steps &steps, int stages, int stage)
     return notes;
 }
 
-const char *stageTitle(int stage)
+std::string stageTitle(int stage)
 {
     switch (stage) {
     case 0:
-        return "Système";
+        return words::systemTitle();
     case 1:
-        return "Après élimination de x";
+        return words::afterEliminatingX();
     default:
-        return "Après élimination de y";
+        return words::afterEliminatingY();
     }
 }
 
@@ -141,12 +145,12 @@ std::string stopText(const Steps &steps)
     case Stop::None:
         break;
     case Stop::NoFirstPivot:
-        return "x absent des trois équations : pas de pivot";
+        return words::noFirstPivot();
     case Stop::NoSecondPivot:
         if (steps.exact && sgn(steps.stage[1][5]) == 0 && sgn(steps.stage[1][9]) == 0)
-            return "y absent des lignes 2 et 3 : pas de second pivot";
+            return words::noSecondPivot();
         // Tiny coefficients of y, which the float test takes for none.
-        return "|b2|, |b3| < 0.000001 : pas de second pivot";
+        return words::tinySecondPivot();
     }
     return "";
 }
@@ -157,7 +161,7 @@ std::string contradictionText(const ExactCells &stage)
     // A row that reads 0 = d.
     for (int r = 0; r < 3; ++r)
         if (noUnknown(rows[r]) && sgn(rows[r][3]) != 0)
-            return "Ligne " + std::to_string(r + 1) + " : 0 = " + signedText(rows[r][3]);
+            return words::rowReadsZeroIs(r + 1, signedText(rows[r][3]));
 
     // Two rows whose unknowns are proportional, their right sides not: row s less nu times
     // row r.
@@ -210,37 +214,32 @@ std::string contradictionText(const ExactCells &stage)
 std::string resultText(const Steps &steps, const Elimination &elimination)
 {
     if (!steps.exact)
-        return "Pas de calcul exact : un coefficient dépasse la simple précision";
+        return words::noExactCalculation();
     const SolutionSet set = solutionSet(steps.stage[0]);
-    std::string text;
-    const char *kind = ""; // the kind of set, as the line starts with it when it must
-    bool named = false;    // the verdict shown says it already
+    // The kind of set starts the line when no verdict names it (the first column all 0), or
+    // when the verdict the float test of the second pivot reached differs from the exact one.
+    const bool noVerdict = elimination.verdict == Verdict::None;
     switch (set.kind) {
-    case SolutionSet::Kind::None:
-        text = contradictionText(steps.stage[elimination.stages - 1]);
-        kind = "pas de solution";
-        named = elimination.verdict == Verdict::NoSolution;
-        break;
-    case SolutionSet::Kind::Infinite:
-        text = solutionText(set);
-        kind = "infinité de solutions";
-        named = elimination.verdict == Verdict::Infinite;
-        break;
+    case SolutionSet::Kind::None: {
+        const std::string why = contradictionText(steps.stage[elimination.stages - 1]);
+        if (elimination.verdict == Verdict::NoSolution)
+            return why;
+        return noVerdict ? words::noSolutionBecause(why) : words::exactlyNoSolution(why);
+    }
+    case SolutionSet::Kind::Infinite: {
+        const std::string text = solutionText(set);
+        if (elimination.verdict == Verdict::Infinite)
+            return text;
+        return noVerdict ? words::infiniteSolutionsAre(text)
+                         : words::exactlyInfiniteSolutions(text);
+    }
     case SolutionSet::Kind::Single:
-        text = solutionText(set);
-        kind = "solution unique";
-        named = elimination.verdict == Verdict::None && elimination.stages == 3;
         break;
     }
-    if (named)
+    const std::string text = solutionText(set);
+    if (noVerdict && elimination.stages == 3)
         return text;
-    // No verdict (the first column all 0), or one that the float test of the second pivot
-    // reached against the exact values.
-    std::string prefix = elimination.verdict == Verdict::None ? "" : "Calcul exact : ";
-    prefix += kind;
-    if (elimination.verdict == Verdict::None)
-        prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A'); // the kinds start in ASCII
-    return prefix + " \u2014 " + text;                        // —
+    return noVerdict ? words::singleSolutionIs(text) : words::exactlySingleSolution(text);
 }
 
 std::vector<std::string> explainSystem(const TypedBoxes &typed)
@@ -265,13 +264,13 @@ std::vector<std::string> explainSystem(const TypedBoxes &typed)
                 cells[4 * r + 3] = 0;
             rank = number(solutionSet(cells).rank);
         }
-        lines.push_back(quantityLine("rang de la matrice", rank));
-        lines.push_back(quantityLine("rang de la matrice augmentée", std::nullopt));
+        lines.push_back(quantityLine(words::matrixRank(), rank));
+        lines.push_back(quantityLine(words::augmentedMatrixRank(), std::nullopt));
         return lines;
     }
     const SolutionSet set = solutionSet(cells);
-    lines.push_back(quantityLine("rang de la matrice", number(set.rank)));
-    lines.push_back(quantityLine("rang de la matrice augmentée", number(set.augmentedRank)));
+    lines.push_back(quantityLine(words::matrixRank(), number(set.rank)));
+    lines.push_back(quantityLine(words::augmentedMatrixRank(), number(set.augmentedRank)));
     if (set.kind == SolutionSet::Kind::Single)
         for (int k = 0; k < 3; ++k)
             lines.push_back(quantityLine(kNames[k], fractionText(set.point[k])));
@@ -283,9 +282,9 @@ std::string singleSolutionText(const Steps &steps, const Elimination &eliminatio
     if (elimination.verdict != Verdict::None || elimination.stages != 3)
         return "";
     if (!steps.exact)
-        return "Une seule solution";
+        return words::singleSolution();
     const SolutionSet set = solutionSet(steps.stage[0]);
-    return set.kind == SolutionSet::Kind::Single ? "Une seule solution : " + solutionText(set) : "";
+    return set.kind == SolutionSet::Kind::Single ? words::singleSolutionAt(solutionText(set)) : "";
 }
 
 } // namespace talvenor

@@ -1,7 +1,8 @@
 #pragma once
 // The steps of the elimination, for the echelon window's "Détails": what the elimination did
 // between its stages, the exact cells of each stage, and the solution set of the system
-// (numbers/solution_set.h), with the French texts a teacher writes for them.
+// (numbers/solution_set.h), with the French texts a teacher writes for them, made of the
+// sentences of echelon/words.h.
 //
 // Everything exact is computed on the values the elimination carries (elimination.h): the
 // numbers as typed, or the value of the float where a number is too long to carry. The texts
@@ -81,7 +82,7 @@ std::array<std::string, 3> operationNotes(const std::vector<RowOperation> &opera
 std::array<std::string, 3> stageNotes(const Steps &steps, int stages, int stage);
 
 // The title of stage 0, 1 or 2: "Système", "Après élimination de x", "Après élimination de y".
-const char *stageTitle(int stage);
+std::string stageTitle(int stage);
 
 // Why the elimination stopped, for the place of the first stage it did not reach ("" for
 // Stop::None): the first column all 0, or no second pivot. `steps` gives the exact cells of

@@ -1,6 +1,7 @@
 #include "exercise/exercise.h"
 
 #include "exercise/equation.h"
+#include "exercise/words.h"
 #include "numbers/boxes.h"
 #include "numbers/lexer.h"
 #include "numbers/lire.h"
@@ -153,9 +154,9 @@ std::string uncomputable(const std::string &box)
 {
     const Decimal number = scanNumber(box);
     if (number.zeroDivisor())
-        return guillemets(box) + " divise par zéro";
+        return words::quotedDividesByZero(guillemets(box));
     if (!std::isfinite(toDouble(number)))
-        return "le nombre " + guillemets(box) + " est trop grand";
+        return words::numberTooLarge(guillemets(box));
     return {};
 }
 
@@ -178,8 +179,8 @@ std::string unexpected(std::string_view s, std::size_t pos)
 {
     const std::string c = characterAt(s, pos);
     if (c.size() == 1 && std::isalpha(static_cast<unsigned char>(c[0])))
-        return guillemets(c) + " n'est pas une inconnue : les inconnues sont x, y et z";
-    return guillemets(c) + " est inattendu ici";
+        return words::notAnUnknown(guillemets(c));
+    return words::quotedUnexpected(guillemets(c));
 }
 
 int unknownIndex(char c)
@@ -236,7 +237,7 @@ bool parameterCoefficient(std::string text, bool negative, bool right, std::stri
     text = trimmed(text);
     if (text.empty()) {
         if (right) {
-            fault = "il manque le second membre, après le signe =";
+            fault = words::missingRightSide();
             return false;
         }
         box = negative ? "-1" : "1";
@@ -247,7 +248,7 @@ bool parameterCoefficient(std::string text, bool negative, bool right, std::stri
     if (holdsParameter(text)) {
         const PolynomialReading p = readPolynomial(text);
         if (!p.value) {
-            fault = guillemets(text) + " : " + p.reason;
+            fault = words::polynomialRefused(guillemets(text), p.reason);
             return false;
         }
         box = parameterBox(negative ? -*p.value : *p.value);
@@ -257,7 +258,7 @@ bool parameterCoefficient(std::string text, bool negative, bool right, std::stri
     const std::optional<LexedNumber> number = fileNumber(text, pos);
     skipBlanks(text, pos);
     if (!number || pos < text.size()) {
-        fault = number ? unexpected(text, pos) : guillemets(text) + " n'est pas un coefficient";
+        fault = number ? unexpected(text, pos) : words::notACoefficient(guillemets(text));
         return false;
     }
     box = (negative ? "-" : "") + number->written();
@@ -283,7 +284,7 @@ EquationReading readFamilyEquation(std::string_view left, std::string_view right
             continue;
         if (seen[unknown]) {
             const char *const names[3] = {"x", "y", "z"};
-            out.fault = std::string(names[unknown]) + " y figure deux fois";
+            out.fault = words::unknownTwice(names[unknown]);
             return out;
         }
         seen[unknown] = true;
@@ -293,8 +294,7 @@ EquationReading readFamilyEquation(std::string_view left, std::string_view right
             negative = term.front() == '-';
             term.erase(term.begin());
         } else if (terms > 0) {
-            out.fault =
-                "il manque un signe + ou - avant " + (term.empty() ? std::string(1, c) : term);
+            out.fault = words::missingSignBefore(term.empty() ? std::string(1, c) : term);
             return out;
         }
         if (!parameterCoefficient(term, negative, false, out.row[unknown], out.fault))
@@ -304,7 +304,7 @@ EquationReading readFamilyEquation(std::string_view left, std::string_view right
     }
     const std::string rest = trimmed(left.substr(start));
     if (terms == 0 || !rest.empty()) {
-        out.fault = "le premier membre ne peut contenir que des termes en x, y et z";
+        out.fault = words::onlyUnknownTerms();
         return out;
     }
     std::string text = trimmed(right);
@@ -331,11 +331,11 @@ EquationReading readEquation(std::string_view s)
     EquationReading out;
     const std::size_t equals = s.find('=');
     if (equals == std::string_view::npos) {
-        out.fault = "il manque le signe =";
+        out.fault = words::missingEquals();
         return out;
     }
     if (s.find('=', equals + 1) != std::string_view::npos) {
-        out.fault = "le signe = n'y figure qu'une fois";
+        out.fault = words::equalsOnce();
         return out;
     }
     const std::string_view left = s.substr(0, equals);
@@ -350,7 +350,7 @@ EquationReading readEquation(std::string_view s)
     std::size_t pos = 0;
     skipBlanks(left, pos);
     if (pos == left.size()) {
-        out.fault = "il manque le premier membre, avant le signe =";
+        out.fault = words::missingLeftSide();
         return out;
     }
     while (pos < left.size()) {
@@ -360,7 +360,7 @@ EquationReading readEquation(std::string_view s)
             ++pos;
             skipBlanks(left, pos);
         } else if (terms > 0) {
-            out.fault = "il manque un signe + ou - avant " + characterAt(left, pos);
+            out.fault = words::missingSignBefore(characterAt(left, pos));
             if (unknownIndex(left[pos]) < 0 && !isDigit(left[pos]) && left[pos] != '.')
                 out.fault = unexpected(left, pos);
             return out;
@@ -378,14 +378,14 @@ EquationReading readEquation(std::string_view s)
                 return out;
             }
             if (!number) {
-                out.fault = "un signe n'est suivi d'aucun terme";
+                out.fault = words::signWithoutTerm();
                 return out;
             }
             // A number alone: only "0", the left side of a row of zeros.
             constant = true;
             ++terms;
             if (!number->value.isZero()) {
-                out.fault = "le premier membre ne peut contenir que des termes en x, y et z";
+                out.fault = words::onlyUnknownTerms();
                 return out;
             }
             continue;
@@ -393,7 +393,7 @@ EquationReading readEquation(std::string_view s)
         ++pos;
         const char *const names[3] = {"x", "y", "z"};
         if (seen[unknown]) {
-            out.fault = std::string(names[unknown]) + " y figure deux fois";
+            out.fault = words::unknownTwice(names[unknown]);
             return out;
         }
         seen[unknown] = true;
@@ -408,11 +408,11 @@ EquationReading readEquation(std::string_view s)
             const std::optional<LexedNumber> divisor =
                 fileNumber(left, ahead, &NumberLexer::magnitude);
             if (!divisor) {
-                out.fault = "il manque un nombre après la barre de fraction";
+                out.fault = words::missingNumberAfterBar();
                 return out;
             }
             if (text.find('/') != std::string::npos) {
-                out.fault = "un coefficient n'a qu'une barre de fraction";
+                out.fault = words::oneFractionBar();
                 return out;
             }
             text += "/" + divisor->written();
@@ -422,7 +422,7 @@ EquationReading readEquation(std::string_view s)
         skipBlanks(left, pos);
     }
     if (constant && terms > 1) {
-        out.fault = "le premier membre ne peut contenir que des termes en x, y et z";
+        out.fault = words::onlyUnknownTerms();
         return out;
     }
 
@@ -430,7 +430,7 @@ EquationReading readEquation(std::string_view s)
     pos = 0;
     skipBlanks(right, pos);
     if (pos == right.size()) {
-        out.fault = "il manque le second membre, après le signe =";
+        out.fault = words::missingRightSide();
         return out;
     }
     bool negative = false;
@@ -443,12 +443,12 @@ EquationReading readEquation(std::string_view s)
     skipBlanks(right, pos);
     if (!number) {
         out.fault = pos < right.size() && unknownIndex(right[pos]) >= 0
-                        ? "le second membre est un nombre, sans inconnue"
-                        : "il manque le nombre du second membre";
+                        ? words::rightSideWithoutUnknown()
+                        : words::missingRightNumber();
         return out;
     }
     if (pos < right.size()) {
-        out.fault = unknownIndex(right[pos]) >= 0 ? "le second membre est un nombre, sans inconnue"
+        out.fault = unknownIndex(right[pos]) >= 0 ? words::rightSideWithoutUnknown()
                                                   : unexpected(right, pos);
         return out;
     }
@@ -500,12 +500,12 @@ ExerciseReading readExercise(std::string_view text)
     };
 
     if (text.size() > kExerciseMaxBytes)
-        return fail(0, kExerciseTooLarge);
+        return fail(0, words::fileTooLarge());
     for (char c : text)
         if (isControl(static_cast<unsigned char>(c)))
-            return fail(0, "ce n'est pas un fichier texte (il contient des octets de contrôle)");
+            return fail(0, words::notATextFile());
     if (const int line = firstInvalidUtf8Line(text))
-        return fail(line, "le texte n'est pas en UTF-8");
+        return fail(line, words::notUtf8());
     Exercise exercise;
     exercise.source = std::string(text);
     std::size_t shift = 0;                     // where `text` starts in the source
@@ -555,12 +555,11 @@ ExerciseReading readExercise(std::string_view text)
         }
 
         if (equations == 3)
-            return fail(lineNumber, "plus de trois équations : un exercice en a deux ou trois");
+            return fail(lineNumber, words::moreThanThreeEquations());
         // A comment may follow an equation on its line: "z = 2  # le plan horizontal".
         const EquationReading equation = readEquation(line.substr(0, line.find('#')));
         if (!equation.fault.empty())
-            return fail(lineNumber,
-                        quoted(raw) + " n'est pas une équation en x, y, z : " + equation.fault);
+            return fail(lineNumber, words::notAnEquation(quoted(raw), equation.fault));
         for (int k = 0; k < 4; ++k)
             exercise.boxes[static_cast<std::size_t>(4 * equations + k)] = equation.row[k];
         ++equations;
@@ -576,9 +575,9 @@ ExerciseReading readExercise(std::string_view text)
         exercise.comments.pop_back();
 
     if (equations == 0)
-        return fail(0, "aucune équation");
+        return fail(0, words::noEquation());
     if (equations == 1)
-        return fail(0, "une seule équation : un exercice en a deux ou trois");
+        return fail(0, words::oneEquationOnly());
     reading.exercise = std::move(exercise);
     return reading;
 }
@@ -636,9 +635,7 @@ ExerciseWriting writeExercise(const Exercise &exercise)
         const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};
         const std::optional<std::string> equation = equationOf(row);
         if (!equation) {
-            out.error = "l'équation de P" + std::to_string(r + 1) +
-                        " a un coefficient qui ne peut pas être calculé (un nombre trop grand "
-                        "ou une division par zéro)";
+            out.error = words::uncomputableEquation(r + 1);
             return out;
         }
         written[static_cast<std::size_t>(r)] = *equation;

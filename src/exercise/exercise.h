@@ -50,9 +50,8 @@
 namespace talvenor
 {
 
+// A file that large is refused before it is read (exercise/words.h, fileTooLarge, says so).
 inline constexpr std::size_t kExerciseMaxBytes = 64 * 1024;
-// What is said of a text over that size; a file that large is refused before it is read.
-inline constexpr const char *kExerciseTooLarge = "le fichier dépasse 64 Kio";
 
 // An equation of an exercise text, where it stands in the text: the bytes of its line, the
 // equation itself (without the blanks and comment after it), and the boxes it filled.

@@ -1,6 +1,7 @@
 #include "numbers/boxes.h"
 
 #include "numbers/lire.h"
+#include "numbers/words.h"
 
 namespace talvenor
 {
@@ -50,24 +51,29 @@ std::string shortened(std::string_view text)
 
 std::string boxName(int index)
 {
-    static const char *const coefficients[4] = {"coefficient de x", "coefficient de y",
-                                                "coefficient de z", "terme constant"};
-    return "P" + std::to_string(index / 4 + 1) + ", " + coefficients[index % 4];
+    const int plane = index / 4 + 1;
+    switch (index % 4) {
+    case 0:
+        return words::xCoefficient(plane);
+    case 1:
+        return words::yCoefficient(plane);
+    case 2:
+        return words::zCoefficient(plane);
+    default:
+        return words::constantTerm(plane);
+    }
 }
 
 std::string guillemets(std::string_view text)
 {
-    std::string out = "«";
-    out += kNoBreakSpace;
+    std::string out;
     for (char c : text) {
         if (isBlank(c))
             out += kNoBreakSpace;
         else
             out.push_back(c);
     }
-    out += kNoBreakSpace;
-    out += "»";
-    return out;
+    return words::quoted(out);
 }
 
 std::string readPart(std::string_view text)
@@ -98,7 +104,7 @@ std::string readingNote(std::string_view text)
 {
     if (readWhole(text))
         return {};
-    return guillemets(shortened(text)) + " lu comme " + shortened(readPart(text));
+    return words::readAs(guillemets(shortened(text)), shortened(readPart(text)));
 }
 
 std::vector<std::string> boxWarnings(const BoxTexts &texts)
@@ -107,7 +113,7 @@ std::vector<std::string> boxWarnings(const BoxTexts &texts)
     for (int i = 0; i < 12; ++i) {
         const std::string note = readingNote(texts[static_cast<std::size_t>(i)]);
         if (!note.empty())
-            lines.push_back(boxName(i) + " : " + note);
+            lines.push_back(words::boxNote(boxName(i), note));
     }
     return lines;
 }
@@ -117,8 +123,7 @@ std::optional<BoxRefusal> boxRefusal(const BoxTexts &texts)
     for (int i = 0; i < 12; ++i) {
         const std::string &text = texts[static_cast<std::size_t>(i)];
         if (scanNumber(text).zeroDivisor())
-            return BoxRefusal{i, boxName(i) + " : " + shortened(readPart(text)) +
-                                     " — division par zéro"};
+            return BoxRefusal{i, words::boxDividesByZero(boxName(i), shortened(readPart(text)))};
     }
     return std::nullopt;
 }

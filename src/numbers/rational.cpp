@@ -1,6 +1,7 @@
 #include "numbers/rational.h"
 
 #include "numbers/single.h"
+#include "numbers/words.h"
 
 #include <cmath>
 #include <limits>
@@ -100,8 +101,8 @@ std::string integerText(const mpz_class &z)
     const std::size_t digits = text.size() - (negative ? 1 : 0);
     if (digits <= kShownDigits)
         return text;
-    return text.substr(0, kLeadingDigits + (negative ? 1 : 0)) + "… [" + std::to_string(digits) +
-           " chiffres]";
+    return words::longInteger(text.substr(0, kLeadingDigits + (negative ? 1 : 0)),
+                              static_cast<int>(digits));
 }
 
 } // namespace
@@ -132,12 +133,12 @@ std::optional<mpq_class> exactValue(const Decimal &number, Reading reading)
 std::string exactFraction(const Decimal &number, Reading reading)
 {
     const std::optional<mpq_class> value = exactValue(number, reading);
-    return value ? fractionText(*value) : "incalculable";
+    return value ? fractionText(*value) : words::incalculable();
 }
 
 std::string quantityLine(const std::string &name, const std::optional<std::string> &value)
 {
-    return value ? name + " = " + *value : name + " : incalculable";
+    return value ? words::quantityIs(name, *value) : words::quantityIncalculable(name);
 }
 
 } // namespace talvenor

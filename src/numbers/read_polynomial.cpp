@@ -3,6 +3,7 @@
 #include "numbers/lexer.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
+#include "numbers/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,13 +54,12 @@ public:
             if (!term(value, power, sign))
                 return refused(reason_);
             if (power > kBoxDegree)
-                return refused("degré " + std::to_string(power) +
-                               " : une case n'admet m qu'au degré 2 au plus");
+                return refused(words::degreeTooHigh(power));
             sum[static_cast<std::size_t>(power)] += negative ? mpq_class(-value) : value;
         }
         for (const mpq_class &c : sum)
             if (tooLong(c))
-                return refused("nombre trop long");
+                return refused(words::numberTooLong());
         result.value = Polynomial(std::move(sum));
         return result;
     }
@@ -134,10 +134,10 @@ private:
         const std::string c = characterHere();
         if (c.size() == 1 && c[0] != 'm' &&
             ((c[0] >= 'a' && c[0] <= 'z') || (c[0] >= 'A' && c[0] <= 'Z')))
-            return "« " + c + " » : la seule lettre admise est m";
+            return words::onlyLetterM(c);
         if (c.size() == 1 && static_cast<unsigned char>(c[0]) >= 0x80)
-            return "caractère invalide";
-        return "« " + c + " » est inattendu ici";
+            return words::invalidCharacter();
+        return words::unexpectedHere(c);
     }
 
     // The value of a number read ("1.5", "2/3", "1/-4"), counted as the program reads it; a
@@ -147,12 +147,12 @@ private:
         const Decimal &number = lexed.value;
         const std::string text = lexed.written();
         if (number.zeroDivisor()) {
-            reason_ = "« " + text + " » divise par zéro";
+            reason_ = words::dividesByZero(text);
             return false;
         }
         const double read = toDouble(number);
         if (!std::isfinite(read)) {
-            reason_ = "« " + text + " » est trop grand";
+            reason_ = words::isTooLarge(text);
             return false;
         }
         if (read == 0) {
@@ -160,7 +160,7 @@ private:
             return true;
         }
         if (!setDecimal(value, number) || tooLong(value)) {
-            reason_ = "« " + text + " » est trop long";
+            reason_ = words::isTooLong(text);
             return false;
         }
         return true;
@@ -176,15 +176,15 @@ private:
         const std::optional<LexedNumber> number =
             this->number(&NumberLexer::unsignedNumber, kPolynomialNumberInParentheses);
         if (!number) {
-            reason_ = atEnd() ? "il manque un nombre dans la parenthèse" : unexpected();
+            reason_ = atEnd() ? words::missingNumberInParenthesis() : unexpected();
             return false;
         }
         if (!number->value.fraction && peek() == '/') {
-            reason_ = "il manque le diviseur après « / »";
+            reason_ = words::missingDivisor();
             return false;
         }
         if (peek() != ')') {
-            reason_ = atEnd() ? "il manque la parenthèse fermante" : unexpected();
+            reason_ = atEnd() ? words::missingClosingParenthesis() : unexpected();
             return false;
         }
         advance(1);
@@ -202,7 +202,7 @@ private:
         if (peek() == '^') {
             advance(1);
             if (!isDigit(peek())) {
-                reason_ = "il manque l'exposant après « ^ »";
+                reason_ = words::missingExponent();
                 return false;
             }
             power = 0;
@@ -247,7 +247,7 @@ private:
         if (coefficient && (peek() == '*' || startsWith("\u00b7"))) {
             advance(peek() == '*' ? 1 : 2);
             if (peek() != 'm') {
-                reason_ = atEnd() ? "il manque m après le signe de multiplication" : unexpected();
+                reason_ = atEnd() ? words::missingMAfterTimes() : unexpected();
                 return false;
             }
         }
@@ -259,14 +259,14 @@ private:
                 advance(1);
                 const std::optional<LexedNumber> number = this->number(&NumberLexer::magnitude);
                 if (!number) {
-                    reason_ = "il manque le diviseur après « / »";
+                    reason_ = words::missingDivisor();
                     return false;
                 }
                 mpq_class divisor;
                 if (!valueOf(*number, divisor))
                     return false;
                 if (sgn(divisor) == 0) {
-                    reason_ = "« " + number->written() + " » : division par zéro";
+                    reason_ = words::divisionByZero(number->written());
                     return false;
                 }
                 value /= divisor;
@@ -276,8 +276,7 @@ private:
         if (coefficient)
             return true;
         if (atEnd())
-            reason_ =
-                sign.empty() ? "la case est vide" : "il manque un terme après « " + sign + " »";
+            reason_ = sign.empty() ? words::emptyBox() : words::missingTermAfter(sign);
         else
             reason_ = unexpected();
         return false;

@@ -1,4 +1,5 @@
 #include "numbers/solution_set.h"
+#include "numbers/words.h"
 
 namespace talvenor
 {
@@ -103,7 +104,7 @@ std::string solutionText(const SolutionSet &set)
         break;
     }
     if (set.directions.size() == 3)
-        return "x, y, z quelconques";
+        return words::anyXYZ();
     const std::vector<std::string> parameters = set.directions.size() == 1
                                                     ? std::vector<std::string>{"t"}
                                                     : std::vector<std::string>{"s", "t"};
@@ -114,7 +115,7 @@ std::string solutionText(const SolutionSet &set)
             terms.emplace_back(set.directions[i][k], parameters[i]);
         text += (k ? ", " : "") + std::string(kNames[k]) + " = " + affineText(set.point[k], terms);
     }
-    return text + (parameters.size() == 1 ? "  (t réel)" : "  (s, t réels)");
+    return parameters.size() == 1 ? words::oneParameter(text) : words::twoParameters(text);
 }
 
 } // namespace talvenor

@@ -1,0 +1,33 @@
+#include "drawing/words.h"
+
+#include "numbers/sentence.h"
+
+namespace talvenor::words
+{
+
+std::string spaceTitle()
+{
+    return translate("drawing", "TALVENOR \u2014 Plans de l'espace");
+}
+
+std::string eliminationTitle()
+{
+    return translate("drawing", "TALVENOR \u2014 Élimination de Gauss");
+}
+
+std::string discussionQuestion()
+{
+    return translate("drawing", "Discuter, suivant les valeurs du réel m, la position des plans :");
+}
+
+std::string checkInput()
+{
+    return translate("drawing", "Check Input !!");
+}
+
+std::string tooManyZeroCoefficients()
+{
+    return translate("drawing", "Too many coefficients are zero !!");
+}
+
+} // namespace talvenor::words

@@ -1,0 +1,45 @@
+#pragma once
+// The sentences of the exercise files: why a file is not an exercise, why a line is not an
+// equation, why an exercise cannot be written. Each is written once as a whole template
+// (numbers/sentence.h); the lines and texts it quotes are its arguments. They are parts of a
+// sentence, lower case and without a full stop: the window that shows one completes it.
+#include <string>
+
+namespace talvenor::words
+{
+
+// Why a file is not an exercise, as a part of a sentence the window completes.
+std::string fileTooLarge();
+std::string notATextFile();
+std::string notUtf8();
+std::string moreThanThreeEquations();
+std::string noEquation();
+std::string oneEquationOnly();
+
+// A line that is not an equation, quoted, and why.
+std::string notAnEquation(const std::string &line, const std::string &fault);
+
+// What is wrong with an equation; a quoted text stands between guillemets already.
+std::string quotedDividesByZero(const std::string &box);
+std::string numberTooLarge(const std::string &box);
+std::string notAnUnknown(const std::string &letter);
+std::string quotedUnexpected(const std::string &text);
+std::string missingRightSide();
+std::string polynomialRefused(const std::string &text, const std::string &reason);
+std::string notACoefficient(const std::string &text);
+std::string unknownTwice(const std::string &unknown);
+std::string missingSignBefore(const std::string &term);
+std::string onlyUnknownTerms();
+std::string missingEquals();
+std::string equalsOnce();
+std::string missingLeftSide();
+std::string signWithoutTerm();
+std::string missingNumberAfterBar();
+std::string oneFractionBar();
+std::string rightSideWithoutUnknown();
+std::string missingRightNumber();
+
+// Why an exercise cannot be written: a plane's equation, counted from 1.
+std::string uncomputableEquation(int plane);
+
+} // namespace talvenor::words
