@@ -745,6 +745,13 @@ std::string otherLinesGrey()
     return say("Les autres droites communes à deux plans sont en gris.");
 }
 
+std::string lookAlongCommonLine(const std::string &a, const std::string &b)
+{
+    return say("Regarder dans la direction de la droite commune à %1 et %2 : les plans qui la "
+               "contiennent se voient comme des droites",
+               {a, b});
+}
+
 std::string legendEquation(const std::string &names, const std::string &equation)
 {
     return say("%1 : %2", {names, equation});

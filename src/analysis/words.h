@@ -160,6 +160,8 @@ std::string lineBlue(const std::string &a, const std::string &b);
 std::string lineBlack(const std::string &a, const std::string &b);
 std::string otherLineGrey();
 std::string otherLinesGrey();
+// What the button of the view along the line does, when the figure has one.
+std::string lookAlongCommonLine(const std::string &a, const std::string &b);
 // The legend of the space view: a row's text, and the scale at the bottom.
 std::string legendEquation(const std::string &names, const std::string &equation);
 std::string legendSame(const std::string &names, const std::string &same); // "P1 = P2"

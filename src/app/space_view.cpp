@@ -271,12 +271,10 @@ void SpaceView::showScene()
     QPushButton *along = buttons_[static_cast<int>(View::AlongLine)];
     const bool line = scene_.direction.has_value();
     along->setEnabled(line);
-    along->setToolTip(line ? QString::fromUtf8("Regarder dans la direction de la droite "
-                                               "commune à P%1 et P%2 : les plans qui la "
-                                               "contiennent se voient comme des droites")
-                                 .arg(scene_.lineRows[0])
-                                 .arg(scene_.lineRows[1])
-                           : QString::fromStdString(scene_.noLine));
+    along->setToolTip(
+        QString::fromStdString(line ? words::lookAlongCommonLine(words::plane(scene_.lineRows[0]),
+                                                                 words::plane(scene_.lineRows[1]))
+                                    : scene_.noLine));
     along->setAccessibleDescription(along->toolTip());
     figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)));
     spoken_->setText(QString::fromStdString(spokenView(scene_, camera_)));
