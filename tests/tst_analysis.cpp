@@ -163,6 +163,7 @@ private slots:
     void caseFromOutside();
     void wordsOfARun();
     void everySentenceIsATemplate();
+    void listsAndViewNames();
 };
 
 // Which case, which verdict, which rows in black and which line in blue.
@@ -567,6 +568,30 @@ void TestAnalysis::everySentenceIsATemplate()
     QVERIFY(marks > 100);
     // Back to the French source once the translator is gone.
     QCOMPARE(words::plane(2), std::string("P2"));
+}
+
+// The lists of names, and the captions of the space view's buttons, which say the five view
+// names with their keys.
+void TestAnalysis::listsAndViewNames()
+{
+    QCOMPARE(words::nameList({}), std::string());
+    QCOMPARE(words::nameList({"P2"}), std::string("P2"));
+    QCOMPARE(words::nameList({"P1", "P3"}), std::string("P1 et P3"));
+    QCOMPARE(words::nameList({"P1", "P2", "P3"}), std::string("P1, P2 et P3"));
+    QCOMPARE(words::orList({"m = 1"}), std::string("m = 1"));
+    QCOMPARE(words::orList({"m = −2", "m = 0", "m = 1"}), std::string("m = −2, m = 0 ou m = 1"));
+
+    const std::pair<NamedView, const char *> buttons[] = {
+        {NamedView::AlongLine, "Dans l'axe de la droite (D)"},
+        {NamedView::AlongX, "Dans l'axe des x (X)"},
+        {NamedView::AlongY, "Dans l'axe des y (Y)"},
+        {NamedView::FromAbove, "Vue de dessus (Z)"},
+        {NamedView::Start, "Vue de départ (Origine)"},
+    };
+    const char *const keys[] = {"D", "X", "Y", "Z", "Origine"};
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(words::viewButton(buttons[k].first, keys[k]), std::string(buttons[k].second));
+    QCOMPARE(words::viewName(NamedView::None), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestAnalysis)
