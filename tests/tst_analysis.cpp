@@ -4,10 +4,14 @@
 #include "analysis/analysis.h"
 #include "analysis/case_line.h"
 #include "analysis/description.h"
+#include "analysis/discussion.h"
 #include "analysis/exact_case.h"
 #include "analysis/shown_run.h"
+#include "analysis/space_scene.h"
 #include "analysis/why.h"
+#include "analysis/words.h"
 #include "numbers/rational.h"
+#include "numbers/sentence.h"
 #include "numbers/solution_set.h"
 
 #include "run_texts.h"
@@ -89,6 +93,42 @@ private:
     }
 };
 
+// A translator that hands each template back between «[ and ]»: a text made only of
+// templates and what fills them shows no word outside the marks.
+std::string marked(const char *, const char *source)
+{
+    return std::string("«[") + source + "]»";
+}
+
+// The words of a text that lie outside every «[ ]», marks nested in marks counted: runs of
+// three letters or more, which only an untranslated sentence brings (names such as "P1", the
+// unknowns and m are shorter).
+QStringList wordsOutsideTemplates(const QString &text)
+{
+    QStringList words;
+    QString word;
+    int depth = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QStringView at = QStringView(text).mid(k);
+        if (at.startsWith(QString::fromUtf8("«["))) {
+            ++depth;
+            ++k;
+        } else if (at.startsWith(QString::fromUtf8("]»")) && depth > 0) {
+            --depth;
+            ++k;
+        } else if (depth == 0 && text[k].isLetter()) {
+            word += text[k];
+            continue;
+        }
+        if (word.size() >= 3)
+            words << word;
+        word.clear();
+    }
+    if (word.size() >= 3)
+        words << word;
+    return words;
+}
+
 QString rows(const std::vector<int> &planes)
 {
     QStringList list;
@@ -122,6 +162,8 @@ private slots:
     void caseFromOutside_data();
     void caseFromOutside();
     void wordsOfARun();
+    void everySentenceIsATemplate();
+    void listsAndViewNames();
 };
 
 // Which case, which verdict, which rows in black and which line in blue.
@@ -457,6 +499,99 @@ void TestAnalysis::wordsOfARun()
 
     const RunWords none = runWords(ShownRun{20, std::nullopt, std::nullopt});
     QVERIFY(none.why.empty() && none.spoken.empty() && none.caseLine.empty());
+}
+
+// Every text the analysis makes of a run, of its figures and of a family in m comes from its
+// templates: with a translator installed, nothing French is left outside them.
+void TestAnalysis::everySentenceIsATemplate()
+{
+    setTranslator(marked);
+    std::vector<std::string> texts;
+    const char *const systems[] = {
+        "1 1 0 5 / 1 0 0 0 / 0 1 0 0", // a prism
+        "1 1 0 0 / 1 0 0 0 / 0 1 0 0", // a sheaf
+        "1 0 0 1 / 0 1 0 2 / 0 0 1 3", // a piercing point
+        "1 1 1 1 / 0 0 0 5 / 0 0 1 2", // a row that is no plane
+        "1 1 1 1 / 1 1 1 2 / 2 2 2 2", // parallel planes, two coincident
+        "0 1 0 1 / 1 0 0 2 / 0 2 0 7", // the line parallel to P2
+        "1 1 1 3 / 1 -1 0 0",          // two secant planes
+    };
+    for (const char *system : systems) {
+        const ShownRun shown{20, runFrom(QString::fromUtf8(system)),
+                             ParameterValue{mpq_class(1, 2), "m = 0.5"}};
+        const RunWords words = runWords(shown);
+        const Analysis &analysis = shown.run->analysis;
+        for (const std::string &text : {words.why, words.spoken, words.caseLine,
+                                        words.results.verdict, describeFigure(20, &analysis)})
+            texts.push_back(text);
+        const ProjectorTexts said = projectorTexts(*shown.run);
+        for (const std::string &text : {said.verdict, said.point, said.direction, said.spoken})
+            texts.push_back(text);
+        for (const std::string &line : printedLegend(&analysis))
+            texts.push_back(line);
+        const SpaceScene scene = spaceScene(shown, {"", "", ""});
+        texts.push_back(scene.noLine);
+        Camera free;
+        free.azimuth = 30;
+        free.elevation = 20;
+        free.zoom = 1.5;
+        for (const std::optional<Camera> &camera :
+             {std::optional<Camera>(startCamera()), viewAlongLine(scene, startCamera()),
+              std::optional<Camera>(free)})
+            if (camera) {
+                texts.push_back(spokenView(scene, *camera));
+                texts.push_back(describeSpace(scene, *camera));
+            }
+    }
+    texts.push_back(spaceScene(ShownRun{20, std::nullopt, std::nullopt}, {}).noLine);
+    texts.push_back(describeFigure(20, nullptr));
+    for (NamedView view : {NamedView::Start, NamedView::AlongLine, NamedView::AlongX,
+                           NamedView::AlongY, NamedView::FromAbove})
+        texts.push_back(words::viewButton(view, "Z"));
+
+    BoxTexts family;
+    const QStringList boxes = boxesOf(QStringLiteral("1 1 1 1 / 1 m 1 2 / 1 1 m 3"));
+    for (int i = 0; i < 12; ++i)
+        family[static_cast<std::size_t>(i)] = boxes[i].toStdString();
+    const Discussion d = discuss(*readFamily(family).family);
+    for (const DiscussionLine &line : d.lines)
+        texts.push_back(line.text);
+    setTranslator(nullptr);
+    QVERIFY(d.lines.size() > 4);
+
+    int marks = 0;
+    for (const std::string &text : texts) {
+        const QString shown = QString::fromStdString(text);
+        marks += shown.count(QString::fromUtf8("«["));
+        QVERIFY2(wordsOutsideTemplates(shown).isEmpty(), text.c_str());
+    }
+    QVERIFY(marks > 100);
+    // Back to the French source once the translator is gone.
+    QCOMPARE(words::plane(2), std::string("P2"));
+}
+
+// The lists of names, and the captions of the space view's buttons, which say the five view
+// names with their keys.
+void TestAnalysis::listsAndViewNames()
+{
+    QCOMPARE(words::nameList({}), std::string());
+    QCOMPARE(words::nameList({"P2"}), std::string("P2"));
+    QCOMPARE(words::nameList({"P1", "P3"}), std::string("P1 et P3"));
+    QCOMPARE(words::nameList({"P1", "P2", "P3"}), std::string("P1, P2 et P3"));
+    QCOMPARE(words::orList({"m = 1"}), std::string("m = 1"));
+    QCOMPARE(words::orList({"m = −2", "m = 0", "m = 1"}), std::string("m = −2, m = 0 ou m = 1"));
+
+    const std::pair<NamedView, const char *> buttons[] = {
+        {NamedView::AlongLine, "Dans l'axe de la droite (D)"},
+        {NamedView::AlongX, "Dans l'axe des x (X)"},
+        {NamedView::AlongY, "Dans l'axe des y (Y)"},
+        {NamedView::FromAbove, "Vue de dessus (Z)"},
+        {NamedView::Start, "Vue de départ (Origine)"},
+    };
+    const char *const keys[] = {"D", "X", "Y", "Z", "Origine"};
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(words::viewButton(buttons[k].first, keys[k]), std::string(buttons[k].second));
+    QCOMPARE(words::viewName(NamedView::None), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestAnalysis)

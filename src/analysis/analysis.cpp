@@ -1,30 +1,30 @@
 #include "analysis/analysis.h"
 
+#include "analysis/words.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace talvenor
 {
 
-const char *outcomeText(Outcome outcome)
+std::string outcomeText(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::TwoParallel:
-        return "Deux plans confondus ou parallèles";
+        return words::verdictTwoParallel();
     case Outcome::TwoSecant:
-        return "Deux plans sécants: droite!";
+        return words::verdictTwoSecant();
     case Outcome::ThreeParallel:
-        return "Les plans sont // ou confondus";
+        return words::verdictThreeParallel();
     case Outcome::Exchanged:
-        return "La droite formée par P1 et P3 (droite bleue) est parallèle à P2 ou appartient "
-               "à P2";
+        return words::verdictExchanged();
     case Outcome::Pierces:
-        return "La droite formée par P2 et P3 (droite bleue), perce le plan P1";
+        return words::verdictPierces();
     case Outcome::LineParallel:
-        return "La droite formée par P2 et P3 (droite bleue) est parallèle à P1 ou appartient "
-               "à P1";
+        return words::verdictLineParallel();
     }
-    return "";
+    return {};
 }
 
 std::array<Plane, 3> planesOf(const TypedBoxes &typed)

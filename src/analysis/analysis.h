@@ -37,8 +37,8 @@ enum class Outcome {
     LineParallel,  // the line common to P2 and P3 is parallel to P1 or lies in it
 };
 
-// The French text of an outcome, UTF-8.
-const char *outcomeText(Outcome outcome);
+// The verdict of an outcome, as the main window shows it (analysis/words.h).
+std::string outcomeText(Outcome outcome);
 
 enum class Case { TwoPlanes, ParallelPlanes, LineAndPlane };
 

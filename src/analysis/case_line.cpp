@@ -1,5 +1,6 @@
 #include "analysis/case_line.h"
 
+#include "analysis/words.h"
 #include "numbers/exact_text.h"
 
 #include <string>
@@ -11,12 +12,7 @@ namespace talvenor
 namespace
 {
 
-const char *const kCannot = "incalculable";
-
-std::string plane(int row)
-{
-    return "P" + std::to_string(row);
-}
+using words::plane;
 
 // Sentences of the exact why as one line that starts with a capital: "P1 n'est pas un plan :
 // 0 = 5 (aucun point) ; P2 et P3 sont sécants".
@@ -35,24 +31,24 @@ std::string sentences(const std::vector<std::string> &lines)
 std::string parallelPlanes(const ExactCase &exact, const std::vector<int> &rows)
 {
     const std::string line = sentences(relationOfPlanes(exact, rows));
-    return exact.commonPoint && !*exact.commonPoint ? "Aucun point commun : " + line : line;
+    return exact.commonPoint && !*exact.commonPoint ? words::noCommonPoint(line) : line;
 }
 
 std::string lineAgainstPlane(const ExactCase &exact, int i, int j, int k)
 {
     const LineAgainstPlane &where = exact.line;
-    const std::string pair = plane(where.pair[0]) + " et " + plane(where.pair[1]);
+    const std::string a = plane(where.pair[0]), b = plane(where.pair[1]);
     switch (where.position) {
     case LinePosition::Pierces:
-        return "Un seul point commun, non marqué : |det| ne dépasse pas 0.0000001";
+        return words::caseUnmarkedPoint();
     case LinePosition::Sheaf:
-        return "Faisceau : les trois plans contiennent la droite";
+        return words::caseSheaf();
     case LinePosition::SamePlane:
-        return pair + " sont confondus";
+        return words::twoCoincident(a, b);
     case LinePosition::Prism:
-        return "Prisme : les plans se coupent deux à deux selon trois droites parallèles";
+        return words::casePrism();
     case LinePosition::NoCommonPoint:
-        return "Aucun point commun : " + pair + " sont strictement parallèles";
+        return words::caseNoCommonPointParallel(a, b);
     case LinePosition::Unsettled:
         break;
     }
@@ -68,12 +64,12 @@ std::string caseLine(const ExactCase &exact)
         return parallelPlanes(exact, {1, 2});
     case Outcome::TwoSecant: {
         const std::optional<ExactVector> &w = exact.cross(1, 2);
-        return "Droite commune, de direction " + (w ? exactVectorText(*w) : kCannot);
+        return words::caseCommonLine(w ? exactVectorText(*w) : words::incalculable());
     }
     case Outcome::ThreeParallel:
         return parallelPlanes(exact, {1, 2, 3});
     case Outcome::Pierces:
-        return "Un seul point commun";
+        return words::caseOnePoint();
     case Outcome::LineParallel:
         return lineAgainstPlane(exact, 2, 3, 1);
     case Outcome::Exchanged:
@@ -86,7 +82,7 @@ std::string exactPointText(const ExactCase &exact, const Analysis &analysis)
 {
     if (!analysis.pierces)
         return {};
-    return exact.point ? exactVectorText(*exact.point) : kCannot;
+    return exact.point ? exactVectorText(*exact.point) : words::incalculable();
 }
 
 std::string exactDirectionText(const ExactCase &exact, const Analysis &analysis)
@@ -94,7 +90,7 @@ std::string exactDirectionText(const ExactCase &exact, const Analysis &analysis)
     if (!analysis.pierces)
         return {};
     const std::optional<ExactVector> &w = exact.cross(analysis.blue[0], analysis.blue[1]);
-    return w ? exactVectorText(*w) : kCannot;
+    return w ? exactVectorText(*w) : words::incalculable();
 }
 
 } // namespace talvenor

@@ -1,6 +1,7 @@
 #include "analysis/description.h"
 
 #include "analysis/case_line.h"
+#include "analysis/words.h"
 #include "numbers/boxes.h"
 #include "numbers/formats.h"
 
@@ -15,27 +16,10 @@ namespace
 // "P1", "P1 et P2", "P1, P2 et P3".
 std::string names(const std::vector<int> &planes)
 {
-    std::string list;
-    for (std::size_t k = 0; k < planes.size(); ++k) {
-        if (k > 0)
-            list += k + 1 == planes.size() ? " et " : ", ";
-        list += "P" + std::to_string(planes[k]);
-    }
-    return list;
-}
-
-// Replaces each "%" in the pattern by the next argument.
-std::string fill(const char *pattern, const std::vector<std::string> &arguments)
-{
-    std::string text;
-    std::size_t next = 0;
-    for (const char *c = pattern; *c; ++c) {
-        if (*c == '%' && next < arguments.size())
-            text += arguments[next++];
-        else
-            text += *c;
-    }
-    return text;
+    std::vector<std::string> list;
+    for (int row : planes)
+        list.push_back(words::plane(row));
+    return words::nameList(list);
 }
 
 } // namespace
@@ -56,45 +40,35 @@ ResultTexts resultTexts(const Analysis &analysis)
 std::string spokenResult(const Analysis &analysis)
 {
     const ResultTexts texts = resultTexts(analysis);
-    std::string said = texts.verdict;
-    if (analysis.pierces) {
-        const auto &p = texts.point;
-        if (p[0].empty() || p[1].empty() || p[2].empty())
-            said += ". Point de percée incalculable.";
-        else
-            said += fill(". Point de percée : x = %, y = %, z = %.", {p[0], p[1], p[2]});
-    }
-    return said;
+    if (!analysis.pierces)
+        return texts.verdict;
+    const auto &p = texts.point;
+    if (p[0].empty() || p[1].empty() || p[2].empty())
+        return words::spokenPointIncalculable(texts.verdict);
+    return words::spokenPoint(texts.verdict, p[0], p[1], p[2]);
 }
 
 std::string describeFigure(int scale, const Analysis *analysis)
 {
     std::vector<std::string> parts;
-    parts.push_back(fill("Vue oblique de l'espace à l'échelle % : axe des y vers la droite, axe "
-                         "des z vers le haut, axe des x vers le bas à gauche.",
-                         {std::to_string(scale)}));
+    parts.push_back(words::obliqueView(std::to_string(scale)));
     if (!analysis) {
-        parts.push_back("Aucun plan n'est tracé.");
+        parts.push_back(words::noPlaneDrawn());
     } else {
         const Analysis &run = *analysis;
         std::vector<int> drawn, skipped;
         for (int k : run.black)
             (run.zeroNormal[k - 1] ? skipped : drawn).push_back(k);
         if (drawn.size() == 1)
-            parts.push_back(fill("Le plan % est tracé en noir par ses traces sur les plans des "
-                                 "axes.",
-                                 {names(drawn)}));
+            parts.push_back(words::planeDrawnBlack(names(drawn)));
         else if (drawn.size() > 1)
-            parts.push_back(fill("Les plans % sont tracés en noir par leurs traces sur les plans "
-                                 "des axes.",
-                                 {names(drawn)}));
+            parts.push_back(words::planesDrawnBlack(names(drawn)));
         for (int k : skipped)
-            parts.push_back(fill("P% n'est pas tracé : ses coefficients de x, y et z sont nuls.",
-                                 {std::to_string(k)}));
+            parts.push_back(words::notDrawnZeroNormal(words::plane(k)));
 
         if (run.blackLine && run.outcome == Outcome::TwoSecant && !run.zeroNormal[0] &&
             !run.zeroNormal[1])
-            parts.push_back("Leur droite commune est tracée en noir.");
+            parts.push_back(words::commonLineDrawnBlack());
 
         const int noNormal = !run.blueLine                     ? 0
                              : run.zeroNormal[run.blue[0] - 1] ? run.blue[0]
@@ -102,32 +76,25 @@ std::string describeFigure(int scale, const Analysis *analysis)
                                                                : 0;
         const std::string line = names({run.blue[0], run.blue[1]});
         if (noNormal) {
-            parts.push_back(fill("La droite bleue, commune à %, n'est pas tracée : les "
-                                 "coefficients de x, y et z de P% sont nuls.",
-                                 {line, std::to_string(noNormal)}));
+            parts.push_back(words::blueLineNotDrawn(line, words::plane(noNormal)));
         } else if (run.blueLine) {
             const Vec3 &d = run.meet.w;
             const std::string w[3] = {formatDouble(d.x), formatDouble(d.y), formatDouble(d.z)};
             if (w[0].empty() || w[1].empty() || w[2].empty())
-                parts.push_back(fill("La droite bleue est commune à % ; son vecteur directeur "
-                                     "est incalculable.",
-                                     {line}));
+                parts.push_back(words::blueLineNoDirection(line));
             else
-                parts.push_back(fill("La droite bleue est commune à %, de vecteur directeur (%, "
-                                     "%, %).",
-                                     {line, w[0], w[1], w[2]}));
+                parts.push_back(words::blueLineDirection(line, w[0], w[1], w[2]));
         }
 
         const ResultTexts texts = resultTexts(run);
         if (run.pierces) {
             const auto &p = texts.point;
             if (p[0].empty() || p[1].empty() || p[2].empty())
-                parts.push_back("Le point de percée est incalculable : il n'est pas marqué.");
+                parts.push_back(words::pointNotMarked());
             else
-                parts.push_back(fill("Point de percée (%, %, %), marqué d'un disque rouge.",
-                                     {p[0], p[1], p[2]}));
+                parts.push_back(words::pointMarked(p[0], p[1], p[2]));
         }
-        parts.push_back("Verdict : " + texts.verdict);
+        parts.push_back(words::verdictIs(texts.verdict));
     }
     std::string text;
     for (const std::string &part : parts)
@@ -137,7 +104,7 @@ std::string describeFigure(int scale, const Analysis *analysis)
 
 std::string scaleText(int scale)
 {
-    return "Échelle : " + std::to_string(scale);
+    return words::scaleIs(std::to_string(scale));
 }
 
 ProjectorTexts projectorTexts(const Analysis &analysis)
@@ -148,7 +115,7 @@ ProjectorTexts projectorTexts(const Analysis &analysis)
     said.spoken = spokenResult(analysis);
     if (analysis.pierces) {
         const auto &p = texts.point;
-        said.point = fill("Point de percée :  x = %   y = %   z = %", {p[0], p[1], p[2]});
+        said.point = words::projectorPoint(p[0], p[1], p[2]);
     }
     return said;
 }
@@ -161,62 +128,49 @@ ProjectorTexts projectorTexts(const TypedRun &run)
     const char last = said.spoken.empty() ? '.' : said.spoken.back();
     said.spoken += (last == '.' || last == '!' ? " " : ". ") + said.caseLine;
     if (analysis.pierces) {
-        said.point = "Point de percée :  " + exactPointText(*run.exact, analysis);
-        said.direction = "Vecteur directeur :  " + exactDirectionText(*run.exact, analysis);
+        said.point = words::exactPoint(exactPointText(*run.exact, analysis));
+        said.direction = words::exactDirection(exactDirectionText(*run.exact, analysis));
     }
     return said;
 }
 
 RunWords runWords(const ShownRun &shown)
 {
-    RunWords words;
+    RunWords result;
     if (!shown.run)
-        return words;
+        return result;
     const TypedRun &run = *shown.run;
     std::vector<std::string> why = boxWarnings(run.texts);
     for (std::string &line : explainVerdict(*run.exact, run.analysis))
         why.push_back(std::move(line));
     for (std::size_t k = 0; k < why.size(); ++k)
-        words.why += (k ? "\n" : "") + why[k];
+        result.why += (k ? "\n" : "") + why[k];
     ProjectorTexts said = projectorTexts(run);
-    words.spoken = shown.m ? fill("% : %", {shown.m->text, said.spoken}) : std::move(said.spoken);
-    words.caseLine = std::move(said.caseLine);
-    words.results = resultTexts(run.analysis);
-    return words;
+    result.spoken =
+        shown.m ? words::atValueOfM(shown.m->text, said.spoken) : std::move(said.spoken);
+    result.caseLine = std::move(said.caseLine);
+    result.results = resultTexts(run.analysis);
+    return result;
 }
 
 std::vector<std::string> printedLegend(const Analysis *analysis)
 {
-    std::vector<std::string> lines = {
-        "Axes : trait continu du côté positif, pointillés du côté négatif."};
+    std::vector<std::string> lines = {words::legendAxes()};
     if (!analysis)
         return lines;
     std::vector<int> rows;
     for (int row : analysis->black)
         if (!analysis->zeroNormal[row - 1])
             rows.push_back(row);
-    if (!rows.empty()) {
-        std::string names;
-        for (std::size_t k = 0; k < rows.size(); ++k)
-            names += (k == 0                 ? ""
-                      : k + 1 == rows.size() ? " et "
-                                             : ", ") +
-                     ("P" + std::to_string(rows[k]));
-        const bool one = rows.size() == 1;
-        lines.push_back((one ? "Plan " : "Plans ") + names + (one ? " : ses" : " : leurs") +
-                        " traces sur les plans des axes, en points espacés, en trait épais dans "
-                        "le premier octant" +
-                        (analysis->blackLine ? " ; leur droite commune de même." : "."));
-    }
+    if (rows.size() == 1)
+        lines.push_back(words::legendPlane(names(rows), analysis->blackLine));
+    else if (rows.size() > 1)
+        lines.push_back(words::legendPlanes(names(rows), analysis->blackLine));
     if (analysis->blueLine)
-        lines.push_back("Droite commune à P" + std::to_string(analysis->blue[0]) + " et P" +
-                        std::to_string(analysis->blue[1]) +
-                        " (la droite bleue) : la ligne de points serrés, en trait épais dans le "
-                        "premier octant ; en pointillés, ses verticales jusqu'au plan z = 0 et "
-                        "son ombre sur ce plan.");
+        lines.push_back(words::legendBlueLine(words::plane(analysis->blue[0]),
+                                              words::plane(analysis->blue[1])));
     if (analysis->pierces)
-        lines.push_back("Point de percée : le disque cerclé, construit depuis l'origine par le "
-                        "chemin en pointillés.");
+        lines.push_back(words::legendPoint());
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/exact_case.h"
 #include "analysis/why.h"
+#include "analysis/words.h"
 
 #include "numbers/boxes.h"
 #include "numbers/lire.h"
@@ -185,20 +186,20 @@ std::string valueAt(const Polynomial &q, const RealRoot &root)
 // "m = −2", "m = (1 + √5)/2", "m ≈ 1.324717957".
 std::string valueOfM(const RealRoot &root)
 {
-    return std::string(root.exact() ? "m = " : "m ≈ ") + root.text();
+    return root.exact() ? words::mEquals(root.text()) : words::mNearly(root.text());
 }
 
 std::string solutionsText(const SolutionSet &set)
 {
     switch (set.kind) {
     case SolutionSet::Kind::None:
-        return "Aucun point commun";
+        return words::noCommonPointSet();
     case SolutionSet::Kind::Single:
-        return "Un seul point commun : " + solutionText(set);
+        return words::onePointSet(solutionText(set));
     case SolutionSet::Kind::Infinite:
         break;
     }
-    return "Une infinité de points communs : " + solutionText(set);
+    return words::infinitePointsSet(solutionText(set));
 }
 
 // "m ≠ −2 et m ≠ 1", "m ∉ {−2 ; 0 ; 1}".
@@ -208,13 +209,14 @@ std::string outside(const std::vector<SpecialCase> &specials)
     if (specials.size() <= 2) {
         std::string text;
         for (const SpecialCase &s : specials)
-            text += (text.empty() ? "m ≠ " : " et m ≠ ") + value(s.root);
+            text = text.empty() ? words::mIsNot(value(s.root))
+                                : words::mIsNotEither(text, value(s.root));
         return text;
     }
-    std::string text = "m ∉ {";
+    std::string values;
     for (std::size_t k = 0; k < specials.size(); ++k)
-        text += (k ? " ; " : "") + value(specials[k].root);
-    return text + "}";
+        values += (k ? " ; " : "") + value(specials[k].root);
+    return words::mOutside(values);
 }
 
 Polynomial lcm(const Polynomial &a, const Polynomial &b)
@@ -281,11 +283,13 @@ FamilyReading readFamily(const BoxTexts &texts)
     family.texts = texts;
     for (int i = 0; i < 12; ++i) {
         const std::string &text = texts[static_cast<std::size_t>(i)];
-        const std::string quoted = boxName(i) + " : " + guillemets(text) + " — ";
+        auto refused = [&](const std::string &reason) {
+            return words::familyRefusal(boxName(i), guillemets(text), reason);
+        };
         if (holdsParameter(text)) {
             const PolynomialReading p = readPolynomial(text);
             if (!p.value) {
-                reading.refusal = {i, quoted + p.reason};
+                reading.refusal = {i, refused(p.reason)};
                 return reading;
             }
             family.parametric[static_cast<std::size_t>(i)] = true;
@@ -298,7 +302,7 @@ FamilyReading readFamily(const BoxTexts &texts)
         mpq_class value = 0;
         if (!std::isfinite(read) || (read != 0 && !setDecimal(value, number))) {
             if (family.uncomputable.empty())
-                family.uncomputable = quoted + "incalculable";
+                family.uncomputable = refused(words::incalculable());
             value = 0;
         }
         family.box[static_cast<std::size_t>(i)] = Polynomial(value);
@@ -351,14 +355,8 @@ SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRo
             addOnce(s.settling, relationOfPlanes(decide, {row}));
     addOnce(s.settling, settleVerdict(decide, s.outcome));
     s.why = s.settling;
-    s.why.push_back(std::string("det(n1, n2, n3) = ") +
-                    (decide.determinantVanishes() ? "0" : "≠ 0"));
-    const int rank = decide.rank(3), augmented = decide.rank(4);
-    static const char *const sets[4] = {"tout l'espace", "un plan", "une droite", "un point"};
-    s.solutions = augmented > rank ? "Aucun point commun"
-                                   : std::string(rank == 3 ? "Un seul point commun"
-                                                           : "Une infinité de points communs") +
-                                         " : " + sets[rank];
+    s.why.push_back(words::determinantAtRoot(decide.determinantVanishes()));
+    s.solutions = words::solutionsAtRoot(decide.rank(4), decide.rank(3));
     return s;
 }
 
@@ -445,47 +443,40 @@ Discussion discuss(const Family &family)
     auto line = [&d](std::string text, std::optional<mpq_class> m, int level) {
         d.lines.push_back({std::move(text), std::move(m), level});
     };
-    const std::string det = "det(n1, n2, n3)";
+    const std::string everyM =
+        d.specials.empty() ? words::forEveryM() : words::forM(outside(d.specials));
     if (d.determinantIsZero) {
-        line(det + " = 0 pour toute valeur de m", std::nullopt, 0);
+        line(words::determinantZeroForAll(), std::nullopt, 0);
     } else {
-        std::string text = det + " = " + polynomialText(d.determinant);
+        const std::string polynomial = polynomialText(d.determinant);
         const std::string factored = factorizationText(d.factored);
-        if (factored != polynomialText(d.determinant))
-            text += " = " + factored;
-        line(text, std::nullopt, 0);
+        line(factored != polynomial ? words::determinantIsFactored(polynomial, factored)
+                                    : words::determinantIs(polynomial),
+             std::nullopt, 0);
         if (roots.empty()) {
-            line(det + " ne s'annule pour aucune valeur réelle de m", std::nullopt, 1);
+            line(words::determinantNeverZero(), std::nullopt, 1);
         } else {
-            std::string zeros;
-            for (std::size_t k = 0; k < roots.size(); ++k)
-                zeros += std::string(k == 0                  ? ""
-                                     : k + 1 == roots.size() ? " ou "
-                                                             : ", ") +
-                         valueOfM(roots[k]);
-            line(det + " = 0 pour " + zeros, std::nullopt, 1);
+            std::vector<std::string> zeros;
+            for (const RealRoot &root : roots)
+                zeros.push_back(valueOfM(root));
+            line(words::determinantZeroFor(words::orList(zeros)), std::nullopt, 1);
         }
-        line(
-            (d.specials.empty() ? std::string("Pour tout réel m") : "Pour " + outside(d.specials)) +
-                " : un seul point commun",
-            std::nullopt, 0);
-        line("x = " + rationalFunctionText(d.point[0]) + "   y = " +
-                 rationalFunctionText(d.point[1]) + "   z = " + rationalFunctionText(d.point[2]),
+        line(words::onePointWhen(everyM), std::nullopt, 0);
+        line(words::pointOfFamily(rationalFunctionText(d.point[0]),
+                                  rationalFunctionText(d.point[1]),
+                                  rationalFunctionText(d.point[2])),
              std::nullopt, 1);
     }
     auto caseLines = [&line](const SpecialCase &s, const std::string &heading) {
-        line(heading + " : " + outcomeText(s.outcome), s.root.value, 0);
+        line(words::caseHeading(heading, outcomeText(s.outcome)), s.root.value, 0);
         for (const std::string &why : s.why)
             line(why, s.root.value, 1);
         line(s.solutions, s.root.value, 1);
     };
-    if (d.general) {
-        caseLines(*d.general, (d.specials.empty() ? std::string("Pour tout réel m")
-                                                  : "Pour " + outside(d.specials)) +
-                                  " (ici m = " + d.general->root.text() + ")");
-    }
+    if (d.general)
+        caseLines(*d.general, words::generalCase(everyM, d.general->root.text()));
     for (const SpecialCase &s : d.specials)
-        caseLines(s, "Pour " + valueOfM(s.root));
+        caseLines(s, words::forM(valueOfM(s.root)));
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/space_scene.h"
 
+#include "analysis/words.h"
 #include "numbers/formats.h"
 
 #include <algorithm>
@@ -11,10 +12,7 @@ namespace talvenor
 namespace
 {
 
-std::string plane(int row)
-{
-    return "P" + std::to_string(row);
-}
+using words::plane;
 
 bool finitePlane(const Plane &p)
 {
@@ -48,15 +46,15 @@ std::string whyNoLine(const SpaceScene &scene, const Analysis &run, std::array<i
     for (int row : rows) {
         const RowShown shown = scene.rows[row - 1].shown;
         if (shown == RowShown::NotAPlane || shown == RowShown::Empty)
-            return "Aucune droite : " + plane(row) + " n'est pas un plan.";
+            return words::noLineNotAPlane(plane(row));
         if (shown == RowShown::Incalculable)
-            return "Aucune droite : " + plane(row) + " est incalculable.";
+            return words::noLineIncalculable(plane(row));
     }
     if (run.kind == Case::ParallelPlanes)
-        return "Aucune droite : les plans sont parallèles ou confondus.";
+        return words::noLineParallelOrCoincident();
     if (drawnRow(scene, rows[0]) == drawnRow(scene, rows[1]))
-        return "Aucune droite : " + plane(rows[0]) + " et " + plane(rows[1]) + " sont confondus.";
-    return "Aucune droite : " + plane(rows[0]) + " et " + plane(rows[1]) + " sont parallèles.";
+        return words::noLineCoincident3D(plane(rows[0]), plane(rows[1]));
+    return words::noLineParallel3D(plane(rows[0]), plane(rows[1]));
 }
 
 void addSegment(std::vector<SpacePiece> &pieces, SpaceRole role, int index, const Vec3 &a,
@@ -116,9 +114,8 @@ std::optional<SpaceLine> placeLine(SpaceScene &scene, const Analysis &run)
             scene.noLine = whyNoLine(scene, run, rows);
         }
     } else {
-        scene.noLine = run.kind == Case::ParallelPlanes
-                           ? "Aucune droite : les plans sont parallèles ou confondus."
-                           : whyNoLine(scene, run, {1, 2});
+        scene.noLine = run.kind == Case::ParallelPlanes ? words::noLineParallelOrCoincident()
+                                                        : whyNoLine(scene, run, {1, 2});
     }
     if (!line)
         scene.blue = false;
@@ -280,7 +277,7 @@ SpaceScene spaceScene(const ShownRun &shown, const SceneEquations &equations)
     SpaceScene scene;
     scene.scale = shown.scale;
     scene.reach = shown.scale > 0 ? shown.scale : 1;
-    scene.noLine = "Aucune droite : appuyez d'abord sur RUN.";
+    scene.noLine = words::noLineBeforeRun();
     if (shown.run) {
         const TypedRun &run = *shown.run;
         scene.planes = run.planes;
@@ -351,154 +348,137 @@ long azimuthOf(const Camera &camera)
     return ((degreesOf(camera.azimuth) % 360) + 360) % 360;
 }
 
-std::string names(int i, int j)
-{
-    return plane(i) + " et " + plane(j);
-}
-
 } // namespace
 
 std::string spokenView(const SpaceScene &scene, const Camera &camera)
 {
-    std::string said = "azimut " + std::to_string(azimuthOf(camera)) + "°, hauteur " +
-                       std::to_string(degreesOf(camera.elevation)) + "°";
-    if (std::abs(camera.zoom - 1) > 1e-9)
-        said += ", zoom " + std::to_string(std::lround(camera.zoom * 100)) + " %";
-    switch (namedView(scene, camera)) {
+    const long azimuth = azimuthOf(camera), elevation = degreesOf(camera.elevation);
+    const std::string said =
+        std::abs(camera.zoom - 1) > 1e-9
+            ? words::anglesZoomed(azimuth, elevation, std::lround(camera.zoom * 100))
+            : words::angles(azimuth, elevation);
+    const NamedView view = namedView(scene, camera);
+    switch (view) {
     case NamedView::Start:
-        return "Vue de départ ; " + said;
     case NamedView::AlongX:
-        return "Dans l'axe des x ; " + said;
     case NamedView::AlongY:
-        return "Dans l'axe des y ; " + said;
     case NamedView::FromAbove:
-        return "Vue de dessus ; " + said;
+        return words::spokenNamedView(view, said);
     case NamedView::AlongLine:
         break;
     case NamedView::None:
         return said;
     }
     // Along the line, what the student is meant to see.
-    std::string seen = "la droite se voit comme un point";
+    std::string seen;
     switch (scene.kind) {
     case SpaceCase::Sheaf:
-        seen = "on voit trois droites qui se coupent en un point";
+        seen = words::alongLineSheaf();
         break;
     case SpaceCase::Prism:
-        seen = "on voit un triangle";
+        seen = words::alongLinePrism();
         break;
     case SpaceCase::Point:
-        seen = "on voit " + names(scene.lineRows[0], scene.lineRows[1]) +
-               " se couper sur le point de percée";
+        seen = words::alongLinePierced(plane(scene.lineRows[0]), plane(scene.lineRows[1]));
         break;
     case SpaceCase::TwoSecant:
-        seen = "on voit deux droites qui se coupent";
+        seen = words::alongLineTwoSecant();
         break;
+    default:
+        seen = words::alongLinePoint();
+        break;
+    }
+    return words::spokenAlongLine(seen, said);
+}
+
+namespace
+{
+
+// Where the figure is seen from, and along the line what it shows: one sentence.
+std::string describedView(const SpaceScene &scene, const Camera &camera)
+{
+    switch (namedView(scene, camera)) {
+    case NamedView::Start:
+        return words::describedStart();
+    case NamedView::AlongX:
+        return words::describedAlongX();
+    case NamedView::AlongY:
+        return words::describedAlongY();
+    case NamedView::FromAbove:
+        return words::describedFromAbove();
+    case NamedView::None:
+        return words::describedAngles(azimuthOf(camera), degreesOf(camera.elevation));
+    case NamedView::AlongLine:
+        break;
+    }
+    const auto [i, j] = scene.lineRows;
+    switch (scene.kind) {
+    case SpaceCase::Sheaf:
+        return words::describedAlongLineSheaf();
+    case SpaceCase::Prism:
+        return words::describedAlongLinePrism();
+    case SpaceCase::Point:
+        return words::describedAlongLinePierced(plane(i), plane(j), plane(6 - i - j));
+    case SpaceCase::TwoSecant:
+        return words::describedAlongLineTwoSecant();
     default:
         break;
     }
-    return "Dans l'axe de la droite : " + seen + " ; " + said;
+    return words::describedAlongLine();
 }
+
+} // namespace
 
 std::string describeSpace(const SpaceScene &scene, const Camera &camera)
 {
-    const NamedView view = namedView(scene, camera);
-    std::string where;
-    switch (view) {
-    case NamedView::Start:
-        where = "Vue de départ, dans la direction de la vue oblique";
-        break;
-    case NamedView::AlongLine:
-        where = "Vue dans l'axe de la droite";
-        break;
-    case NamedView::AlongX:
-        where = "Vue dans l'axe des x : y vers la droite, z vers le haut";
-        break;
-    case NamedView::AlongY:
-        where = "Vue dans l'axe des y : x vers la gauche, z vers le haut";
-        break;
-    case NamedView::FromAbove:
-        where = "Vue de dessus";
-        break;
-    case NamedView::None:
-        where = "Vue d'azimut " + std::to_string(azimuthOf(camera)) + "° et de hauteur " +
-                std::to_string(degreesOf(camera.elevation)) + "°";
-        break;
-    }
-    if (view == NamedView::AlongLine) {
-        const auto [i, j] = scene.lineRows;
-        const int k = 6 - i - j;
-        switch (scene.kind) {
-        case SpaceCase::Sheaf:
-            where += " : les trois plans ont cette droite en commun ; on les voit comme trois "
-                     "droites qui se coupent en un point";
-            break;
-        case SpaceCase::Prism:
-            where += " : les trois plans se coupent selon trois droites parallèles ; on voit un "
-                     "triangle";
-            break;
-        case SpaceCase::Point:
-            where += " : " + names(i, j) +
-                     " se voient comme deux droites, qui se coupent au point " +
-                     "où la droite perce " + plane(k);
-            break;
-        case SpaceCase::TwoSecant:
-            where += " : les deux plans se voient comme deux droites qui se coupent en un point";
-            break;
-        default:
-            where += " : la droite se voit comme un point";
-            break;
-        }
-    }
-    std::vector<std::string> parts{where + "."};
-    std::string scale = "Échelle " + std::to_string(scene.scale);
-    if (scene.reach > scene.scale)
-        scale += ", la boîte agrandie jusqu'à " + std::to_string(std::lround(scene.reach)) +
-                 " pour contenir le point de percée";
-    parts.push_back(scale + ". Axes en rouge.");
+    std::vector<std::string> parts{describedView(scene, camera)};
+    parts.push_back(scene.reach > scene.scale
+                        ? words::scaleGrownAxesRed(scene.scale, std::lround(scene.reach))
+                        : words::scaleAxesRed(scene.scale));
 
     if (scene.kind == SpaceCase::Axes) {
-        parts.push_back("Aucun plan n'est tracé.");
+        parts.push_back(words::noPlaneDrawn());
     } else {
         for (int r = 1; r <= 3; ++r) {
             const SpaceRow &row = scene.rows[r - 1];
             const std::string &equation = scene.equations[r - 1];
-            const std::string written = equation.empty() ? "" : " : " + equation;
             switch (row.shown) {
             case RowShown::Plane:
-                parts.push_back(plane(r) + written + ".");
+                parts.push_back(equation.empty() ? words::planeShown(plane(r))
+                                                 : words::planeShownEquation(plane(r), equation));
                 break;
             case RowShown::Same:
-                parts.push_back(plane(r) + " est confondu avec " + plane(row.same) +
-                                ", tracé une fois.");
+                parts.push_back(words::planeSameAs(plane(r), plane(row.same)));
                 break;
             case RowShown::NotAPlane:
-                parts.push_back(plane(r) + written + " n'est pas un plan : il n'est pas tracé.");
+                parts.push_back(equation.empty()
+                                    ? words::notAPlaneNotDrawn(plane(r))
+                                    : words::notAPlaneEquationNotDrawn(plane(r), equation));
                 break;
             case RowShown::Incalculable:
-                parts.push_back(plane(r) + " est incalculable : il n'est pas tracé.");
+                parts.push_back(words::incalculableNotDrawn(plane(r)));
                 break;
             case RowShown::Empty:
                 break;
             }
         }
         const bool lineDrawn = !scene.lines.empty() && scene.lines.front().main;
-        if (scene.lineRows[0] != 0)
-            parts.push_back("La droite commune à " + names(scene.lineRows[0], scene.lineRows[1]) +
-                            (!lineDrawn   ? " passe hors de la boîte."
-                             : scene.blue ? " est en bleu, épaisse."
-                                          : " est en noir, épaisse."));
+        if (scene.lineRows[0] != 0) {
+            const std::string a = plane(scene.lineRows[0]), b = plane(scene.lineRows[1]);
+            parts.push_back(!lineDrawn   ? words::lineOutOfBox(a, b)
+                            : scene.blue ? words::lineBlue(a, b)
+                                         : words::lineBlack(a, b));
+        }
         const auto others = std::count_if(scene.lines.begin(), scene.lines.end(),
                                           [](const SceneLine &line) { return !line.main; });
         if (others == 1)
-            parts.push_back("Une autre droite commune à deux plans est en gris.");
+            parts.push_back(words::otherLineGrey());
         else if (others > 1)
-            parts.push_back("Les autres droites communes à deux plans sont en gris.");
+            parts.push_back(words::otherLinesGrey());
         if (scene.point) {
             const Vec3 p = *scene.point;
-            parts.push_back("Point de percée (" + formatOneDecimal(p.x) + ", " +
-                            formatOneDecimal(p.y) + ", " + formatOneDecimal(p.z) +
-                            "), marqué d'un disque rouge.");
+            parts.push_back(words::pointMarked(formatOneDecimal(p.x), formatOneDecimal(p.y),
+                                               formatOneDecimal(p.z)));
         }
     }
     std::string text;

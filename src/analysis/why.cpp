@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/exact_case.h"
+#include "analysis/words.h"
 #include "numbers/rational.h"
 
 #include <gmpxx.h>
@@ -21,25 +22,22 @@ std::string vectorText(const ExactVector &v)
     return "(" + fractionText(v[0]) + ", " + fractionText(v[1]) + ", " + fractionText(v[2]) + ")";
 }
 
-std::string plane(int row)
-{
-    return "P" + std::to_string(row);
-}
+using words::plane;
 
 // "P2 n'est pas un plan : 0 = 5 (aucun point)", "… : 0 = 0 (tout l'espace)".
 std::string notAPlane(const PlaneFacts &p, int row)
 {
     const bool zero = p.rightSideVanishes(row);
-    return plane(row) + " n'est pas un plan : 0 = " + (zero ? "0" : p.rightSideText(row)) +
-           (zero ? " (tout l'espace)" : " (aucun point)");
+    return zero ? words::notAPlaneAllSpace(plane(row))
+                : words::notAPlaneNoPoint(plane(row), p.rightSideText(row));
 }
 
 std::string pair(const PlaneFacts &p, int i, int j)
 {
-    const std::string both = plane(i) + " et " + plane(j);
     if (!p.parallel(i, j))
-        return both + " sont sécants";
-    return both + (p.coincident(i, j) ? " sont confondus" : " sont strictement parallèles");
+        return words::twoSecant(plane(i), plane(j));
+    return p.coincident(i, j) ? words::twoCoincident(plane(i), plane(j))
+                              : words::twoStrictlyParallel(plane(i), plane(j));
 }
 
 } // namespace
@@ -65,16 +63,14 @@ std::vector<std::string> relationOfPlanes(const PlaneFacts &p, const std::vector
         } else {
             // Parallel planes that coincide two by two coincide all three: at most one pair
             // of three coincides when not all do.
-            const std::string all = plane(a) + ", " + plane(b) + " et " + plane(c);
             const bool ab = p.coincident(a, b), ac = p.coincident(a, c), bc = p.coincident(b, c);
             if (ab && ac)
-                lines.push_back(all + " sont confondus");
+                lines.push_back(words::threeCoincident(plane(a), plane(b), plane(c)));
             else if (!ab && !ac && !bc)
-                lines.push_back(all + " sont strictement parallèles");
+                lines.push_back(words::threeStrictlyParallel(plane(a), plane(b), plane(c)));
             else {
                 const int i = bc ? b : a, j = ab ? b : c, k = ab ? c : bc ? a : b;
-                lines.push_back(plane(i) + " et " + plane(j) + " sont confondus, " + plane(k) +
-                                " leur est strictement parallèle");
+                lines.push_back(words::twoCoincidentThirdParallel(plane(i), plane(j), plane(k)));
             }
         }
     }
@@ -85,7 +81,7 @@ std::vector<std::string> relationOfPlanes(const ExactCase &exact, const std::vec
 {
     for (int row : rows)
         if (!exact.relations.known[row - 1])
-            return {quantityLine("position des plans", std::nullopt)};
+            return {quantityLine(words::positionOfPlanes(), std::nullopt)};
     return relationOfPlanes(exact.relations, rows);
 }
 
@@ -98,37 +94,31 @@ std::vector<std::string> relationOfLine(const PlaneFacts &p, int i, int j, int k
     if (!lines.empty())
         return lines;
     if (p.parallel(i, j))
-        return {plane(i) + " et " + plane(j) +
-                (p.coincident(i, j) ? " ne définissent pas une droite : ils sont confondus"
-                                    : " n'ont pas de droite commune : ils sont strictement "
-                                      "parallèles")};
+        return {p.coincident(i, j) ? words::noLineCoincident(plane(i), plane(j))
+                                   : words::noLineParallel(plane(i), plane(j))};
     if (!p.determinantVanishes())
-        return {"la droite perce " + plane(k) +
-                " (det ≠ 0), mais |det| ne dépasse pas 0.0000001 : le point n'est pas marqué"};
+        return {words::piercesUnmarked(plane(k))};
     // The line lies in the plane when the three equations have a common line: the augmented
     // matrix has the rank of the matrix, 2.
     // Three planes through one line form a sheaf; three planes two by two secant along
     // parallel lines, a prism.
     if (p.augmentedRank() == 2) {
-        const std::string in = "la droite est contenue dans " + plane(k);
         // A plane that is one of the two planes of the line holds it as a matter of course.
         for (int row : {i, j})
             if (p.coincident(k, row))
-                return {in + " : " + plane(std::min(k, row)) + " et " + plane(std::max(k, row)) +
-                        " sont confondus"};
-        return {in + " : les trois plans ont cette droite en commun (faisceau de plans)"};
+                return {words::lineInPlaneCoincident(plane(k), plane(std::min(k, row)),
+                                                     plane(std::max(k, row)))};
+        return {words::lineInPlaneSheaf(plane(k))};
     }
     const bool prism = !p.parallel(i, k) && !p.parallel(j, k);
-    return {"la droite est strictement parallèle à " + plane(k) +
-            (prism ? " : les trois plans forment un prisme, sans point commun"
-                   : " : les trois plans n'ont aucun point commun")};
+    return {prism ? words::lineParallelPrism(plane(k)) : words::lineParallelNoPoint(plane(k))};
 }
 
 std::vector<std::string> relationOfLine(const ExactCase &exact, int i, int j, int k)
 {
     for (int row : {i, j, k})
         if (!exact.relations.known[row - 1])
-            return {quantityLine("position de la droite", std::nullopt)};
+            return {quantityLine(words::positionOfLine(), std::nullopt)};
     return relationOfLine(exact.relations, i, j, k);
 }
 
@@ -179,20 +169,20 @@ std::vector<std::string> explainRun(const ExactCase &exact,
             const int i = quantity == ExactQuantity::Cross23 ? 2 : 1;
             const int j = quantity == ExactQuantity::Cross12 ? 2 : 3;
             const std::optional<ExactVector> &v = exact.cross(i, j);
-            const std::string name = "n" + std::to_string(i) + " × n" + std::to_string(j);
             lines.push_back(
-                quantityLine(name, v ? std::optional<std::string>(vectorText(*v)) : std::nullopt));
+                quantityLine(words::crossName(i, j),
+                             v ? std::optional<std::string>(vectorText(*v)) : std::nullopt));
             break;
         }
         case ExactQuantity::Determinant:
             lines.push_back(quantityLine(
-                "det(n1, n2, n3)",
+                words::determinantName(),
                 exact.determinant ? std::optional<std::string>(fractionText(*exact.determinant))
                                   : std::nullopt));
             break;
         case ExactQuantity::Point:
             lines.push_back(quantityLine(
-                "point de percée",
+                words::piercingPoint(),
                 exact.point ? std::optional<std::string>(vectorText(*exact.point)) : std::nullopt));
             break;
         }

@@ -1,5 +1,6 @@
 #include "app/parameter.h"
 
+#include "analysis/words.h"
 #include "app/discussion_window.h"
 #include "app/twips.h"
 #include "app/value_slider.h"
@@ -57,15 +58,15 @@ std::string parameterText(const mpq_class &m)
     std::string text = typedText(m);
     if (!text.empty() && text.front() == '-')
         text.replace(0, 1, "\u2212");
-    return "m = " + text;
+    return words::mEquals(text);
 }
 
 std::vector<ParameterValue> specialStops(const Discussion &discussion)
 {
     std::vector<ParameterValue> stops;
     for (const SpecialCase &s : discussion.specials)
-        stops.push_back(
-            {s.root.value, std::string(s.root.exact() ? "m = " : "m ≈ ") + s.root.text()});
+        stops.push_back({s.root.value, s.root.exact() ? words::mEquals(s.root.text())
+                                                      : words::mNearly(s.root.text())});
     return stops;
 }
 

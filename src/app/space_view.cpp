@@ -1,5 +1,7 @@
 #include "app/space_view.h"
 
+#include "analysis/space_scene.h"
+#include "analysis/words.h"
 #include "app/accessibility.h"
 #include "app/figure_menu.h"
 #include "app/full_screen_view.h"
@@ -134,23 +136,25 @@ SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(sta
     rows->addLayout(row);
     struct Button {
         View view;
-        const char *name, *text, *tip;
+        NamedView named;
+        const char *name, *key, *tip;
     };
     const Button buttons[5] = {
-        {View::AlongLine, "alongLine", "Dans l'axe de la droite (D)",
+        {View::AlongLine, NamedView::AlongLine, "alongLine", "D",
          "Regarder dans la direction de la droite : les plans qui la contiennent se voient "
          "comme des droites"},
-        {View::AlongX, "alongX", "Dans l'axe des x (X)",
+        {View::AlongX, NamedView::AlongX, "alongX", "X",
          "Regarder le long de l'axe des x : y vers la droite, z vers le haut"},
-        {View::AlongY, "alongY", "Dans l'axe des y (Y)",
+        {View::AlongY, NamedView::AlongY, "alongY", "Y",
          "Regarder le long de l'axe des y : x vers la gauche, z vers le haut"},
-        {View::FromAbove, "fromAbove", "Vue de dessus (Z)",
+        {View::FromAbove, NamedView::FromAbove, "fromAbove", "Z",
          "Regarder d'en haut : y vers la droite, x vers le bas"},
-        {View::Start, "start", "Vue de départ (Origine)",
+        {View::Start, NamedView::Start, "start", "Origine",
          "Revenir à la vue de départ, dans la direction de la vue oblique"},
     };
     for (const Button &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.text), bar);
+        auto *button =
+            new QPushButton(QString::fromStdString(words::viewButton(b.named, b.key)), bar);
         button->setObjectName(QString::fromUtf8(b.name));
         button->setToolTip(QString::fromUtf8(b.tip));
         button->setAccessibleDescription(button->toolTip());
@@ -258,12 +262,10 @@ void SpaceView::showScene()
     QPushButton *along = buttons_[static_cast<int>(View::AlongLine)];
     const bool line = scene_.direction.has_value();
     along->setEnabled(line);
-    along->setToolTip(line ? QString::fromUtf8("Regarder dans la direction de la droite "
-                                               "commune à P%1 et P%2 : les plans qui la "
-                                               "contiennent se voient comme des droites")
-                                 .arg(scene_.lineRows[0])
-                                 .arg(scene_.lineRows[1])
-                           : QString::fromStdString(scene_.noLine));
+    along->setToolTip(
+        QString::fromStdString(line ? words::lookAlongCommonLine(words::plane(scene_.lineRows[0]),
+                                                                 words::plane(scene_.lineRows[1]))
+                                    : scene_.noLine));
     along->setAccessibleDescription(along->toolTip());
     figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)));
     spoken_->setText(QString::fromStdString(spokenView(scene_, camera_)));

@@ -1,5 +1,6 @@
 #include "drawing/space_paint.h"
 
+#include "analysis/words.h"
 #include "drawing/pens.h"
 #include "drawing/surface.h"
 #include "exercise/equation.h"
@@ -62,26 +63,6 @@ QFont font(double pixels, bool bold = false)
     return f;
 }
 
-// What the view's name reads at the bottom.
-QString viewName(const SpaceScene &scene, const Camera &camera)
-{
-    switch (namedView(scene, camera)) {
-    case NamedView::Start:
-        return QStringLiteral("Vue de départ");
-    case NamedView::AlongLine:
-        return QStringLiteral("Dans l'axe de la droite");
-    case NamedView::AlongX:
-        return QStringLiteral("Dans l'axe des x");
-    case NamedView::AlongY:
-        return QStringLiteral("Dans l'axe des y");
-    case NamedView::FromAbove:
-        return QStringLiteral("Vue de dessus");
-    case NamedView::None:
-        break;
-    }
-    return {};
-}
-
 // A polygon of the screen: how thick it is (twice its area over its longest chord) and that
 // chord, between its two corners farthest apart.
 struct Seen {
@@ -140,24 +121,30 @@ std::vector<LegendRow> legendOf(const SpaceScene &scene)
         return rows;
     for (int r = 0; r < 3; ++r) {
         const SpaceRow &row = scene.rows[r];
-        const QString equation = QString::fromStdString(scene.equations[r]);
-        const QString name = QStringLiteral("P%1").arg(r + 1);
-        const QString written = equation.isEmpty() ? QString() : QStringLiteral(" : ") + equation;
+        const std::string &equation = scene.equations[r];
+        const std::string name = words::plane(r + 1);
         switch (row.shown) {
         case RowShown::Plane: {
-            QString names = name;
+            std::string names = name;
             for (int s = r + 1; s < 3; ++s)
                 if (scene.rows[s].shown == RowShown::Same && scene.rows[s].same == r + 1)
-                    names += QStringLiteral(" = P%1").arg(s + 1);
-            rows.push_back({LegendRow::Sample::Plane, r, names + written});
+                    names = words::legendSame(names, words::plane(s + 1));
+            rows.push_back({LegendRow::Sample::Plane, r,
+                            QString::fromStdString(equation.empty()
+                                                       ? names
+                                                       : words::legendEquation(names, equation))});
             break;
         }
         case RowShown::NotAPlane:
             rows.push_back(
-                {LegendRow::Sample::None, r, name + written + QStringLiteral(" (pas un plan)")});
+                {LegendRow::Sample::None, r,
+                 QString::fromStdString(equation.empty()
+                                            ? words::legendNotAPlane(name)
+                                            : words::legendNotAPlaneEquation(name, equation))});
             break;
         case RowShown::Incalculable:
-            rows.push_back({LegendRow::Sample::None, r, name + QStringLiteral(" : incalculable")});
+            rows.push_back({LegendRow::Sample::None, r,
+                            QString::fromStdString(words::legendIncalculable(name))});
             break;
         case RowShown::Same:
         case RowShown::Empty:
@@ -166,9 +153,8 @@ std::vector<LegendRow> legendOf(const SpaceScene &scene)
     }
     if (!scene.lines.empty() && scene.lines.front().main)
         rows.push_back({LegendRow::Sample::Line, 0,
-                        QStringLiteral("droite commune à P%1 et P%2")
-                            .arg(scene.lineRows[0])
-                            .arg(scene.lineRows[1])});
+                        QString::fromStdString(words::legendCommonLine(
+                            words::plane(scene.lineRows[0]), words::plane(scene.lineRows[1])))});
     return rows;
 }
 
@@ -361,9 +347,10 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
     painter.setPen(QColor(80, 80, 80));
     const QRectF bottom(rect.left() + pad, rect.bottom() - pad - line, rect.width() - 2 * pad,
                         line);
-    drawLine(painter, metrics, bottom, Qt::AlignLeft, viewName(scene, camera));
+    drawLine(painter, metrics, bottom, Qt::AlignLeft,
+             QString::fromStdString(words::viewName(namedView(scene, camera))));
     drawLine(painter, metrics, bottom, Qt::AlignRight,
-             QStringLiteral("Échelle %1").arg(scene.scale));
+             QString::fromStdString(words::scaleOf(scene.scale)));
     painter.restore();
 }
 
