@@ -4,6 +4,8 @@
 // and numbers come in as arguments, already written: a plane's name from plane(), a list of
 // names from nameList(), numbers as their texts. Each function is named for what it says; the
 // French it gives is in its body.
+#include "numbers/words.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace words
 // ---- Names ----
 std::string plane(int row);                             // "P1"
 std::string nameList(const std::vector<std::string> &); // "P1", "P1 et P2", "P1, P2 et P3"
-std::string incalculable();                             // "incalculable"
+// "incalculable" is the numbers' word (numbers/words.h).
 // The names of the quantities of the exact why.
 std::string positionOfPlanes();
 std::string positionOfLine();
