@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "analysis/description.h"
+#include "analysis/words.h"
 #include "app/accessibility.h"
 #include "app/exercises.h"
 #include "app/figure_menu.h"
@@ -669,15 +670,15 @@ void Form1::describe()
     // run, says the point too.
     const ResultTexts texts = words ? words->results : ResultTexts{};
     auto name = [](QLabel *label, const char *axis, const std::string &value) {
-        label->setAccessibleName(value.empty() ? QString()
-                                               : QString::fromUtf8(axis) + fromUtf8(value));
+        label->setAccessibleName(
+            value.empty() ? QString() : fromUtf8(talvenor::words::quantityIs(axis, value)));
     };
-    static const char *const axes[3] = {"x = ", "y = ", "z = "};
+    static const char *const axes[3] = {"x", "y", "z"};
     for (int k = 0; k < 3; ++k) {
         name((std::array{Label5, Label6, Label7})[k], axes[k], texts.point[k]);
         name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
     }
-    Label11->setAccessibleName(QString::fromUtf8("Échelle %1").arg(shown_.scale));
+    Label11->setAccessibleName(fromUtf8(talvenor::words::scaleOf(shown_.scale)));
     Label9->setAccessibleName(words ? words->spoken : QString());
     // The why, spoken after the verdict when a run shows it.
     Label9->setAccessibleDescription(why);
