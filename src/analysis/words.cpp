@@ -360,6 +360,11 @@ std::string verdictIs(const std::string &verdict)
     return fill(translate("analysis", "Verdict : %1"), {verdict});
 }
 
+std::string nothingDrawnYet()
+{
+    return translate("analysis", "Rien n'est encore tracé.");
+}
+
 std::string scaleIs(const std::string &scale)
 {
     return fill(translate("analysis", "Échelle : %1"), {scale});

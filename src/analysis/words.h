@@ -72,6 +72,7 @@ std::string spokenPoint(const std::string &verdict, const std::string &x, const 
 std::string spokenPointIncalculable(const std::string &verdict);
 std::string obliqueView(const std::string &scale);
 std::string noPlaneDrawn();
+std::string nothingDrawnYet(); // the figure before the first RESET or RUN
 std::string planeDrawnBlack(const std::string &name);
 std::string planesDrawnBlack(const std::string &names);
 std::string notDrawnZeroNormal(const std::string &plane);

@@ -253,7 +253,7 @@ void Form1::build()
     showFocusRing(Picture1); // on its frame, two pixels wide like the frame itself
     showFocusRing(HScroll1);
     Picture1->setAccessibleName(QStringLiteral("Figure"));
-    description_ = QString::fromUtf8("Rien n'est encore tracé.");
+    description_ = fromUtf8(words::nothingDrawnYet());
     Picture1->setAccessibleDescription(description_);
 
     // The picture's context menu: the figure leaves the program through its first three
