@@ -183,12 +183,6 @@ std::string valueAt(const Polynomial &q, const RealRoot &root)
     return buffer;
 }
 
-// "m = −2", "m = (1 + √5)/2", "m ≈ 1.324717957".
-std::string valueOfM(const RealRoot &root)
-{
-    return root.exact() ? words::mEquals(root.text()) : words::mNearly(root.text());
-}
-
 std::string solutionsText(const SolutionSet &set)
 {
     switch (set.kind) {
@@ -478,6 +472,11 @@ Discussion discuss(const Family &family)
     for (const SpecialCase &s : d.specials)
         caseLines(s, words::forM(valueOfM(s.root)));
     return d;
+}
+
+std::string valueOfM(const RealRoot &root)
+{
+    return root.exact() ? words::mEquals(root.text()) : words::mNearly(root.text());
 }
 
 } // namespace talvenor

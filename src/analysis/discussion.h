@@ -114,4 +114,8 @@ Discussion discuss(const Family &family);
 // value; at a rational value discuss() runs the boxes instead, and the two agree.
 SpecialCase exactCase(const Family &family, const RealRoot &root);
 
+// A special value of m as the discussion and the slider say it: "m = −2", "m = (1 + √5)/2",
+// "m ≈ 1.324717957".
+std::string valueOfM(const RealRoot &root);
+
 } // namespace talvenor

@@ -515,7 +515,7 @@ std::string determinantAtRoot(bool vanishes)
 std::string solutionsAtRoot(int augmentedRank, int rank)
 {
     if (augmentedRank > rank)
-        return translate("analysis", "Aucun point commun");
+        return noCommonPointSet();
     switch (rank) {
     case 0:
         return translate("analysis", "Une infinité de points communs : tout l'espace");

@@ -28,9 +28,7 @@ void EchelonProjector::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const int margin = std::max(12, height() / 30);
-    const QRectF area(rect().adjusted(margin, margin, -margin, -margin));
-    painter.translate(area.topLeft());
-    EchelonBoardDrawing(board_, area.size()).paint(painter, Medium::Screen);
+    paintEchelonBoard(painter, QRectF(rect().adjusted(margin, margin, -margin, -margin)), board_);
 }
 
 } // namespace talvenor

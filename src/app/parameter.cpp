@@ -65,8 +65,7 @@ std::vector<ParameterValue> specialStops(const Discussion &discussion)
 {
     std::vector<ParameterValue> stops;
     for (const SpecialCase &s : discussion.specials)
-        stops.push_back({s.root.value, s.root.exact() ? words::mEquals(s.root.text())
-                                                      : words::mNearly(s.root.text())});
+        stops.push_back({s.root.value, valueOfM(s.root)});
     return stops;
 }
 

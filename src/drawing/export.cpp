@@ -119,13 +119,7 @@ FigureFile drawingFile(const Drawing &drawing, const QString &asked)
 
 QString printedTitle()
 {
-    return QString::fromStdString(words::spaceTitle());
-}
-
-bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown)
-{
-    return printRunPage(device, FigureDrawing(figure), shown,
-                        printedLegend(shown.run ? &shown.run->analysis : nullptr));
+    return QString::fromStdString(words::runPageTitle());
 }
 
 bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const ShownRun &shown,

@@ -89,8 +89,5 @@ QString printedTitle();
 // false when the device cannot start or finish the page.
 bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const ShownRun &shown,
                   const std::vector<std::string> &legend);
-// The page of the figure of a run, with the legend that names each style of the drawing
-// without its colour (printedLegend).
-bool printFigure(QPagedPaintDevice &device, const Figure &figure, const ShownRun &shown);
 
 } // namespace talvenor

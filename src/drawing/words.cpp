@@ -5,7 +5,7 @@
 namespace talvenor::words
 {
 
-std::string spaceTitle()
+std::string runPageTitle()
 {
     return translate("drawing", "TALVENOR \u2014 Plans de l'espace");
 }

@@ -10,7 +10,7 @@ namespace talvenor::words
 {
 
 // The title of a printed figure, of the space view and of the discussion.
-std::string spaceTitle();
+std::string runPageTitle();
 // The title of the printed elimination.
 std::string eliminationTitle();
 // The question the discussion answers, over its equations.

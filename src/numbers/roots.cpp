@@ -1,6 +1,7 @@
 #include "numbers/roots.h"
 
 #include "numbers/rational.h"
+#include "numbers/solution_set.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,11 +14,6 @@ namespace
 {
 
 const char *const kMinusSign = "\u2212"; // −
-
-std::string signedFraction(const mpq_class &q)
-{
-    return sgn(q) < 0 ? kMinusSign + fractionText(abs(q)) : fractionText(q);
-}
 
 // A polynomial kept as a positive multiple with integer coefficients, for its sign at
 // rationals: at p/q (q > 0) the sign of a_n p^n + a_(n-1) p^(n-1) q + ... + a_0 q^n, all in
@@ -355,7 +351,7 @@ std::string RealRoot::text() const
 {
     switch (form) {
     case Form::Rational:
-        return signedFraction(value);
+        return signedText(value);
     case Form::Surd: {
         mpz_class d;
         mpz_lcm(d.get_mpz_t(), a.get_den_mpz_t(), b.get_den_mpz_t());
@@ -366,8 +362,8 @@ std::string RealRoot::text() const
         if (sgn(p) == 0)
             numerator = (sgn(b) < 0 ? kMinusSign : "") + root;
         else
-            numerator = signedFraction(p) + (sgn(b) < 0 ? " " + std::string(kMinusSign) : " +") +
-                        " " + root;
+            numerator =
+                signedText(p) + (sgn(b) < 0 ? " " + std::string(kMinusSign) : " +") + " " + root;
         if (d == 1)
             return numerator;
         return (sgn(p) == 0 ? numerator : "(" + numerator + ")") + "/" + d.get_str();
@@ -523,7 +519,7 @@ std::string productText(const std::vector<Factor> &factors)
 std::string factorizationText(const Factorization &f)
 {
     if (f.factors.empty())
-        return signedFraction(f.constant);
+        return signedText(f.constant);
     if (f.constant == 1 && f.factors.size() == 1 && f.factors[0].multiplicity == 1)
         return polynomialText(f.factors[0].factor);
     std::string text;
