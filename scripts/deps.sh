@@ -12,11 +12,11 @@
 # package lists.
 set -eu
 
-# Compiling, the Qt libraries and tools, GMP for the exact rationals, libjpeg for JPEG images
-# that keep the colour of every pixel, the fonts the windows ask for (Liberation Sans has the
-# widths of Arial; DejaVu for offscreen text), and Qt's own French texts for its dialogs and
-# standard buttons.
-build_and_run="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgmp-dev
+# Compiling (with ccache, the compiler cache a second build draws on), the Qt libraries and
+# tools, GMP for the exact rationals, libjpeg for JPEG images that keep the colour of every
+# pixel, the fonts the windows ask for (Liberation Sans has the widths of Arial; DejaVu for
+# offscreen text), and Qt's own French texts for its dialogs and standard buttons.
+build_and_run="build-essential ccache cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgmp-dev
     libjpeg-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
 
 # What the tests call besides the build:

@@ -19,14 +19,21 @@ run_tests() {
     return "$status"
 }
 
+# Says which stage has begun and how long the script has run, for whoever waits on it.
+start=$(date +%s)
+stage() { echo "== $1 ($(($(date +%s) - start)) s so far)"; }
+
+stage "Building and testing (dev)"
 cmake --preset dev
 cmake --build --preset dev
 run_tests dev
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+stage "The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan-ubsan
 cmake --build --preset asan-ubsan
 run_tests asan-ubsan
-# Each libFuzzer target for 30 seconds (clang; the corpus grows in a temporary directory).
+# (clang; the corpus grows in a temporary directory)
+stage "Each libFuzzer target for 30 seconds"
 cmake --preset fuzz
 cmake --build --preset fuzz
 sh fuzz/run.sh 30
+stage "Every test passed"
