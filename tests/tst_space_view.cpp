@@ -272,7 +272,8 @@ void TestSpaceView::printKey()
     o.view->close();
 }
 
-// The view belongs to the main window and stays above it: a tool window of it.
+// The view belongs to the main window and stays above it: a dialog's window of it, which the
+// window manager keeps above it, and not modal.
 void TestSpaceView::belongsToTheMainWindow()
 {
     Window w;
@@ -281,7 +282,8 @@ void TestSpaceView::belongsToTheMainWindow()
     SpaceView *view = w.form.spaceView();
     QVERIFY(view && view->isVisible());
     QCOMPARE(view->parentWidget(), &w.form);
-    QCOMPARE(view->windowType(), Qt::Tool);
+    QCOMPARE(view->windowType(), Qt::Dialog);
+    QVERIFY(!view->isModal());
     view->close();
 }
 

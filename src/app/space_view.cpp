@@ -147,7 +147,12 @@ std::optional<QRect> spaceViewPlace(const QRect &available, const QRect &window,
     return placeIn(besideKept, false);
 }
 
-SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Tool), camera_(startCamera())
+// A dialog's window, not a tool's: it belongs to the main window and stays above it as a tool
+// window does, but keeps its own keys while it is active (the keys of a window a tool window
+// belongs to act in the tool window too), and it can be maximised.
+SpaceView::SpaceView(QWidget *window)
+    : QWidget(window, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      camera_(startCamera())
 {
     installAccessibility();
     setObjectName(QStringLiteral("SpaceView"));

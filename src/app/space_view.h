@@ -17,9 +17,9 @@
 // projector, its lines at least twice as thick. Escape leaves full screen, then closes the
 // window, the main window taking the keys back with its focus where it was.
 //
-// The window belongs to the main window and stays above it (a tool window), so that a click
-// on RUN leaves it in sight; it opens beside the main window where the screen has room, else
-// beside the part of the main window the student types in (spaceViewPlace).
+// The window belongs to the main window and stays above it (a dialog's window, not modal), so
+// that a click on RUN leaves it in sight; it opens beside the main window where the screen has
+// room, else beside the part of the main window the student types in (spaceViewPlace).
 
 #include "analysis/shown_run.h"
 #include "app/window.h"
