@@ -343,9 +343,9 @@ void TestSpaceView::legendBesideTheFigure_data()
     QTest::addColumn<int>("factor");
     QTest::addColumn<double>("side"); // the figure's least side
 
-    QTest::newRow("window") << QSizeF(1092, 600) << 1 << 590.0;
-    QTest::newRow("full screen, 1366 x 768") << QSizeF(1366, 768) << 3 << 700.0;
-    QTest::newRow("full screen, 960 x 540 at 200 %") << QSizeF(960, 540) << 2 << 450.0;
+    QTest::newRow("window") << QSizeF(1092, 600) << 1 << 600.0;
+    QTest::newRow("full screen, 1366 x 768") << QSizeF(1366, 768) << 3 << 720.0;
+    QTest::newRow("full screen, 960 x 540 at 200 %") << QSizeF(960, 540) << 2 << 540.0;
     QTest::newRow("a page's drawing") << QSizeF(1100, 1400) << 2 << 1100.0;
 }
 

@@ -115,7 +115,7 @@ std::string describeSpace(const SpaceScene &scene, const Camera &camera);
 // What is spoken once a turn settles, briefly: "azimut 30°, hauteur 20°", the zoom added when
 // it is not 1 ("zoom 150 %"), the azimuth from 0 to 359; a view that has a name is named first
 // ("Vue de dessus ; azimut 0°, hauteur 90°"), and the view along the line says what it shows
-// ("Dans l'axe de la droite : on voit un triangle ; azimut 45°, hauteur -55°, zoom 150 %"):
+// ("Dans l'axe de la droite : on voit un triangle ; azimut 45°, hauteur -55°, zoom 2268 %"):
 // two parallel planes cut by the third are seen as two parallel lines cut by a third.
 std::string spokenView(const SpaceScene &scene, const Camera &camera);
 
