@@ -2,7 +2,9 @@
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/language.h"
+#include "app/space_view.h"
 #include "drawing/discussion_page.h"
+#include "drawing/export.h"
 #include "drawing/page.h"
 
 #include "form1_window.h"
@@ -135,6 +137,8 @@ private slots:
     void printKey_data();
     void printKey();
     void printedPageText();
+    void printedSpacePage();
+    void fittedToThePage();
     void columnStacksBlocks();
     void documentTurnsThePage();
     void printedDiscussion();
@@ -500,6 +504,75 @@ void TestExport::printedPageText()
           "Droite commune à P2 et P3 (la droite bleue) : la "
           "ligne de points serrés"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+}
+
+// The space view on paper: the scale written once, under the drawing; the drawing drawn
+// again for the page, as wide as it.
+void TestExport::printedSpacePage()
+{
+    Window w;
+    w.run(kPiercing);
+    QTest::keyClick(&w.form, Qt::Key_F12);
+    SpaceView *view = w.form.spaceView();
+    QVERIFY(view && view->isVisible());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vue.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QVERIFY(view->figureMenu()->print(printer));
+    }
+    view->close();
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QCOMPARE(text.count(QString::fromUtf8("Échelle")), 1);
+    QVERIFY2(text.contains(QStringLiteral("x = 1")), qPrintable(text));
+}
+
+// A drawing that can be drawn again is given the room the page's texts leave it, and the one
+// drawn for the page is painted as wide as the page.
+void TestExport::fittedToThePage()
+{
+    struct Resizable : RecordingDrawing {
+        using RecordingDrawing::RecordingDrawing;
+        mutable std::vector<QSizeF> rooms;
+        mutable std::vector<std::pair<Medium, QTransform>> fittedPainted;
+        std::unique_ptr<Drawing> fitted(const QSizeF &room) const override
+        {
+            rooms.push_back(room);
+            // What the page's drawing is painted with, kept when the page lets it go.
+            struct Again : Drawing {
+                const Resizable *of;
+                QSizeF own;
+                Again(const Resizable *of, QSizeF own) : of(of), own(own) {}
+                QSizeF size() const override { return own; }
+                void paint(QPainter &painter, Medium medium) const override
+                {
+                    of->fittedPainted.emplace_back(medium, painter.worldTransform());
+                }
+            };
+            return std::make_unique<Again>(
+                this, QSizeF(room.width(), std::min(room.height(), room.width())));
+        }
+    };
+    Resizable drawing(QSizeF(400, 150));
+    Window w;
+    w.run(kPiercing);
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("page.pdf")));
+    writer.setResolution(300);
+    QVERIFY(printRunPage(writer, drawing, w.form.shownRun(), {}));
+    QCOMPARE(int(drawing.rooms.size()), 1);
+    QCOMPARE(drawing.rooms[0].width(), 400.0);
+    QVERIFY(drawing.rooms[0].height() > 400); // a portrait page, the texts under the drawing
+    QVERIFY(drawing.painted.empty());         // the drawing for the page is painted instead
+    QCOMPARE(int(drawing.fittedPainted.size()), 1);
+    QCOMPARE(drawing.fittedPainted[0].first, Medium::Printer);
+    const double width = drawing.fittedPainted[0].second.m11() * 400;
+    QVERIFY2(std::abs(width - writer.width()) < 1,
+             qPrintable(QStringLiteral("%1 of %2").arg(width).arg(writer.width())));
 }
 
 // A column stacks its blocks: room, a drawing wider than the column scaled down to its width

@@ -182,6 +182,10 @@ private slots:
     void kindOfTheCase_data();
     void kindOfTheCase();
     void spoken();
+    void alongTheLineSeen_data();
+    void alongTheLineSeen();
+    void alongTheLineKeepsTheAxes_data();
+    void alongTheLineKeepsTheAxes();
 };
 
 void TestSpace::clipToBox_data()
@@ -690,6 +694,90 @@ void TestSpace::spoken()
     QVERIFY2(
         said.find("Dans l'axe de la droite : on voit un triangle ; azimut 45°, hauteur -55°") == 0,
         said.c_str());
+}
+
+// Along the line, what is seen is named, case by case: the blue line is P2's and P3's, P1
+// holds it, cuts it, is parallel to one of its planes, or is neither (a prism).
+void TestSpace::alongTheLineSeen_data()
+{
+    QTest::addColumn<Plane>("p1");
+    QTest::addColumn<Plane>("p3");
+    QTest::addColumn<QString>("seen");
+
+    const Plane p3{2, 0, 1, 1};
+    QTest::newRow("sheaf") << Plane{1, 1, 1, 1} << p3
+                           << QStringLiteral("on voit trois droites qui se coupent en un point");
+    QTest::newRow("prism") << Plane{1, 1, 1, 2} << p3 << QStringLiteral("on voit un triangle");
+    QTest::newRow("pierced") << Plane{1, 0, 0, 0.2} << p3
+                             << QStringLiteral("on voit P2 et P3 se couper sur le point de percée");
+    QTest::newRow("P1 parallel to P2") << Plane{1, -1, 0, 3} << p3
+                                       << QStringLiteral("P1 et P2 se voient comme deux droites "
+                                                         "parallèles, coupées par P3");
+    QTest::newRow("P1 parallel to P3") << Plane{-4, 0, -2, 1} << p3
+                                       << QStringLiteral("P1 et P3 se voient comme deux droites "
+                                                         "parallèles, coupées par P2");
+}
+
+void TestSpace::alongTheLineSeen()
+{
+    QFETCH(Plane, p1);
+    QFETCH(Plane, p3);
+    QFETCH(QString, seen);
+    const SpaceScene scene = sceneOf({p1, Plane{1, -1, 0, 0}, p3});
+    const std::optional<Camera> camera = viewAlongLine(scene, startCamera());
+    QVERIFY(camera);
+    const QString said = QString::fromStdString(spokenView(scene, *camera));
+    QVERIFY2(
+        said.startsWith(QStringLiteral("Dans l'axe de la droite : ") + seen + QStringLiteral(" ;")),
+        qPrintable(said));
+    // The figure's description says it too.
+    const QString described = QString::fromStdString(describeSpace(scene, *camera));
+    if (seen.contains(QStringLiteral("parallèles")))
+        QVERIFY2(described.contains(seen), qPrintable(described));
+}
+
+// The view along the line keeps the axes in sight: the origin, where they cross, within two
+// thirds of the view's half-side from its middle, at a zoom of at most kAlongLineZoomMost,
+// however close the planes it frames; what it frames stays in sight.
+void TestSpace::alongTheLineKeepsTheAxes_data()
+{
+    QTest::addColumn<Plane>("p1");
+    QTest::addColumn<Plane>("p2");
+    QTest::addColumn<Plane>("p3");
+
+    QTest::newRow("P1 parallel to P2, close")
+        << Plane{1, 1, 1, 1} << Plane{1, 1, 1, 1.2} << Plane{1, -1, 0, 0};
+    QTest::newRow("P1 parallel to P2, far from the origin")
+        << Plane{1, 1, 1, 30} << Plane{1, 1, 1, 31} << Plane{1, -1, 0, 0};
+    QTest::newRow("a small prism")
+        << Plane{1, 1, 1, 1.01} << Plane{1, -1, 0, 0} << Plane{2, 0, 1, 1};
+    QTest::newRow("a sheaf far from the origin")
+        << Plane{1, 0, 0, 15} << Plane{0, 1, 0, 15} << Plane{1, 1, 0, 30};
+}
+
+void TestSpace::alongTheLineKeepsTheAxes()
+{
+    QFETCH(Plane, p1);
+    QFETCH(Plane, p2);
+    QFETCH(Plane, p3);
+    const SpaceScene scene = sceneOf({p1, p2, p3});
+    const std::optional<Camera> camera = viewAlongLine(scene, startCamera());
+    QVERIFY(camera);
+    QVERIFY2(camera->zoom <= kAlongLineZoomMost, qPrintable(QString::number(camera->zoom)));
+    QVERIFY(camera->zoom >= 1);
+    // The view's half-side, in the units of space: the sphere about the box at zoom 1.
+    const double half = std::sqrt(3.0) * scene.reach / camera->zoom;
+    const ScreenPoint origin = camera->basis().project({0, 0, 0});
+    QVERIFY2(std::hypot(origin.x, origin.y) <= kOriginInView * half * (1 + 1e-9),
+             qPrintable(QStringLiteral("%1 %2 of %3").arg(origin.x).arg(origin.y).arg(half)));
+    // What the view frames, the lines parallel to the line seen end on, is in sight too.
+    for (const SceneLine &line : scene.lines) {
+        const Vec3 u = line.segment.b - line.segment.a;
+        if (norm(cross(u, *scene.direction)) > 1e-9 * norm(u))
+            continue;
+        const ScreenPoint end = camera->basis().project(line.segment.a);
+        QVERIFY(std::abs(end.x) <= half && std::abs(end.y) <= half);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSpace)

@@ -3,7 +3,9 @@
 // follows what it is shown, and gives the keys back when it closes.
 
 #include "app/accessibility.h"
+#include "app/figure_menu.h"
 #include "app/space_view.h"
+#include "drawing/space_paint.h"
 
 #include "form1_window.h"
 
@@ -79,6 +81,12 @@ private slots:
     void noLine();
     void spokenOnceSettled();
     void printKey();
+    void belongsToTheMainWindow();
+    void placedBeside_data();
+    void placedBeside();
+    void legendBesideTheFigure_data();
+    void legendBesideTheFigure();
+    void framedAlongTheLineAfterARun();
 };
 
 void TestSpaceView::init()
@@ -250,13 +258,153 @@ void TestSpaceView::spokenOnceSettled()
         graphic->text(QAccessible::Description).contains(QStringLiteral("on voit un triangle")));
 }
 
-// Ctrl+P asks where to print the view, as in the program's other windows.
+// Ctrl+P asks where to print the view, as in the program's other windows, under a name of its
+// own: the main window's figure keeps its own.
 void TestSpaceView::printKey()
 {
     Opened o(shownOf(kSheaf));
     DialogCloser closer;
     QTest::keySequence(o.view->figure(), QKeySequence::Print);
     QTRY_COMPARE(closer.titles, QStringList{QStringLiteral("Imprimer la figure")});
+    QCOMPARE(o.view->figureMenu()->printFile(), QStringLiteral("talvenor-vue-3d.pdf"));
+    Window w;
+    QCOMPARE(w.form.figureMenu()->printFile(), QStringLiteral("talvenor-figure.pdf"));
+    o.view->close();
+}
+
+// The view belongs to the main window and stays above it: a dialog's window of it, which the
+// window manager keeps above it, and not modal.
+void TestSpaceView::belongsToTheMainWindow()
+{
+    Window w;
+    w.run(boxesOf(kSheaf));
+    QTest::keyClick(&w.form, Qt::Key_F12);
+    SpaceView *view = w.form.spaceView();
+    QVERIFY(view && view->isVisible());
+    QCOMPARE(view->parentWidget(), &w.form);
+    QCOMPARE(view->windowType(), Qt::Dialog);
+    QVERIFY(!view->isModal());
+    view->close();
+}
+
+// Where the view first opens: beside the main window where the screen has room, else beside
+// its boxes against the edge of the screen, else nowhere in particular (centred, above it).
+// The main window is 796 x 600 with its frame, its boxes the 250 pixels on its left.
+void TestSpaceView::placedBeside_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("place"); // null: none
+
+    QTest::newRow("1366 x 768, the main window centred: beside its boxes")
+        << QRect(0, 0, 1366, 768) << QRect(285, 84, 796, 600) << QRect(290, 130, 250, 130)
+        << QSize(1092, 652) << QRect(544, 84, 822, 652);
+    QTest::newRow("1920 x 1080, the main window centred: beside it")
+        << QRect(0, 0, 1920, 1080) << QRect(562, 240, 796, 600) << QRect(567, 286, 250, 130)
+        << QSize(1100, 860) << QRect(1362, 220, 558, 860);
+    QTest::newRow("the main window on the left: beside it, as wide as wanted")
+        << QRect(0, 0, 1920, 1080) << QRect(0, 30, 796, 600) << QRect(5, 76, 250, 130)
+        << QSize(1100, 860) << QRect(800, 30, 1100, 860);
+    QTest::newRow("the main window on the right: beside it, on its left")
+        << QRect(0, 0, 1920, 1080) << QRect(1124, 30, 796, 600) << QRect(1129, 76, 250, 130)
+        << QSize(1100, 860) << QRect(20, 30, 1100, 860);
+    QTest::newRow("200 % on 1920 x 1080: beside the boxes")
+        << QRect(0, 0, 960, 540) << QRect(0, 0, 960, 540) << QRect(5, 30, 250, 130)
+        << QSize(768, 459) << QRect(259, 0, 701, 459);
+    QTest::newRow("no room beside the boxes")
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QRect(5, 30, 700, 130)
+        << QSize(640, 510) << QRect();
+}
+
+void TestSpaceView::placedBeside()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, window);
+    QFETCH(QRect, kept);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, place);
+    const std::optional<QRect> placed =
+        spaceViewPlace(available, window, kept, wanted, QSize(480, 360));
+    QCOMPARE(placed.value_or(QRect()), place);
+    if (placed) {
+        QVERIFY(available.contains(*placed));
+        QVERIFY(!placed->intersects(kept));
+    }
+}
+
+// The legend stands clear of the figure, in the window, full screen and on paper, and the
+// figure takes the largest square the legend leaves: the space view's figure of a sheaf at
+// the width factor of each.
+void TestSpaceView::legendBesideTheFigure_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<double>("side"); // the figure's least side
+
+    QTest::newRow("window") << QSizeF(1092, 600) << 1 << 600.0;
+    QTest::newRow("full screen, 1366 x 768") << QSizeF(1366, 768) << 3 << 720.0;
+    QTest::newRow("full screen, 960 x 540 at 200 %") << QSizeF(960, 540) << 2 << 540.0;
+    QTest::newRow("a page's drawing") << QSizeF(1100, 1400) << 2 << 1100.0;
+}
+
+void TestSpaceView::legendBesideTheFigure()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(int, factor);
+    QFETCH(double, side);
+    const SpaceScene scene = spaceSceneOf(shownOf(kSheaf));
+    const QRectF rect(QPointF(0, 0), size);
+    const SpaceLayout layout = spaceLayoutOf(scene, rect, factor);
+    QVERIFY(!layout.legend.isEmpty());
+    QVERIFY(rect.contains(layout.legend) && rect.contains(layout.figure));
+    QVERIFY2(!layout.legend.intersects(layout.figure),
+             qPrintable(QStringLiteral("legend %1 %2 %3 %4, figure %5 %6 %7")
+                            .arg(layout.legend.x())
+                            .arg(layout.legend.y())
+                            .arg(layout.legend.width())
+                            .arg(layout.legend.height())
+                            .arg(layout.figure.x())
+                            .arg(layout.figure.y())
+                            .arg(layout.figure.width())));
+    QCOMPARE(layout.figure.width(), layout.figure.height());
+    QVERIFY2(layout.figure.width() >= side, qPrintable(QString::number(layout.figure.width())));
+    // Drawn again for a page, the drawing is as wide as the room, its figure as wide as it.
+    if (factor == kPrintedWidthFactor && size.height() > size.width()) {
+        const SpaceDrawing drawing(scene, startCamera(), QSizeF(1092, 600), QString());
+        const std::unique_ptr<Drawing> fitted = drawing.fitted(size);
+        QVERIFY(fitted);
+        QCOMPARE(fitted->size().width(), size.width());
+        QVERIFY(fitted->size().height() <= size.height());
+        const SpaceLayout page =
+            spaceLayoutOf(scene, QRectF(QPointF(0, 0), fitted->size()), kPrintedWidthFactor);
+        QCOMPARE(page.figure.width(), size.width());
+        QVERIFY(!page.legend.intersects(page.figure));
+    }
+}
+
+// Right after a run, an eye already along the line of the figure sees the new section framed
+// as the view along the line frames it.
+void TestSpaceView::framedAlongTheLineAfterARun()
+{
+    const QString before = QStringLiteral("1 1 1 1 / 1 1 1 2 / 1 -1 0 0");
+    const QString after = QStringLiteral("1 1 1 6 / 1 1 1 9 / 1 -1 0 0");
+    Opened o(shownOf(before));
+    o.key(Qt::Key_D);
+    o.settled();
+    QCOMPARE(namedView(o.view->scene(), o.view->camera()), NamedView::AlongLine);
+    const Camera along = o.view->camera();
+    o.view->setShown(shownOf(after));
+    const std::optional<Camera> framed = viewAlongLine(o.view->scene(), along);
+    QVERIFY(framed);
+    QVERIFY(!sameCamera(*framed, along)); // the section moved
+    QVERIFY(sameCamera(o.view->camera(), *framed));
+    QVERIFY2(o.view->findChild<QLabel *>(QStringLiteral("spoken"))
+                 ->text()
+                 .contains(QStringLiteral("P1 et P2 se voient comme deux droites parallèles, "
+                                          "coupées par P3")),
+             qPrintable(o.view->findChild<QLabel *>(QStringLiteral("spoken"))->text()));
     o.view->close();
 }
 

@@ -290,6 +290,9 @@ SpaceScene spaceScene(const ShownRun &shown, const SceneEquations &equations)
         const std::optional<SpaceLine> line = placeLine(scene, run.analysis);
         placePoint(scene, run.analysis);
         scene.kind = kindOf(run.analysis, *run.exact, line.has_value());
+        if (scene.kind == SpaceCase::NoPoint &&
+            run.exact->line.position == LinePosition::NoCommonPoint)
+            scene.parallelRows = run.exact->line.pair;
         placeLines(scene, line);
         if (line)
             placeSection(scene, *line);
@@ -305,7 +308,17 @@ std::optional<Camera> viewAlongLine(const SpaceScene &scene, const Camera &from)
     const std::optional<Camera> along = alongLine(*scene.direction, from);
     if (!along)
         return std::nullopt;
-    return framed(*along, scene.sectionCentre, scene.sectionRadius, scene.reach);
+    Camera camera = framed(*along, scene.sectionCentre, scene.sectionRadius, scene.reach);
+    // The axes stay in sight: no closer than kAlongLineZoomMost, nor than keeps the origin,
+    // where they cross, within kOriginInView of the view's half-side (sqrt(3) reach at zoom 1)
+    // from its middle.
+    const ScreenPoint origin = camera.basis().project({0, 0, 0});
+    const double off = std::hypot(origin.x, origin.y);
+    if (off > 0)
+        camera.zoom = std::min(camera.zoom,
+                               std::max(1.0, kOriginInView * std::sqrt(3.0) * scene.reach / off));
+    camera.zoom = std::min(camera.zoom, kAlongLineZoomMost);
+    return camera;
 }
 
 // ---- What a screen reader says ----
@@ -384,6 +397,13 @@ std::string spokenView(const SpaceScene &scene, const Camera &camera)
     case SpaceCase::TwoSecant:
         seen = words::alongLineTwoSecant();
         break;
+    case SpaceCase::NoPoint:
+        if (const auto [i, j] = scene.parallelRows; i != 0) {
+            seen = words::alongLineParallel(plane(i), plane(j), plane(6 - i - j));
+            break;
+        }
+        seen = words::alongLinePoint();
+        break;
     default:
         seen = words::alongLinePoint();
         break;
@@ -421,6 +441,10 @@ std::string describedView(const SpaceScene &scene, const Camera &camera)
         return words::describedAlongLinePierced(plane(i), plane(j), plane(6 - i - j));
     case SpaceCase::TwoSecant:
         return words::describedAlongLineTwoSecant();
+    case SpaceCase::NoPoint:
+        if (const auto [p, q] = scene.parallelRows; p != 0)
+            return words::describedAlongLineParallel(plane(p), plane(q), plane(6 - p - q));
+        break;
     default:
         break;
     }

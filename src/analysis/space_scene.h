@@ -78,6 +78,9 @@ struct SpaceScene {
     // the corners of a prism's triangle (a single point for a sheaf or a piercing point).
     Vec3 sectionCentre;
     double sectionRadius = 0;
+    // For a line that has no point in common with the third plane: the two rows that are
+    // parallel planes (1 to 3), the third cutting both; 0 otherwise.
+    std::array<int, 2> parallelRows{};
     std::string noLine;        // why there is none, in French
     std::optional<Vec3> point; // the piercing point, when it can be computed
     // The rows as the printed page writes them ("x + y + z = 1"); empty where unknown.
@@ -94,7 +97,10 @@ using SceneEquations = std::array<std::optional<std::string>, 3>;
 SpaceScene spaceScene(const ShownRun &shown, const SceneEquations &equations);
 
 // The view along the line of the figure from where the eye is, centred on what the lines
-// parallel to it show seen end on and zoomed to it; none when there is no line.
+// parallel to it show seen end on and zoomed to it, but keeping the axes in sight: the origin,
+// where they cross, within kOriginInView of the view's half-side from its middle, and the zoom
+// at most kAlongLineZoomMost; none when there is no line.
+inline constexpr double kOriginInView = 2.0 / 3, kAlongLineZoomMost = 25;
 std::optional<Camera> viewAlongLine(const SpaceScene &scene, const Camera &from);
 
 // The views that have a name, as the camera stands.
@@ -109,7 +115,8 @@ std::string describeSpace(const SpaceScene &scene, const Camera &camera);
 // What is spoken once a turn settles, briefly: "azimut 30°, hauteur 20°", the zoom added when
 // it is not 1 ("zoom 150 %"), the azimuth from 0 to 359; a view that has a name is named first
 // ("Vue de dessus ; azimut 0°, hauteur 90°"), and the view along the line says what it shows
-// ("Dans l'axe de la droite : on voit un triangle ; azimut 45°, hauteur -55°, zoom 2268 %").
+// ("Dans l'axe de la droite : on voit un triangle ; azimut 45°, hauteur -55°, zoom 2268 %"):
+// two parallel planes cut by the third are seen as two parallel lines cut by a third.
 std::string spokenView(const SpaceScene &scene, const Camera &camera);
 
 } // namespace talvenor

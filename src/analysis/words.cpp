@@ -658,6 +658,13 @@ std::string alongLineTwoSecant()
     return translate("analysis", "on voit deux droites qui se coupent");
 }
 
+std::string alongLineParallel(const std::string &a, const std::string &b, const std::string &c)
+{
+    return fill(
+        translate("analysis", "%1 et %2 se voient comme deux droites parallèles, coupées par %3"),
+        {a, b, c});
+}
+
 std::string spokenAlongLine(const std::string &seen, const std::string &angles)
 {
     return fill(translate("analysis", "%1 : %2 ; %3"),
@@ -726,6 +733,14 @@ std::string describedAlongLineTwoSecant()
         "analysis",
         "Vue dans l'axe de la droite : les deux plans se voient comme deux droites qui se "
         "coupent en un point.");
+}
+
+std::string describedAlongLineParallel(const std::string &a, const std::string &b,
+                                       const std::string &c)
+{
+    return fill(translate("analysis", "Vue dans l'axe de la droite : %1 et %2 se voient comme deux "
+                                      "droites parallèles, coupées par %3."),
+                {a, b, c});
 }
 
 std::string scaleAxesRed(int scale)

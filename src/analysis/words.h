@@ -138,6 +138,7 @@ std::string alongLineSheaf();
 std::string alongLinePrism();
 std::string alongLinePierced(const std::string &a, const std::string &b);
 std::string alongLineTwoSecant();
+std::string alongLineParallel(const std::string &a, const std::string &b, const std::string &c);
 std::string spokenAlongLine(const std::string &seen, const std::string &angles);
 std::string describedStart();
 std::string describedAlongX();
@@ -150,6 +151,8 @@ std::string describedAlongLinePrism();
 std::string describedAlongLinePierced(const std::string &a, const std::string &b,
                                       const std::string &plane);
 std::string describedAlongLineTwoSecant();
+std::string describedAlongLineParallel(const std::string &a, const std::string &b,
+                                       const std::string &c);
 std::string scaleAxesRed(int scale);
 std::string scaleGrownAxesRed(int scale, long reach);
 std::string planeShown(const std::string &plane);

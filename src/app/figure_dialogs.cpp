@@ -53,12 +53,6 @@ bool askPrinter(QWidget *parent, QPrinter &printer, const QString &fileName, con
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool askPrinter(QWidget *parent, QPrinter &printer)
-{
-    return askPrinter(parent, printer, QStringLiteral("talvenor-figure.pdf"),
-                      QStringLiteral("Imprimer la figure"));
-}
-
 bool saveImageFile(const FigureFile &file, Alerts &alerts)
 {
     const QString failure = writeWholeFile(file.path, file.data);

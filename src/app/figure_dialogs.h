@@ -24,8 +24,6 @@ QString askImagePath(QWidget *parent, QString &folder);
 // the home folder, under `fileName`) and asks for it in a dialog titled `title`. Returns false
 // when cancelled.
 bool askPrinter(QWidget *parent, QPrinter &printer, const QString &fileName, const QString &title);
-// The same for a figure: talvenor-figure.pdf, "Imprimer la figure".
-bool askPrinter(QWidget *parent, QPrinter &printer);
 
 // Writes an image's file whole (app/files.h), or says in a message where it could not be saved
 // and why. Returns whether it was saved.

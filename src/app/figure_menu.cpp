@@ -60,7 +60,7 @@ bool FigureMenu::print(QPrinter &printer)
 void FigureMenu::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!askPrinter(figure_->window(), printer))
+    if (!askPrinter(figure_->window(), printer, printFile_, QStringLiteral("Imprimer la figure")))
         return;
     if (!print(printer))
         source_.alerts().alert(QStringLiteral("Imprimer"),

@@ -45,6 +45,10 @@ public:
     bool save(const QString &path);
     // Prints the page of the run with the figure. Returns false when the printer cannot start.
     bool print(QPrinter &printer);
+    // The name a page printed to a file takes first: each window's figure its own, so that
+    // printing one never offers to overwrite the other's page. talvenor-figure.pdf unless set.
+    void setPrintFile(const QString &name) { printFile_ = name; }
+    const QString &printFile() const { return printFile_; }
 
 private:
     void saveWithDialog();
@@ -53,6 +57,7 @@ private:
     QWidget *figure_;
     Source source_;
     QString folder_; // where the save dialog opens next
+    QString printFile_ = QStringLiteral("talvenor-figure.pdf");
 };
 
 } // namespace talvenor

@@ -738,6 +738,8 @@ void Form1::showSpace()
 {
     if (!space_) {
         space_ = new SpaceView(this);
+        // The boxes stay in sight, and RUN above them.
+        space_->keepInSight(Frame1);
         connect(this, &Form1::shownRunChanged, space_, &SpaceView::follow);
     }
     space_->open(viewedRun());

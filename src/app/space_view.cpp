@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace talvenor
@@ -39,6 +40,8 @@ constexpr double kWheelZoom = 1.15;    // for a notch of the wheel
 constexpr int kAnimationMs = 300;      // to a view at one click
 constexpr int kSettleMs = 400;         // after the last key of a turn, before it is spoken
 constexpr double kPictureTwips = 8000; // the side of the picture, for the full-screen width
+// The least frame worth opening beside the main window: the buttons in a row over a figure.
+constexpr QSize kLeastFrame(480, 360);
 
 } // namespace
 
@@ -110,7 +113,46 @@ private:
     bool dragging_ = false;
 };
 
-SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(startCamera())
+std::optional<QRect> spaceViewPlace(const QRect &available, const QRect &window, const QRect &kept,
+                                    QSize wanted, QSize least)
+{
+    constexpr int kGap = 4; // between the two frames
+    const int height = std::min(wanted.height(), available.height());
+    if (height < least.height())
+        return std::nullopt;
+    const int top = std::clamp(window.top(), available.top(), available.bottom() - height + 1);
+    // A room of the screen, its columns from left to right; of the rooms right and left of a
+    // window, the wider.
+    struct Room {
+        int left, right;
+        int width() const { return right - left + 1; }
+    };
+    auto placeIn = [&](const std::array<Room, 2> &rooms,
+                       bool againstWindow) -> std::optional<QRect> {
+        const Room &room = rooms[0].width() >= rooms[1].width() ? rooms[0] : rooms[1];
+        const bool onRight = &room == &rooms[0];
+        if (room.width() < least.width())
+            return std::nullopt;
+        const int width = std::min(wanted.width(), room.width());
+        // Against the main window beside it; over it, against the edge of the screen.
+        const int left = onRight == againstWindow ? room.left : room.right - width + 1;
+        return QRect(left, top, width, height);
+    };
+    const std::array<Room, 2> beside = {Room{window.right() + 1 + kGap, available.right()},
+                                        Room{available.left(), window.left() - 1 - kGap}};
+    if (std::optional<QRect> place = placeIn(beside, true))
+        return place;
+    const std::array<Room, 2> besideKept = {Room{kept.right() + 1 + kGap, available.right()},
+                                            Room{available.left(), kept.left() - 1 - kGap}};
+    return placeIn(besideKept, false);
+}
+
+// A dialog's window, not a tool's: it belongs to the main window and stays above it as a tool
+// window does, but keeps its own keys while it is active (the keys of a window a tool window
+// belongs to act in the tool window too), and it can be maximised.
+SpaceView::SpaceView(QWidget *window)
+    : QWidget(window, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      camera_(startCamera())
 {
     installAccessibility();
     setObjectName(QStringLiteral("SpaceView"));
@@ -184,6 +226,7 @@ SpaceView::SpaceView(QWidget *window) : QWidget(window, Qt::Window), camera_(sta
                                  [this]() -> const ShownRun & { return shown_; },
                                  [] { return std::vector<std::string>(); },
                                  [this]() -> Alerts & { return *alerts_; }});
+    figureMenu_->setPrintFile(QStringLiteral("talvenor-vue-3d.pdf"));
     auto *full = new QAction(QString::fromUtf8("Plein écran"), figure_);
     full->setShortcut(Qt::Key_F11);
     full->setShortcutContext(Qt::WindowShortcut);
@@ -225,12 +268,21 @@ void SpaceView::open(const ShownRun &shown)
     QWidget *window = parentWidget();
     returnFocus_ = window ? window->focusWidget() : nullptr;
     if (!sized_) {
-        // Most of the screen, centred on it by its frame.
+        // Most of the screen, beside the main window or the part of it kept in sight where
+        // the screen has room, else centred on it by its frame.
         sized_ = true;
         const QScreen *screen = window && window->screen() ? window->screen() : this->screen();
         const QSize free = screen ? screen->availableSize() : QSize(1024, 768);
-        frame_.setFrame(*this, QSize(std::min(1100, free.width() * 4 / 5),
-                                     std::min(860, free.height() * 17 / 20)));
+        const QSize wanted(std::min(1100, free.width() * 4 / 5),
+                           std::min(860, free.height() * 17 / 20));
+        frame_.setFrame(*this, wanted);
+        if (window)
+            frame_.setPlace([this, window, wanted](const QRect &available) {
+                const QRect frame = window->frameGeometry();
+                const QRect kept =
+                    kept_ ? QRect(kept_->mapToGlobal(QPoint(0, 0)), kept_->size()) : frame;
+                return spaceViewPlace(available, frame, kept, wanted, kLeastFrame);
+            });
     }
     animation_->stop();
     settling_->stop();
@@ -247,6 +299,10 @@ void SpaceView::setShown(const ShownRun &shown)
 {
     shown_ = shown;
     scene_ = spaceSceneOf(shown_);
+    // Along the line of the new figure, its section is framed as the view along it frames it.
+    if (!turning() && namedView(scene_, camera_) == NamedView::AlongLine)
+        if (const std::optional<Camera> along = viewAlongLine(scene_, camera_))
+            camera_ = *along;
     showScene();
     figure_->update();
 }

@@ -16,6 +16,10 @@
 // copies, saves and prints the view as the picture's does, and F11 shows it full screen for a
 // projector, its lines at least twice as thick. Escape leaves full screen, then closes the
 // window, the main window taking the keys back with its focus where it was.
+//
+// The window belongs to the main window and stays above it (a dialog's window, not modal), so
+// that a click on RUN leaves it in sight; it opens beside the main window where the screen has
+// room, else beside the part of the main window the student types in (spaceViewPlace).
 
 #include "analysis/shown_run.h"
 #include "app/window.h"
@@ -23,11 +27,13 @@
 #include "drawing/space_paint.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -39,6 +45,17 @@ namespace talvenor
 {
 
 class FigureMenu;
+
+// Where the space view's frame first stands, all in screen coordinates: given the free area of
+// the screen, the main window's frame and the part of it that stays in sight (its boxes and
+// buttons), the size wanted and the least size worth opening. Beside the main window, on the
+// side with more room, when that room is at least `least` wide; else on the side of the part
+// kept in sight that has more room, against the edge of the screen, over the rest of the
+// main window; as wide as wanted or as the room, as high as wanted or as the screen, its top
+// level with the main window's where it fits. Nothing when neither has the room: the view is
+// then centred on the screen, above the main window.
+std::optional<QRect> spaceViewPlace(const QRect &available, const QRect &window, const QRect &kept,
+                                    QSize wanted, QSize least);
 
 class SpaceView : public QWidget
 {
@@ -54,7 +71,11 @@ public:
 
     // Shows the window at the start view, or raises it as it stands when it is open.
     void open(const ShownRun &shown);
-    // Shows another run or scale, from where the eye is.
+    // The part of the main window the view leaves in sight when it first opens, where the
+    // screen has room (spaceViewPlace); the whole main window unless set.
+    void keepInSight(QWidget *part) { kept_ = part; }
+    // Shows another run or scale, from where the eye is; an eye along the line of the figure
+    // stays along it, the section framed as the view along the line frames it.
     void setShown(const ShownRun &shown);
     // The window's run shown changed (Form1::shownRunChanged): the view shows it while it is
     // open; a closed view is given the run shown when it opens again.
@@ -109,6 +130,7 @@ private:
     QTimer *settling_ = nullptr;
     QString said_;
     QPointer<QWidget> returnFocus_;
+    QPointer<QWidget> kept_;
     FrameFit frame_;
     bool sized_ = false;
     FigureMenu *figureMenu_ = nullptr;

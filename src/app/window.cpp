@@ -204,14 +204,20 @@ void FrameFit::update(QWidget &window, bool showing)
 
 void FrameFit::apply(QWidget &window)
 {
-    if (frame_.isValid())
-        window.resize(frame_.shrunkBy(margins_).expandedTo(QSize(1, 1)));
     const QScreen *screen = window.screen();
+    const std::optional<QRect> placed =
+        screen && place_ ? place_(screen->availableGeometry()) : std::nullopt;
+    if (placed)
+        window.resize(placed->size().shrunkBy(margins_).expandedTo(QSize(1, 1)));
+    else if (frame_.isValid())
+        window.resize(frame_.shrunkBy(margins_).expandedTo(QSize(1, 1)));
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
     QRect frame(QPoint(), window.size().grownBy(margins_));
     frame.moveCenter(available.center());
+    if (placed)
+        frame.moveTopLeft(placed->topLeft());
     // A window larger than the free area keeps its title bar on the screen.
     frame.moveTopLeft(
         QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));

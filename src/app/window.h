@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,13 +53,18 @@ std::optional<QMargins> frameMargins(const QRect &frame, const QRect &inside);
 // screen. The margins of the frame are known only once a window manager has framed the
 // window, some time after it is first shown; until then the window takes a guess (none, or
 // the margins of another window of the program), and when the real margins arrive, once,
-// its inside is sized and the window centred again. Without a window manager the frame is
-// the inside. Later moves and resizes, the user's, are left alone.
+// its inside is sized and the window centred again, or placed where setPlace says. Without a
+// window manager the frame is the inside. Later moves and resizes, the user's, are left alone.
 class FrameFit
 {
 public:
+    // Where the frame stands, and how large it is, on the free area of the screen, asked when
+    // the window is placed; nothing to centre it at the size set.
+    using Place = std::function<std::optional<QRect>(const QRect &available)>;
+
     // The frame is to be this many pixels.
     void setFrame(QWidget &window, QSize frame, QMargins guess = {});
+    void setPlace(Place place) { place_ = std::move(place); }
     // Called with every event of the window, after the window has handled it: the window's
     // first showing, and the moves, resizes, activations and paints that follow until the
     // frame is known.
@@ -74,6 +80,7 @@ private:
     static constexpr int kFrameRetries = 20, kFrameRetryMs = 50;
 
     QSize frame_;
+    Place place_;
     QMargins margins_;
     bool shown_ = false;
     bool known_ = false;

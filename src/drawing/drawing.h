@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 namespace talvenor
@@ -45,6 +47,11 @@ public:
     // The SVG document's title and description: the drawing named and said in words.
     virtual QString title() const { return {}; }
     virtual QString description() const { return {}; }
+
+    // The same drawing drawn again for a page that has `room` for it, in the drawing's units:
+    // as wide as the room and no higher. None for a drawing of one size only (a picture's
+    // pixels), which the page scales.
+    virtual std::unique_ptr<Drawing> fitted(const QSizeF & /*room*/) const { return nullptr; }
 };
 
 } // namespace talvenor

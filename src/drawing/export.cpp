@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace talvenor
 {
@@ -149,16 +151,13 @@ bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const Shown
     // The heading; the drawing, framed; its scale; the equations; the verdict, the case, the
     // point and the direction exactly; the legend. A style is {font, alignment, room above,
     // room below, indent, lines}.
-    Column page(width);
-    page.add(Block::text(printedTitle(), {heading, Qt::AlignHCenter | Qt::AlignTop, 0, gap, 0, 1}));
-    // The drawing is the caller's: the column only points at it.
-    page.add(
-        Block::drawing(std::shared_ptr<const Drawing>(std::shared_ptr<void>(), &drawing), true));
-    page.add(Block::space(4));
-    page.add(Block::text(QString::fromStdString(scaleText(shown.scale)),
-                         {font, Qt::AlignRight | Qt::AlignTop, 0, 0, 0, 1}));
-    auto paragraph = [&page](const QString &text, const QFont &in, double before) {
-        page.add(Block::text(text, {in, Qt::AlignLeft | Qt::AlignTop, before}));
+    const Block title =
+        Block::text(printedTitle(), {heading, Qt::AlignHCenter | Qt::AlignTop, 0, gap, 0, 1});
+    std::vector<Block> below{Block::space(4),
+                             Block::text(QString::fromStdString(scaleText(shown.scale)),
+                                         {font, Qt::AlignRight | Qt::AlignTop, 0, 0, 0, 1})};
+    auto paragraph = [&below](const QString &text, const QFont &in, double before) {
+        below.push_back(Block::text(text, {in, Qt::AlignLeft | Qt::AlignTop, before}));
     };
     if (shown.run) {
         bool first = true;
@@ -178,6 +177,23 @@ bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const Shown
         paragraph(QString::fromStdString(line), small, firstLegend ? gap : 0);
         firstLegend = false;
     }
+
+    // A drawing that can be drawn again at another size takes what the page leaves it under
+    // the heading and above the texts, as wide as the page.
+    double texts = title.height(width, nullptr);
+    for (const Block &block : below)
+        texts += block.height(width, nullptr);
+    const double pageHeight = document.page().height() / widthScale;
+    const std::unique_ptr<Drawing> fitted = drawing.fitted(QSizeF(width, pageHeight - texts));
+
+    Column page(width);
+    page.add(title);
+    // The drawing is the caller's, or the one drawn for the page: the column only points at it.
+    page.add(Block::drawing(
+        std::shared_ptr<const Drawing>(std::shared_ptr<void>(), fitted ? fitted.get() : &drawing),
+        true));
+    for (Block &block : below)
+        page.add(std::move(block));
     // As wide as the page, lower only when the page is too short.
     document.addFitted(page);
     return document.end();

@@ -85,8 +85,10 @@ QString printedTitle();
 // the scale of the run shown, and after a run the equations of its boxes as typed
 // (exercise/equation.h, rowEquations), its verdict, the case, the piercing point and
 // direction exactly (description.h, projectorTexts), then the legend's lines (the picture's
-// printedLegend; none for a drawing that holds its own); the texts in 12 points. Returns
-// false when the device cannot start or finish the page.
+// printedLegend; none for a drawing that holds its own); the texts in 12 points. A drawing
+// that can be drawn again for the page (Drawing::fitted, the space view) is drawn as wide as
+// the page, as high as the room the texts leave it. Returns false when the device cannot start
+// or finish the page.
 bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const ShownRun &shown,
                   const std::vector<std::string> &legend);
 

@@ -158,12 +158,69 @@ std::vector<LegendRow> legendOf(const SpaceScene &scene)
     return rows;
 }
 
+// The legend's measures at a width factor: its text, the room around it, its samples and
+// its lines.
+struct LegendMeasures {
+    QFont text;
+    QFontMetricsF metrics;
+    double pad, sample, line;
+    explicit LegendMeasures(double f)
+        : text(font(13 * f)), metrics(text), pad(6 * f), sample(22 * f),
+          line(metrics.height() + 3 * f)
+    {
+    }
+};
+
+QSizeF legendSizeOf(const std::vector<LegendRow> &legend, const LegendMeasures &m)
+{
+    if (legend.empty())
+        return {};
+    double width = 0;
+    for (const LegendRow &row : legend)
+        width = std::max(width, m.metrics.horizontalAdvance(row.text));
+    return QSizeF(3 * m.pad + m.sample + width,
+                  2 * m.pad + m.line * static_cast<double>(legend.size()));
+}
+
 } // namespace
 
+SpaceLayout spaceLayout(const QRectF &rect, const QSizeF &legend, double gap)
+{
+    SpaceLayout layout;
+    auto squareIn = [](const QRectF &area) {
+        const double side = std::max(0.0, std::min(area.width(), area.height()));
+        QRectF square(0, 0, side, side);
+        square.moveCenter(area.center());
+        return square;
+    };
+    layout.figure = squareIn(rect);
+    if (legend.isEmpty())
+        return layout;
+    layout.legend = QRectF(rect.topLeft() + QPointF(gap, gap), legend);
+    if (!layout.figure.intersects(layout.legend.adjusted(-gap, -gap, gap, gap)))
+        return layout;
+    // Beside the legend, or under it: whichever leaves the larger square.
+    QRectF right = rect, under = rect;
+    right.setLeft(std::min(rect.right(), layout.legend.right() + gap));
+    under.setTop(std::min(rect.bottom(), layout.legend.bottom() + gap));
+    const QRectF besides = squareIn(right), below = squareIn(under);
+    layout.figure = besides.width() >= below.width() ? besides : below;
+    return layout;
+}
+
+SpaceLayout spaceLayoutOf(const SpaceScene &scene, const QRectF &rect, int widthFactor)
+{
+    const LegendMeasures measures(std::max(1, widthFactor));
+    return spaceLayout(rect, legendSizeOf(legendOf(scene), measures), measures.pad);
+}
+
 void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
-                const Camera &camera, int widthFactor)
+                const Camera &camera, int widthFactor, SpaceScale scaleShown)
 {
     const double f = std::max(1, widthFactor);
+    const std::vector<LegendRow> legend = legendOf(scene);
+    const LegendMeasures measures(f);
+    const SpaceLayout layout = spaceLayout(rect, legendSizeOf(legend, measures), measures.pad);
     painter.save();
     painter.setClipRect(rect);
     painter.fillRect(rect, Qt::white);
@@ -173,8 +230,8 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
     // A box of half-side `reach` fits whatever the direction: its corners lie within
     // reach * sqrt(3) of the centre.
     const Camera::Basis basis = camera.basis();
-    const QPointF centre = rect.center();
-    const double side = std::min(rect.width(), rect.height());
+    const QPointF centre = layout.figure.center();
+    const double side = layout.figure.width();
     const double scale = camera.zoom * 0.96 * side / (2 * std::sqrt(3.0) * scene.reach);
     auto at = [&](const Vec3 &p) {
         const ScreenPoint s = basis.project(p);
@@ -279,9 +336,8 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
                  Qt::AlignHCenter, name);
     }
 
-    const QFont text = font(13 * f);
-    const QFontMetricsF metrics(text);
-    painter.setFont(text);
+    const QFontMetricsF &metrics = measures.metrics;
+    painter.setFont(measures.text);
 
     // The piercing point, as the oblique figure marks it, with its coordinates.
     if (scene.point) {
@@ -304,15 +360,11 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
         drawLine(painter, metrics, box, Qt::AlignHCenter, coordinates);
     }
 
-    // The legend, in the upper left corner.
-    const std::vector<LegendRow> legend = legendOf(scene);
-    const double pad = 6 * f, sample = 22 * f, line = metrics.height() + 3 * f;
+    // The legend, in the upper left corner, the figure beside it.
+    const double pad = measures.pad, sample = measures.sample, line = measures.line;
     if (!legend.empty()) {
-        double width = 0;
-        for (const LegendRow &row : legend)
-            width = std::max(width, metrics.horizontalAdvance(row.text));
-        const QRectF frame(rect.topLeft() + QPointF(pad, pad),
-                           QSizeF(3 * pad + sample + width, 2 * pad + line * legend.size()));
+        const double width = layout.legend.width() - 3 * pad - sample;
+        const QRectF &frame = layout.legend;
         painter.setPen(pen(spaceColours::box, f));
         painter.setBrush(QColor(255, 255, 255, 220));
         painter.drawRect(frame);
@@ -349,20 +401,35 @@ void paintSpace(QPainter &painter, const QRectF &rect, const SpaceScene &scene,
                         line);
     drawLine(painter, metrics, bottom, Qt::AlignLeft,
              QString::fromStdString(words::viewName(namedView(scene, camera))));
-    drawLine(painter, metrics, bottom, Qt::AlignRight,
-             QString::fromStdString(words::scaleOf(scene.scale)));
+    if (scaleShown == SpaceScale::Shown)
+        drawLine(painter, metrics, bottom, Qt::AlignRight,
+                 QString::fromStdString(words::scaleOf(scene.scale)));
     painter.restore();
 }
 
-SpaceDrawing::SpaceDrawing(SpaceScene scene, const Camera &camera, QSize size, QString title)
-    : scene_(std::move(scene)), camera_(camera), size_(size.expandedTo(QSize(1, 1))),
+SpaceDrawing::SpaceDrawing(SpaceScene scene, const Camera &camera, QSizeF size, QString title)
+    : scene_(std::move(scene)), camera_(camera), size_(size.expandedTo(QSizeF(1, 1))),
       title_(std::move(title))
 {
 }
 
 void SpaceDrawing::paint(QPainter &painter, Medium medium) const
 {
-    paintSpace(painter, QRectF(QPointF(0, 0), size_), scene_, camera_, widthFactorOn(medium));
+    paintSpace(painter, QRectF(QPointF(0, 0), size_), scene_, camera_, widthFactorOn(medium),
+               medium == Medium::Printer ? SpaceScale::Left : SpaceScale::Shown);
+}
+
+std::unique_ptr<Drawing> SpaceDrawing::fitted(const QSizeF &room) const
+{
+    if (!(room.width() > 0 && room.height() > 0))
+        return nullptr;
+    // As high as a square as wide as the room under the legend, the legend's gap above and
+    // under it.
+    const LegendMeasures measures(kPrintedWidthFactor);
+    const QSizeF legend = legendSizeOf(legendOf(scene_), measures);
+    const double above = legend.isEmpty() ? 0 : legend.height() + 2 * measures.pad;
+    const double height = std::min(room.height(), room.width() + above);
+    return std::make_unique<SpaceDrawing>(scene_, camera_, QSizeF(room.width(), height), title_);
 }
 
 QString SpaceDrawing::description() const
