@@ -1,8 +1,11 @@
 // The main window with m in its boxes: the key filter, the slider of m, the refusal of a box
 // with m, and the discussion's window and printed page.
 
+#include "analysis/case_line.h"
 #include "app/discussion_window.h"
 #include "app/parameter.h"
+#include "app/projector.h"
+#include "drawing/space_paint.h"
 
 #include "form1_window.h"
 
@@ -42,6 +45,8 @@ private slots:
     void sliderRunsAtItsValue();
     void boxWithMRefused();
     void discussionSetsSliderAndPrints();
+    void specialValueGivesTheDiscussionCase_data();
+    void specialValueGivesTheDiscussionCase();
     void viewsHearTheRunShown();
 };
 
@@ -206,6 +211,81 @@ void TestParameter::discussionSetsSliderAndPrints()
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+}
+
+// At a stop that is a special value of the discussion, rational or not, the main window names
+// the discussion's case: the case line, the why, the spoken verdict, the projector and the
+// space view. The verdict stays the one the run computes on the boxes.
+void TestParameter::specialValueGivesTheDiscussionCase_data()
+{
+    QTest::addColumn<QStringList>("family");
+    QTest::addColumn<QString>("stop"); // as the slider and the discussion name it
+    QTest::addColumn<QString>("caseLine");
+    QTest::addColumn<int>("kind"); // what the space view shows, SpaceCase
+
+    const QString prism = QString::fromUtf8(
+        "Prisme : les plans se coupent deux à deux selon trois droites parallèles");
+    // det = m² − m − 1: the line common to P2 and P3 is strictly parallel to P1 at both roots.
+    const QStringList golden = boxesOf("m 1 0 1 / 1 m 1 1 / 0 1 1 1");
+    QTest::newRow("(1 + √5)/2") << golden << QString::fromUtf8("m = (1 + √5)/2") << prism
+                                << int(SpaceCase::Prism);
+    QTest::newRow("(1 − √5)/2") << golden << QString::fromUtf8("m = (1 − √5)/2") << prism
+                                << int(SpaceCase::Prism);
+    // det = −(m − 1)²(m + 2): a prism at −2, three times the same plane at 1.
+    QTest::newRow("−2") << kClassic << QString::fromUtf8("m = −2") << prism
+                        << int(SpaceCase::Prism);
+    QTest::newRow("1") << kClassic << QStringLiteral("m = 1")
+                       << QString::fromUtf8("P1, P2 et P3 sont confondus")
+                       << int(SpaceCase::ThreeParallel);
+    // P3 is P1 + P2 + (m² − 2) z = 0, det = −(m² − 2)(m² − 1): a sheaf at ±√2.
+    const QStringList sheaf = boxesOf("1 m 1 1 / m 1 0 m / 1+m m+1 m^2-1 m+1");
+    QTest::newRow("√2 sheaf") << sheaf << QString::fromUtf8("m = √2")
+                              << QString::fromUtf8(
+                                     "Faisceau : les trois plans contiennent la droite")
+                              << int(SpaceCase::Sheaf);
+    // det = m³ − m² + 1, whose one real root is known only approximately.
+    QTest::newRow("approximate root")
+        << boxesOf("m 1 0 1 / 0 m 1 1 / 1 0 m-1 1") << QString::fromUtf8("m ≈ −0.7548776662")
+        << prism << int(SpaceCase::Prism);
+}
+
+void TestParameter::specialValueGivesTheDiscussionCase()
+{
+    QFETCH(QStringList, family);
+    QFETCH(QString, stop);
+    QFETCH(QString, caseLine);
+    QFETCH(int, kind);
+    Window w;
+    w.run(family);
+    BoxTexts typed;
+    for (int i = 0; i < 12; ++i)
+        typed[static_cast<std::size_t>(i)] = family.value(i).toStdString();
+    const Discussion discussion = discuss(*readFamily(typed).family);
+    const SpecialCase *special = nullptr;
+    for (const SpecialCase &s : discussion.specials)
+        if (QString::fromStdString(valueOfM(s.root)) == stop)
+            special = &s;
+    QVERIFY2(special, qPrintable(stop));
+
+    w.form.parameter()->setValue(special->root.value);
+    const ShownRun &shown = w.form.shownRun();
+    QCOMPARE(QString::fromStdString(shown.m->text), stop);
+    // The verdict is the run's, on the boxes as they hold m.
+    QCOMPARE(w.label(9)->text(), verdict(shown.run->analysis.outcome));
+    // The case, as the discussion says it.
+    QCOMPARE(QString::fromStdString(talvenor::caseLine(*special->exact)), caseLine);
+    auto *line = w.get<QLabel>(QStringLiteral("LabelCase"));
+    QCOMPARE(line->text(), caseLine);
+    QVERIFY2(w.label(9)->accessibleName().startsWith(stop + QStringLiteral(" : ")),
+             qPrintable(w.label(9)->accessibleName()));
+    QVERIFY2(w.label(9)->accessibleName().endsWith(caseLine),
+             qPrintable(w.label(9)->accessibleName()));
+    // The why starts as the discussion's does.
+    QVERIFY(!special->why.empty());
+    QVERIFY2(w.label(9)->toolTip().startsWith(QString::fromStdString(special->why.front())),
+             qPrintable(w.label(9)->toolTip()));
+    QCOMPARE(projectorContent(Figure{}, shown).caseLine, caseLine);
+    QCOMPARE(int(spaceSceneOf(shown).kind), kind);
 }
 
 // A view of the run listens to the window alone: every RUN, step of m or of the scale, and RESET

@@ -344,6 +344,7 @@ SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRo
         },
         [&root](const Polynomial &q) { return valueAt(q, root); });
     s.outcome = decide.outcome();
+    s.exact = std::make_shared<const ExactCase>(exactCaseOf(decide, s.outcome));
     for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
             addOnce(s.settling, relationOfPlanes(decide, {row}));
@@ -368,7 +369,8 @@ SpecialCase runAt(const Family &family, const Entries &cells, const RealRoot &ro
     const Decisions decide(
         cells, [&root](const Polynomial &q) { return root.isRootOf(q); },
         [&root](const Polynomial &q) { return valueAt(q, root); });
-    const ExactCase exact = exactCaseOf(typed, run.outcome);
+    s.exact = std::make_shared<const ExactCase>(exactCaseOf(typed, run.outcome));
+    const ExactCase &exact = *s.exact;
     for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
             addOnce(s.settling, relationOfPlanes(exact, {row}));
