@@ -3,6 +3,7 @@
 
 #include "analysis/case_line.h"
 #include "app/discussion_window.h"
+#include "app/figure_menu.h"
 #include "app/parameter.h"
 #include "app/projector.h"
 #include "drawing/space_paint.h"
@@ -47,6 +48,7 @@ private slots:
     void discussionSetsSliderAndPrints();
     void specialValueGivesTheDiscussionCase_data();
     void specialValueGivesTheDiscussionCase();
+    void lessonInMSaysMAndTheFamily();
     void viewsHearTheRunShown();
 };
 
@@ -202,7 +204,7 @@ void TestParameter::discussionSetsSliderAndPrints()
     QVERIFY(process.waitForFinished());
     const QString page = QString::fromUtf8(process.readAllStandardOutput());
     for (const char *expected :
-         {"TALVENOR — Plans de l'espace", "x + m y + z = 1", "= −(m − 1)²(m + 2)",
+         {"TALVENOR — Discussion suivant m", "x + m y + z = 1", "= −(m − 1)²(m + 2)",
           "m = −2 ou m = 1", "Pour m = −2 :", "Pour m = 1 :"})
         QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
 
@@ -221,32 +223,29 @@ void TestParameter::specialValueGivesTheDiscussionCase_data()
     QTest::addColumn<QStringList>("family");
     QTest::addColumn<QString>("stop"); // as the slider and the discussion name it
     QTest::addColumn<QString>("caseLine");
-    QTest::addColumn<int>("kind"); // what the space view shows, SpaceCase
+    QTest::addColumn<int>("kind");         // what the space view shows, SpaceCase
+    QTest::addColumn<QString>("equation"); // P1 as the legend, the projector and the page write it
 
-    const QString prism = QString::fromUtf8(
-        "Prisme : les plans se coupent deux à deux selon trois droites parallèles");
+    auto row = [](const char *name, const QStringList &family, const char *stop,
+                  const char *caseLine, SpaceCase kind, const char *equation) {
+        QTest::newRow(name) << family << QString::fromUtf8(stop) << QString::fromUtf8(caseLine)
+                            << int(kind) << QString::fromUtf8(equation);
+    };
+    const char *prism = "Prisme : les plans se coupent deux à deux selon trois droites parallèles";
     // det = m² − m − 1: the line common to P2 and P3 is strictly parallel to P1 at both roots.
     const QStringList golden = boxesOf("m 1 0 1 / 1 m 1 1 / 0 1 1 1");
-    QTest::newRow("(1 + √5)/2") << golden << QString::fromUtf8("m = (1 + √5)/2") << prism
-                                << int(SpaceCase::Prism);
-    QTest::newRow("(1 − √5)/2") << golden << QString::fromUtf8("m = (1 − √5)/2") << prism
-                                << int(SpaceCase::Prism);
+    row("(1 + √5)/2", golden, "m = (1 + √5)/2", prism, SpaceCase::Prism, "(1 + √5)/2 x + y = 1");
+    row("(1 − √5)/2", golden, "m = (1 − √5)/2", prism, SpaceCase::Prism, "(1 − √5)/2 x + y = 1");
     // det = −(m − 1)²(m + 2): a prism at −2, three times the same plane at 1.
-    QTest::newRow("−2") << kClassic << QString::fromUtf8("m = −2") << prism
-                        << int(SpaceCase::Prism);
-    QTest::newRow("1") << kClassic << QStringLiteral("m = 1")
-                       << QString::fromUtf8("P1, P2 et P3 sont confondus")
-                       << int(SpaceCase::ThreeParallel);
+    row("−2", kClassic, "m = −2", prism, SpaceCase::Prism, "x − 2y + z = 1");
+    row("1", kClassic, "m = 1", "P1, P2 et P3 sont confondus", SpaceCase::ThreeParallel,
+        "x + y + z = 1");
     // P3 is P1 + P2 + (m² − 2) z = 0, det = −(m² − 2)(m² − 1): a sheaf at ±√2.
-    const QStringList sheaf = boxesOf("1 m 1 1 / m 1 0 m / 1+m m+1 m^2-1 m+1");
-    QTest::newRow("√2 sheaf") << sheaf << QString::fromUtf8("m = √2")
-                              << QString::fromUtf8(
-                                     "Faisceau : les trois plans contiennent la droite")
-                              << int(SpaceCase::Sheaf);
+    row("√2 sheaf", boxesOf("1 m 1 1 / m 1 0 m / 1+m m+1 m^2-1 m+1"), "m = √2",
+        "Faisceau : les trois plans contiennent la droite", SpaceCase::Sheaf, "x + √2 y + z = 1");
     // det = m³ − m² + 1, whose one real root is known only approximately.
-    QTest::newRow("approximate root")
-        << boxesOf("m 1 0 1 / 0 m 1 1 / 1 0 m-1 1") << QString::fromUtf8("m ≈ −0.7548776662")
-        << prism << int(SpaceCase::Prism);
+    row("approximate root", boxesOf("m 1 0 1 / 0 m 1 1 / 1 0 m-1 1"), "m ≈ −0.7548776662", prism,
+        SpaceCase::Prism, "(≈ −0.7549) x + y = 1");
 }
 
 void TestParameter::specialValueGivesTheDiscussionCase()
@@ -255,6 +254,7 @@ void TestParameter::specialValueGivesTheDiscussionCase()
     QFETCH(QString, stop);
     QFETCH(QString, caseLine);
     QFETCH(int, kind);
+    QFETCH(QString, equation);
     Window w;
     w.run(family);
     BoxTexts typed;
@@ -284,8 +284,63 @@ void TestParameter::specialValueGivesTheDiscussionCase()
     QVERIFY(!special->why.empty());
     QVERIFY2(w.label(9)->toolTip().startsWith(QString::fromStdString(special->why.front())),
              qPrintable(w.label(9)->toolTip()));
-    QCOMPARE(projectorContent(Figure{}, shown).caseLine, caseLine);
-    QCOMPARE(int(spaceSceneOf(shown).kind), kind);
+    const ProjectorContent content = projectorContent(Figure{}, shown);
+    QCOMPARE(content.caseLine, caseLine);
+    const SpaceScene scene = spaceSceneOf(shown);
+    QCOMPARE(int(scene.kind), kind);
+    // m at its value as the slider names it, never the decimal the boxes hold for it.
+    QCOMPARE(QString::fromStdString(scene.equations[0]), equation);
+    QCOMPARE(content.equations.value(0), QStringLiteral("P1 :  ") + equation);
+}
+
+// A lesson in m: the projector and the printed page say the family as typed and the value of m
+// the equations shown are at.
+void TestParameter::lessonInMSaysMAndTheFamily()
+{
+    Window w;
+    w.run(boxesOf("m 1 0 1 / 1 m 1 1 / 0 1 1 1"));
+    w.form.parameter()->setValue(mpq_class(8, 5));
+    QCOMPARE(w.form.shownRun().m->value, mpq_class(8, 5));
+
+    w.form.showProjector();
+    Projector *projector = w.form.projector();
+    QVERIFY(projector->isVisible());
+    const QStringList family = {
+        QStringLiteral("Les plans suivant m :"), QStringLiteral("P1 :  m x + y = 1"),
+        QStringLiteral("P2 :  x + m y + z = 1"), QStringLiteral("P3 :  y + z = 1")};
+    QCOMPARE(projector->content().family, family);
+    QCOMPARE(projector->content().atValue, QStringLiteral("Pour m = 1.6 :"));
+    const QString shownFamily = projector->findChild<QLabel *>(QStringLiteral("family"))->text();
+    const QString shownEquations =
+        projector->findChild<QLabel *>(QStringLiteral("equations"))->text();
+    for (const QString &equation : family)
+        QVERIFY2(shownFamily.contains(equation), qPrintable(shownFamily));
+    QVERIFY2(shownEquations.startsWith(QStringLiteral("Pour m = 1.6 :")),
+             qPrintable(shownEquations));
+    QVERIFY2(shownEquations.contains(QStringLiteral("P1 :  1.6x + y = 1")),
+             qPrintable(shownEquations));
+    QTest::keyClick(projector, Qt::Key_Escape);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("figure.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(w.form.figureMenu()->print(printer));
+    }
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess process;
+    process.start(pdftotext,
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString page = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    for (const char *expected :
+         {"Les plans suivant m : P1 : m x + y = 1 P2 : x + m y + z = 1 P3 : y + z = 1",
+          "Pour m = 1.6 : P1 : 1.6x + y = 1"})
+        QVERIFY2(page.contains(QString::fromUtf8(expected)), qPrintable(page));
 }
 
 // A view of the run listens to the window alone: every RUN, step of m or of the scale, and RESET
