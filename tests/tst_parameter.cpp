@@ -7,6 +7,7 @@
 #include "app/parameter.h"
 #include "app/projector.h"
 #include "drawing/space_paint.h"
+#include "numbers/read_polynomial.h"
 
 #include "form1_window.h"
 
@@ -243,6 +244,10 @@ void TestParameter::specialValueGivesTheDiscussionCase_data()
     // P3 is P1 + P2 + (m² − 2) z = 0, det = −(m² − 2)(m² − 1): a sheaf at ±√2.
     row("√2 sheaf", boxesOf("1 m 1 1 / m 1 0 m / 1+m m+1 m^2-1 m+1"), "m = √2",
         "Faisceau : les trois plans contiennent la droite", SpaceCase::Sheaf, "x + √2 y + z = 1");
+    // det = m² − 2: at ±√2 P3 is no plane, 0 = 1; the case is the one of those rows typed
+    // (an empty case line below stands for it), whose numbers are rational.
+    row("no plane at √2", boxesOf("1 1 1 1 / 1 -1 0 0 / m^2-2 0 0 1"), "m = √2", "",
+        SpaceCase::NoPoint, "x + y + z = 1");
     // det = m³ − m² + 1, whose one real root is known only approximately.
     row("approximate root", boxesOf("m 1 0 1 / 0 m 1 1 / 1 0 m-1 1"), "m ≈ −0.7548776662", prism,
         SpaceCase::Prism, "(≈ −0.7549) x + y = 1");
@@ -273,6 +278,14 @@ void TestParameter::specialValueGivesTheDiscussionCase()
     // The verdict is the run's, on the boxes as they hold m.
     QCOMPARE(w.label(9)->text(), verdict(shown.run->analysis.outcome));
     // The case, as the discussion says it.
+    if (caseLine.isEmpty()) {
+        BoxTexts atM = typed;
+        for (std::size_t i = 0; i < 12; ++i)
+            if (holdsParameter(atM[i]))
+                atM[i] = "0"; // m² − 2, 0 at √2
+        caseLine = QString::fromStdString(talvenor::caseLine(*runOf(atM).exact));
+        QVERIFY2(!caseLine.contains(QStringLiteral("incalculable")), qPrintable(caseLine));
+    }
     QCOMPARE(QString::fromStdString(talvenor::caseLine(*special->exact)), caseLine);
     auto *line = w.get<QLabel>(QStringLiteral("LabelCase"));
     QCOMPARE(line->text(), caseLine);
