@@ -345,11 +345,6 @@ bool writtenBefore(const Factor &x, const Factor &y)
     return false;
 }
 
-} // namespace
-
-namespace
-{
-
 // a + b√r over the least common denominator: "(1 + √5)/2", "−√2", "√2/2", "3 − 2√2".
 std::string surdText(const mpq_class &a, const mpq_class &b, const mpz_class &radicand)
 {
