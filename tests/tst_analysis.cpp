@@ -155,6 +155,8 @@ private slots:
     void description();
     void caseLine_data();
     void caseLine();
+    void absoluteDeterminantStaysWhole_data();
+    void absoluteDeterminantStaysWhole();
     void exactResults_data();
     void exactResults();
     void exactCase_data();
@@ -293,7 +295,7 @@ void TestAnalysis::whichCase_data()
     row("P2 without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
         "P2 n'est pas un plan : 0 = 5 (aucun point)");
     row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
-        "la droite perce P1 (det ≠ 0), mais |det| ne dépasse pas 0.0000001 : le point n'est "
+        "la droite perce P1 (det ≠ 0), mais |\u2060det| ne dépasse pas 0.0000001 : le point n'est "
         "pas marqué");
     row("a box beyond the double", "1 1 1 1e999 / 2 2 2 5", "position des plans : incalculable");
 }
@@ -355,7 +357,7 @@ void TestAnalysis::caseLine_data()
     row("a row without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
         "P2 n'est pas un plan : 0 = 5 (aucun point)");
     row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
-        "Un seul point commun, non marqué : |det| ne dépasse pas 0.0000001");
+        "Un seul point commun, non marqué : |\u2060det| ne dépasse pas 0.0000001");
 }
 
 void TestAnalysis::caseLine()
@@ -363,6 +365,29 @@ void TestAnalysis::caseLine()
     QFETCH(QString, system);
     QFETCH(QString, line);
     QCOMPARE(QString::fromStdString(talvenor::caseLine(*runFrom(system).exact)), line);
+}
+
+// "|det|" is one unit wherever a line breaks: the case line and the why of a determinant under
+// the threshold, as a label wraps them, never end a line at "|".
+void TestAnalysis::absoluteDeterminantStaysWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    const TypedRun run = runFrom("0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3");
+    QTest::newRow("case line") << QString::fromStdString(talvenor::caseLine(*run.exact));
+    QTest::newRow("why") << joined(explainVerdict(*run.exact, run.analysis));
+}
+
+void TestAnalysis::absoluteDeterminantStaysWhole()
+{
+    QFETCH(QString, text);
+    const qsizetype start = text.indexOf(QLatin1Char('|'));
+    QVERIFY2(start >= 0, qPrintable(text));
+    const qsizetype end = text.indexOf(QLatin1Char('|'), start + 1) + 1;
+    QVERIFY(end > start + 1);
+    QCOMPARE(text.mid(start, end - start).remove(QChar(0x2060)), QStringLiteral("|det|"));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary())
+        QVERIFY2(at <= start || at >= end, qPrintable(text.left(at) + QStringLiteral("⏎")));
 }
 
 // The piercing point and the direction of the blue line, exactly, for the room.

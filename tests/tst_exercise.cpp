@@ -9,6 +9,8 @@
 #include "exercise/equation.h"
 #include "exercise/examples.h"
 #include "exercise/exercise.h"
+#include "numbers/read_polynomial.h"
+#include "numbers/roots.h"
 
 #include "french_quotes.h"
 #include "marked_templates.h"
@@ -71,6 +73,8 @@ private slots:
     void refusedTranslated();
     void equation_data();
     void equation();
+    void equationAtRoot_data();
+    void equationAtRoot();
     void write_data();
     void write();
     void roundTrip_data();
@@ -303,6 +307,53 @@ void TestExercise::equation_data()
         << QStringList{"1", "0", "0", QString::fromStdString(digits)}
         << QString::fromStdString("x = " + digits)
         << QString::fromStdString("x = " + digits.substr(0, 40) + "…") << true;
+}
+
+// At an irrational value of m, a box with m is written as its value there, exactly as a root is
+// written, or to four digits at a root known only approximately.
+void TestExercise::equationAtRoot_data()
+{
+    // Whose roots m is taken at: products of box polynomials (";") added up ("|").
+    QTest::addColumn<QString>("polynomial");
+    QTest::addColumn<int>("root"); // in increasing order
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("page");
+    auto row = [](const char *name, const char *polynomial, int root, const QStringList &boxes,
+                  const char *page) {
+        QTest::newRow(name) << QString::fromUtf8(polynomial) << root << boxes
+                            << QString::fromUtf8(page);
+    };
+    row("golden ratio", "m^2-m-1", 1, {"m", "1", "0", "1"}, "(1 + √5)/2 x + y = 1");
+    row("its conjugate, squared", "m^2-m-1", 0, {"1", "m", "m^2", "m"},
+        "x + (1 − √5)/2 y + (3 − √5)/2 z = (1 − √5)/2");
+    row("rational there", "m^2-m-1", 1, {"m^2-m", "1", "0", "-m"}, "x + y = (−1 − √5)/2");
+    row("square root", "m^2-2", 1, {"1", "-m", "m^2", "2m"}, "x − √2 y + 2z = 2√2");
+    row("negative square root first", "m^2-2", 0, {"m", "0", "m^2-2", "1"}, "−√2 x = 1");
+    row("approximate root", "m;m^2-m|1", 0, {"m", "1", "0", "m"},
+        "(≈ −0.7549) x + y = (≈ −0.7549)");
+}
+
+void TestExercise::equationAtRoot()
+{
+    QFETCH(QString, polynomial);
+    QFETCH(int, root);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, page);
+    Polynomial sum;
+    for (const QString &product : polynomial.split(QLatin1Char('|'))) {
+        Polynomial term = 1;
+        for (const QString &factor : product.split(QLatin1Char(';')))
+            term *= *readPolynomial(utf8(factor)).value;
+        sum += term;
+    }
+    const Factorization f = factorize(sum);
+    QVERIFY(root < static_cast<int>(f.roots.size()));
+    std::array<std::string, 4> row;
+    for (int k = 0; k < 4; ++k)
+        row[static_cast<std::size_t>(k)] = utf8(boxes[k]);
+    QCOMPARE(QString::fromStdString(
+                 equationText(row, kPageEquation, &f.roots[static_cast<std::size_t>(root)])),
+             page);
 }
 
 void TestExercise::equation()

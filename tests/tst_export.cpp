@@ -673,7 +673,7 @@ void TestExport::printedDiscussion()
     const QString text = pdfText(path);
     if (text.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QStringList expected{printedTitle(), discussionQuestion(),
+    QStringList expected{QString::fromUtf8("TALVENOR — Discussion suivant m"), discussionQuestion(),
                          QStringLiteral("P1 : x + m y + z = 1"),
                          QStringLiteral("P2 : m x + y + z = m")};
     for (const DiscussionLine &line : discussion.lines)

@@ -1,8 +1,13 @@
 // The main window with m in its boxes: the key filter, the slider of m, the refusal of a box
 // with m, and the discussion's window and printed page.
 
+#include "analysis/case_line.h"
 #include "app/discussion_window.h"
+#include "app/figure_menu.h"
 #include "app/parameter.h"
+#include "app/projector.h"
+#include "drawing/space_paint.h"
+#include "numbers/read_polynomial.h"
 
 #include "form1_window.h"
 
@@ -42,6 +47,9 @@ private slots:
     void sliderRunsAtItsValue();
     void boxWithMRefused();
     void discussionSetsSliderAndPrints();
+    void specialValueGivesTheDiscussionCase_data();
+    void specialValueGivesTheDiscussionCase();
+    void lessonInMSaysMAndTheFamily();
     void viewsHearTheRunShown();
 };
 
@@ -197,7 +205,7 @@ void TestParameter::discussionSetsSliderAndPrints()
     QVERIFY(process.waitForFinished());
     const QString page = QString::fromUtf8(process.readAllStandardOutput());
     for (const char *expected :
-         {"TALVENOR — Plans de l'espace", "x + m y + z = 1", "= −(m − 1)²(m + 2)",
+         {"TALVENOR — Discussion suivant m", "x + m y + z = 1", "= −(m − 1)²(m + 2)",
           "m = −2 ou m = 1", "Pour m = −2 :", "Pour m = 1 :"})
         QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
 
@@ -206,6 +214,146 @@ void TestParameter::discussionSetsSliderAndPrints()
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+}
+
+// At a stop that is a special value of the discussion, rational or not, the main window names
+// the discussion's case: the case line, the why, the spoken verdict, the projector and the
+// space view. The verdict stays the one the run computes on the boxes.
+void TestParameter::specialValueGivesTheDiscussionCase_data()
+{
+    QTest::addColumn<QStringList>("family");
+    QTest::addColumn<QString>("stop"); // as the slider and the discussion name it
+    QTest::addColumn<QString>("caseLine");
+    QTest::addColumn<int>("kind");         // what the space view shows, SpaceCase
+    QTest::addColumn<QString>("equation"); // P1 as the legend, the projector and the page write it
+
+    auto row = [](const char *name, const QStringList &family, const char *stop,
+                  const char *caseLine, SpaceCase kind, const char *equation) {
+        QTest::newRow(name) << family << QString::fromUtf8(stop) << QString::fromUtf8(caseLine)
+                            << int(kind) << QString::fromUtf8(equation);
+    };
+    const char *prism = "Prisme : les plans se coupent deux à deux selon trois droites parallèles";
+    // det = m² − m − 1: the line common to P2 and P3 is strictly parallel to P1 at both roots.
+    const QStringList golden = boxesOf("m 1 0 1 / 1 m 1 1 / 0 1 1 1");
+    row("(1 + √5)/2", golden, "m = (1 + √5)/2", prism, SpaceCase::Prism, "(1 + √5)/2 x + y = 1");
+    row("(1 − √5)/2", golden, "m = (1 − √5)/2", prism, SpaceCase::Prism, "(1 − √5)/2 x + y = 1");
+    // det = −(m − 1)²(m + 2): a prism at −2, three times the same plane at 1.
+    row("−2", kClassic, "m = −2", prism, SpaceCase::Prism, "x − 2y + z = 1");
+    row("1", kClassic, "m = 1", "P1, P2 et P3 sont confondus", SpaceCase::ThreeParallel,
+        "x + y + z = 1");
+    // P3 is P1 + P2 + (m² − 2) z = 0, det = −(m² − 2)(m² − 1): a sheaf at ±√2.
+    row("√2 sheaf", boxesOf("1 m 1 1 / m 1 0 m / 1+m m+1 m^2-1 m+1"), "m = √2",
+        "Faisceau : les trois plans contiennent la droite", SpaceCase::Sheaf, "x + √2 y + z = 1");
+    // det = m² − 2: at ±√2 P3 is no plane, 0 = 1; the case is the one of those rows typed
+    // (an empty case line below stands for it), whose numbers are rational.
+    row("no plane at √2", boxesOf("1 1 1 1 / 1 -1 0 0 / m^2-2 0 0 1"), "m = √2", "",
+        SpaceCase::NoPoint, "x + y + z = 1");
+    // det = m³ − m² + 1, whose one real root is known only approximately.
+    row("approximate root", boxesOf("m 1 0 1 / 0 m 1 1 / 1 0 m-1 1"), "m ≈ −0.7548776662", prism,
+        SpaceCase::Prism, "(≈ −0.7549) x + y = 1");
+}
+
+void TestParameter::specialValueGivesTheDiscussionCase()
+{
+    QFETCH(QStringList, family);
+    QFETCH(QString, stop);
+    QFETCH(QString, caseLine);
+    QFETCH(int, kind);
+    QFETCH(QString, equation);
+    Window w;
+    w.run(family);
+    BoxTexts typed;
+    for (int i = 0; i < 12; ++i)
+        typed[static_cast<std::size_t>(i)] = family.value(i).toStdString();
+    const Discussion discussion = discuss(*readFamily(typed).family);
+    const SpecialCase *special = nullptr;
+    for (const SpecialCase &s : discussion.specials)
+        if (QString::fromStdString(valueOfM(s.root)) == stop)
+            special = &s;
+    QVERIFY2(special, qPrintable(stop));
+
+    w.form.parameter()->setValue(special->root.value);
+    const ShownRun &shown = w.form.shownRun();
+    QCOMPARE(QString::fromStdString(shown.m->text), stop);
+    // The verdict is the run's, on the boxes as they hold m.
+    QCOMPARE(w.label(9)->text(), verdict(shown.run->analysis.outcome));
+    // The case, as the discussion says it.
+    if (caseLine.isEmpty()) {
+        BoxTexts atM = typed;
+        for (std::size_t i = 0; i < 12; ++i)
+            if (holdsParameter(atM[i]))
+                atM[i] = "0"; // m² − 2, 0 at √2
+        caseLine = QString::fromStdString(talvenor::caseLine(*runOf(atM).exact));
+        QVERIFY2(!caseLine.contains(QStringLiteral("incalculable")), qPrintable(caseLine));
+    }
+    QCOMPARE(QString::fromStdString(talvenor::caseLine(*special->exact)), caseLine);
+    auto *line = w.get<QLabel>(QStringLiteral("LabelCase"));
+    QCOMPARE(line->text(), caseLine);
+    QVERIFY2(w.label(9)->accessibleName().startsWith(stop + QStringLiteral(" : ")),
+             qPrintable(w.label(9)->accessibleName()));
+    QVERIFY2(w.label(9)->accessibleName().endsWith(caseLine),
+             qPrintable(w.label(9)->accessibleName()));
+    // The why starts as the discussion's does.
+    QVERIFY(!special->why.empty());
+    QVERIFY2(w.label(9)->toolTip().startsWith(QString::fromStdString(special->why.front())),
+             qPrintable(w.label(9)->toolTip()));
+    const ProjectorContent content = projectorContent(Figure{}, shown);
+    QCOMPARE(content.caseLine, caseLine);
+    const SpaceScene scene = spaceSceneOf(shown);
+    QCOMPARE(int(scene.kind), kind);
+    // m at its value as the slider names it, never the decimal the boxes hold for it.
+    QCOMPARE(QString::fromStdString(scene.equations[0]), equation);
+    QCOMPARE(content.equations.value(0), QStringLiteral("P1 :  ") + equation);
+}
+
+// A lesson in m: the projector and the printed page say the family as typed and the value of m
+// the equations shown are at.
+void TestParameter::lessonInMSaysMAndTheFamily()
+{
+    Window w;
+    w.run(boxesOf("m 1 0 1 / 1 m 1 1 / 0 1 1 1"));
+    w.form.parameter()->setValue(mpq_class(8, 5));
+    QCOMPARE(w.form.shownRun().m->value, mpq_class(8, 5));
+
+    w.form.showProjector();
+    Projector *projector = w.form.projector();
+    QVERIFY(projector->isVisible());
+    const QStringList family = {
+        QStringLiteral("Les plans suivant m :"), QStringLiteral("P1 :  m x + y = 1"),
+        QStringLiteral("P2 :  x + m y + z = 1"), QStringLiteral("P3 :  y + z = 1")};
+    QCOMPARE(projector->content().family, family);
+    QCOMPARE(projector->content().atValue, QStringLiteral("Pour m = 1.6 :"));
+    const QString shownFamily = projector->findChild<QLabel *>(QStringLiteral("family"))->text();
+    const QString shownEquations =
+        projector->findChild<QLabel *>(QStringLiteral("equations"))->text();
+    for (const QString &equation : family)
+        QVERIFY2(shownFamily.contains(equation), qPrintable(shownFamily));
+    QVERIFY2(shownEquations.startsWith(QStringLiteral("Pour m = 1.6 :")),
+             qPrintable(shownEquations));
+    QVERIFY2(shownEquations.contains(QStringLiteral("P1 :  1.6x + y = 1")),
+             qPrintable(shownEquations));
+    QTest::keyClick(projector, Qt::Key_Escape);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("figure.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(w.form.figureMenu()->print(printer));
+    }
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess process;
+    process.start(pdftotext,
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString page = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    for (const char *expected :
+         {"Les plans suivant m : P1 : m x + y = 1 P2 : x + m y + z = 1 P3 : y + z = 1",
+          "Pour m = 1.6 : P1 : 1.6x + y = 1"})
+        QVERIFY2(page.contains(QString::fromUtf8(expected)), qPrintable(page));
 }
 
 // A view of the run listens to the window alone: every RUN, step of m or of the scale, and RESET

@@ -1,6 +1,7 @@
 #include "analysis/description.h"
 
 #include "analysis/case_line.h"
+#include "analysis/discussion.h"
 #include "analysis/words.h"
 #include "numbers/boxes.h"
 #include "numbers/formats.h"
@@ -141,8 +142,11 @@ RunWords runWords(const ShownRun &shown)
         return result;
     const TypedRun &run = *shown.run;
     std::vector<std::string> why = boxWarnings(run.texts);
-    for (std::string &line : explainVerdict(*run.exact, run.analysis))
-        why.push_back(std::move(line));
+    // At an irrational special value of m, the discussion's why: the numbers of the boxes are
+    // those of the rational kept, not of m.
+    const std::vector<std::string> verdict =
+        irrationalValue(shown) ? shown.m->special->why : explainVerdict(*run.exact, run.analysis);
+    why.insert(why.end(), verdict.begin(), verdict.end());
     for (std::size_t k = 0; k < why.size(); ++k)
         result.why += (k ? "\n" : "") + why[k];
     ProjectorTexts said = projectorTexts(run);

@@ -325,6 +325,29 @@ std::vector<mpq_class> Discussion::stops() const
 namespace
 {
 
+// The numbers of the case that are rational at the root, as a run would give them: the cross
+// products of the normals whose components all are (the direction of a line common to two
+// planes that hold no m), and the determinant, 0 at every special value.
+ExactCase numbersAt(ExactCase exact, const Entries &cells, const RealRoot &root)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+            ExactVector w;
+            bool rational = true;
+            const std::array<Polynomial, 3> n = cross(cells, i, j);
+            for (int k = 0; k < 3 && rational; ++k) {
+                const RootValue v = valueAtRoot(n[static_cast<std::size_t>(k)], root);
+                rational = v.isRational();
+                w[static_cast<std::size_t>(k)] = v.a;
+            }
+            if (rational)
+                exact.crosses[static_cast<std::size_t>(i + j - 1)] = w;
+        }
+    if (exact.relations.determinantVanishes())
+        exact.determinant = 0;
+    return exact;
+}
+
 // The case at a root, decided on the polynomials.
 SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRoot &root)
 {
@@ -344,6 +367,8 @@ SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRo
         },
         [&root](const Polynomial &q) { return valueAt(q, root); });
     s.outcome = decide.outcome();
+    s.exact =
+        std::make_shared<const ExactCase>(numbersAt(exactCaseOf(decide, s.outcome), cells, root));
     for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
             addOnce(s.settling, relationOfPlanes(decide, {row}));
@@ -368,7 +393,8 @@ SpecialCase runAt(const Family &family, const Entries &cells, const RealRoot &ro
     const Decisions decide(
         cells, [&root](const Polynomial &q) { return root.isRootOf(q); },
         [&root](const Polynomial &q) { return valueAt(q, root); });
-    const ExactCase exact = exactCaseOf(typed, run.outcome);
+    s.exact = std::make_shared<const ExactCase>(exactCaseOf(typed, run.outcome));
+    const ExactCase &exact = *s.exact;
     for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
             addOnce(s.settling, relationOfPlanes(exact, {row}));

@@ -25,6 +25,7 @@
 // Nothing here uses widgets: texts are UTF-8, in French.
 
 #include "analysis/analysis.h"
+#include "analysis/exact_case.h"
 #include "numbers/boxes.h"
 #include "numbers/polynomial.h"
 #include "numbers/roots.h"
@@ -32,6 +33,7 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +83,11 @@ struct SpecialCase {
     // The points common to the three planes: "aucun point commun", "une infinité de points
     // communs : x = 1 − s − t, y = s, z = t  (s, t réels)", "… : une droite".
     std::string solutions;
+    // The case as the case line, the projector, the page and the space view say it: at a
+    // rational value the run's own; at an irrational one the relations decided on the
+    // polynomials (exactCaseOf(PlaneFacts)), without numbers, which a run of the boxes at the
+    // rational kept could not give.
+    std::shared_ptr<const ExactCase> exact;
 };
 
 // One line of the discussion as shown and printed. `m` is the value the line is about,

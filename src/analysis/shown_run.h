@@ -8,6 +8,7 @@
 #include "analysis/analysis.h"
 #include "analysis/exact_case.h"
 #include "numbers/lire.h"
+#include "numbers/roots.h"
 
 #include <gmpxx.h>
 
@@ -18,6 +19,8 @@
 
 namespace talvenor
 {
+
+struct SpecialCase; // analysis/discussion.h
 
 // A RUN of the twelve boxes.
 struct TypedRun {
@@ -31,15 +34,21 @@ struct TypedRun {
     std::shared_ptr<const ExactCase> exact;
 };
 
-// Reads the boxes, analyses their planes and settles their case exactly.
-TypedRun runOf(const BoxTexts &texts);
-
 // The value of m substituted into the boxes that hold it: exact, and as the slider says it
 // ("m = 0.5", "m = √2", "m ≈ 1.324717957").
 struct ParameterValue {
     mpq_class value;
     std::string text;
+    // At a special value of the family's discussion: the case the discussion gives there. At an
+    // irrational value the boxes hold the rational kept, and only the discussion knows the
+    // case at the value itself.
+    std::shared_ptr<const SpecialCase> special{};
 };
+
+// Reads the boxes, analyses their planes and settles their case exactly: from the numbers as
+// typed, or at a special value of m (the boxes at that value) the discussion's case there. The
+// verdict stays the run's, decided in double precision.
+TypedRun runOf(const BoxTexts &texts, const ParameterValue *m = nullptr);
 
 // What the main window shows.
 struct ShownRun {
@@ -47,6 +56,11 @@ struct ShownRun {
     std::optional<TypedRun> run; // none before the first RUN and after RESET
     // When boxes hold m: the value the run was made at; its texts are the boxes at that value.
     std::optional<ParameterValue> m;
+    // When boxes hold m: the boxes as typed, the family's.
+    BoxTexts family{};
 };
+
+// At a special value of m that no box can hold exactly (an irrational root): that root.
+const RealRoot *irrationalValue(const ShownRun &shown);
 
 } // namespace talvenor

@@ -184,9 +184,10 @@ std::string noLineParallel(const std::string &a, const std::string &b)
 std::string piercesUnmarked(const std::string &plane)
 {
     return fill(
-        translate("analysis",
-                  "la droite perce %1 (det ≠ 0), mais |det| ne dépasse pas 0.0000001 : le point "
-                  "n'est pas marqué"),
+        translate(
+            "analysis",
+            "la droite perce %1 (det ≠ 0), mais |\u2060det| ne dépasse pas 0.0000001 : le point "
+            "n'est pas marqué"),
         {plane});
 }
 
@@ -234,7 +235,7 @@ std::string noCommonPoint(const std::string &relation)
 std::string caseUnmarkedPoint()
 {
     return translate("analysis",
-                     "Un seul point commun, non marqué : |det| ne dépasse pas 0.0000001");
+                     "Un seul point commun, non marqué : |\u2060det| ne dépasse pas 0.0000001");
 }
 
 std::string caseSheaf()

@@ -107,7 +107,7 @@ void DiscussionWindow::print(QPagedPaintDevice &device)
 void DiscussionWindow::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(printedTitle());
+    printer.setDocName(discussionTitle());
     if (!askPrinter(this, printer, QStringLiteral("talvenor-discussion.pdf"),
                     QStringLiteral("Imprimer la discussion")))
         return;

@@ -611,10 +611,14 @@ void Form1::calcul(QWidget *focus, bool rescaled)
     // The same boxes and m make the same run: a step of the scale bar draws the run shown
     // without reading, analysing and wording it again. RUN always does all three, so that
     // what it costs is what a RUN of new boxes costs.
-    std::optional<TypedRun> typed = rescaled && isShownRun(*texts, m) ? shown_.run : runOf(*texts);
+    // At a special value of m the case is the discussion's (runOf).
+    std::optional<TypedRun> typed =
+        rescaled && isShownRun(*texts, m) ? shown_.run : runOf(*texts, m ? &*m : nullptr);
     if (!rescaled)
         words_.reset();
     ShownRun next{drawAxesAtBarScale(drawing()), std::move(typed), std::move(m)};
+    if (next.m)
+        next.family = boxTexts();
     const TypedRun &run = *next.run;
 
     bleu_ = run.analysis.blueLine;

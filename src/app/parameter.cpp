@@ -65,7 +65,7 @@ std::vector<ParameterValue> specialStops(const Discussion &discussion)
 {
     std::vector<ParameterValue> stops;
     for (const SpecialCase &s : discussion.specials)
-        stops.push_back({s.root.value, valueOfM(s.root)});
+        stops.push_back({s.root.value, valueOfM(s.root), std::make_shared<const SpecialCase>(s)});
     return stops;
 }
 

@@ -3,7 +3,6 @@
 #include "analysis/description.h"
 #include "app/accessibility.h"
 #include "app/window.h"
-#include "exercise/equation.h"
 
 #include <QAbstractSlider>
 #include <QCoreApplication>
@@ -56,8 +55,15 @@ ProjectorContent projectorContent(Figure figure, const ShownRun &shown)
     content.figure = std::move(figure);
     content.scale = shown.scale;
     if (shown.run) {
-        for (const std::string &equation : rowEquations(shown.run->texts))
+        for (const std::string &equation : namedEquations(shown))
             content.equations << fromUtf8(equation);
+        const FamilyTexts family = familyTexts(shown);
+        if (!family.equations.empty()) {
+            content.family << fromUtf8(family.heading);
+            for (const std::string &equation : family.equations)
+                content.family << fromUtf8(equation);
+            content.atValue = fromUtf8(family.atValue);
+        }
         const ProjectorTexts texts = projectorTexts(*shown.run);
         content.verdict = fromUtf8(texts.verdict);
         content.spoken = fromUtf8(texts.spoken);
@@ -155,6 +161,7 @@ Projector::Projector(QWidget *window, std::function<Figure()> figure)
         return label;
     };
     verdict_ = text("verdict");
+    family_ = text("family");
     equations_ = text("equations");
     case_ = text("case");
     point_ = text("point");
@@ -183,6 +190,7 @@ void Projector::setContent(const ProjectorContent &content)
     // are laid out.
     const bool sameTexts =
         content.verdict == content_.verdict && content.equations == content_.equations &&
+        content.family == content_.family && content.atValue == content_.atValue &&
         content.point == content_.point && content.caseLine == content_.caseLine &&
         content.direction == content_.direction && laidOut_;
     content_ = content;
@@ -225,7 +233,7 @@ void Projector::layOut()
     if (verdict_->font().pixelSize() != pixels) {
         QFont font = arial(12);
         font.setPixelSize(pixels);
-        for (QLabel *label : {equations_, case_, point_, direction_, scale_})
+        for (QLabel *label : {family_, equations_, case_, point_, direction_, scale_})
             label->setFont(font);
         font.setBold(true);
         verdict_->setFont(font);
@@ -233,18 +241,26 @@ void Projector::layOut()
     const int margin = pixels / 2, gap = pixels / 3;
     const int textWidth = std::max(1, width() - 2 * margin);
 
-    // The equations side by side when they fit, else one to a row.
+    // The equations side by side when they fit, else one to a row: the family's after their
+    // heading, the run's after the value of m they are at.
     const QFontMetrics metrics(equations_->font());
-    QStringList equations;
-    for (const QString &equation : content_.equations)
-        equations << metrics.elidedText(equation, Qt::ElideRight, textWidth);
-    const QString row = equations.join(QStringLiteral("      "));
-    showText(equations_,
-             metrics.horizontalAdvance(row) <= textWidth ? row : equations.join(QLatin1Char('\n')));
+    const auto rows = [&metrics, textWidth](QLabel *label, const QStringList &texts) {
+        QStringList elided;
+        for (const QString &text : texts)
+            elided << metrics.elidedText(text, Qt::ElideRight, textWidth);
+        const QString row = elided.join(QStringLiteral("      "));
+        showText(label, metrics.horizontalAdvance(row) <= textWidth
+                            ? row
+                            : elided.join(QLatin1Char('\n')));
+    };
+    rows(family_, content_.family);
+    rows(equations_, content_.atValue.isEmpty()
+                         ? content_.equations
+                         : QStringList{content_.atValue} + content_.equations);
 
     // The texts from the bottom up; an empty one takes no room.
     int y = height() - margin;
-    for (QLabel *label : {scale_, direction_, point_, equations_, case_, verdict_}) {
+    for (QLabel *label : {scale_, direction_, point_, equations_, family_, case_, verdict_}) {
         const bool shown = !label->text().isEmpty();
         if (label->isHidden() == shown)
             label->setVisible(shown);

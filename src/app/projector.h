@@ -33,15 +33,19 @@ namespace talvenor
 {
 
 // What the view shows: the figure and the texts under it (analysis/description.h,
-// projectorTexts; exercise/equation.h, rowEquations).
+// projectorTexts; drawing/export.h, namedEquations and familyTexts).
 struct ProjectorContent {
     Figure figure;         // the log replayed, its axis letters, its description
     QString verdict;       // as the window shows it; empty after a reset
     QString spoken;        // the verdict as a screen reader says it, point included
     QStringList equations; // "P1 :  x − y + z = 2", the empty rows left out
-    QString caseLine;      // the case, under the verdict
-    QString point;         // "Point de percée :  (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", or empty
-    QString direction;     // "Vecteur directeur :  (4, 4, 2)", beside a point
+    // With m in the boxes: the family as typed under its heading, "Les plans suivant m :",
+    // "P1 :  m x + y = 1", and the value the equations above are at, "Pour m = 1.6 :".
+    QStringList family;
+    QString atValue;
+    QString caseLine;  // the case, under the verdict
+    QString point;     // "Point de percée :  (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", or empty
+    QString direction; // "Vecteur directeur :  (4, 4, 2)", beside a point
     int scale = 0;
 };
 
@@ -87,7 +91,7 @@ private:
     ProjectorContent content_;
     ProjectedFigure *figure_ = nullptr;
     QLabel *verdict_ = nullptr, *equations_ = nullptr, *point_ = nullptr, *scale_ = nullptr;
-    QLabel *case_ = nullptr, *direction_ = nullptr;
+    QLabel *case_ = nullptr, *direction_ = nullptr, *family_ = nullptr;
     QPointer<QAbstractSlider> bar_;
     bool laidOut_ = false;
 };

@@ -22,6 +22,11 @@ QString printedLine(const QString &text)
 
 } // namespace
 
+QString discussionTitle()
+{
+    return QString::fromStdString(words::discussionTitle());
+}
+
 QString discussionQuestion()
 {
     return QString::fromStdString(words::discussionQuestion());
@@ -48,7 +53,8 @@ bool printDiscussion(QPagedPaintDevice &device, const Discussion &discussion,
     QFont heading = bold;
     heading.setPointSizeF(16.5);
 
-    document.add(Block::text(printedTitle(), {heading, Qt::AlignHCenter | Qt::AlignTop, 0, gap}));
+    document.add(
+        Block::text(discussionTitle(), {heading, Qt::AlignHCenter | Qt::AlignTop, 0, gap}));
     document.add(Block::text(discussionQuestion(), {text, Qt::AlignLeft | Qt::AlignTop, 0, gap}));
     for (int k = 0; k < equations.size(); ++k)
         document.add(

@@ -14,6 +14,10 @@ class QPagedPaintDevice;
 namespace talvenor
 {
 
+// The heading of the printed discussion, also the document's title: "TALVENOR — Discussion
+// suivant m".
+QString discussionTitle();
+
 // The question the discussion answers, over the equations of the family.
 QString discussionQuestion();
 

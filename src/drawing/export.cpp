@@ -124,6 +124,42 @@ QString printedTitle()
     return QString::fromStdString(words::runPageTitle());
 }
 
+std::array<std::optional<std::string>, 3> shownEquations(const ShownRun &shown)
+{
+    std::array<std::optional<std::string>, 3> equations;
+    if (!shown.run)
+        return equations;
+    const RealRoot *m = irrationalValue(shown);
+    const BoxTexts &boxes = m ? shown.family : shown.run->texts;
+    for (int r = 0; r < 3; ++r) {
+        const std::array<std::string, 4> row = {boxes[4 * r], boxes[4 * r + 1], boxes[4 * r + 2],
+                                                boxes[4 * r + 3]};
+        if (!(isBlankBox(row[0]) && isBlankBox(row[1]) && isBlankBox(row[2]) && isBlankBox(row[3])))
+            equations[r] = equationText(row, kPageEquation, m);
+    }
+    return equations;
+}
+
+std::vector<std::string> namedEquations(const ShownRun &shown)
+{
+    if (!shown.run)
+        return {};
+    const RealRoot *m = irrationalValue(shown);
+    return rowEquations(m ? shown.family : shown.run->texts, "P", " :  ", m);
+}
+
+FamilyTexts familyTexts(const ShownRun &shown)
+{
+    FamilyTexts texts;
+    if (!shown.run || !shown.m)
+        return texts;
+    texts.heading = words::familyHeading();
+    for (const std::string &equation : rowEquations(shown.family))
+        texts.equations.push_back(equation);
+    texts.atValue = words::atValueOfM(shown.m->text);
+    return texts;
+}
+
 bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const ShownRun &shown,
                   const std::vector<std::string> &legend)
 {
@@ -161,7 +197,16 @@ bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const Shown
     };
     if (shown.run) {
         bool first = true;
-        for (const std::string &equation : rowEquations(shown.run->texts)) {
+        // With m in the boxes: the family as typed, then the value the run is made at.
+        const FamilyTexts family = familyTexts(shown);
+        if (!family.equations.empty()) {
+            paragraph(QString::fromStdString(family.heading), font, gap);
+            for (const std::string &equation : family.equations)
+                paragraph(QString::fromStdString(equation), font, 0);
+            paragraph(QString::fromStdString(family.atValue), font, gap);
+            first = false;
+        }
+        for (const std::string &equation : namedEquations(shown)) {
             paragraph(QString::fromStdString(equation), font, first ? gap : 0);
             first = false;
         }

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,24 @@ FigureFile drawingFile(const Drawing &drawing, const QString &asked);
 
 // The heading of the printed page of a run, also the document's title.
 QString printedTitle();
+
+// The equations of the run shown as the page, the projector and the space view write them
+// (exercise/equation.h, kPageEquation), one per row, none for a row left blank: the boxes as
+// run, or at an irrational special value of m the family's boxes at m itself, "(1 + √5)/2 x +
+// y = 1", which boxes holding the rational kept for m cannot say. Nothing before a run.
+std::array<std::optional<std::string>, 3> shownEquations(const ShownRun &shown);
+// The same named by their rows, "P1 :  x − y + z = 2", the blank rows left out.
+std::vector<std::string> namedEquations(const ShownRun &shown);
+
+// A run made at a value of m: the family as typed, "P1 :  m x + y = 1", under its heading, and
+// the value, "Pour m = 1.6 :", that the equations of the run are written at. Empty when no box
+// holds m.
+struct FamilyTexts {
+    std::string heading; // "Les plans suivant m :"
+    std::vector<std::string> equations;
+    std::string atValue; // "Pour m = 1.6 :"
+};
+FamilyTexts familyTexts(const ShownRun &shown);
 
 // Prints the page of a run: the drawing (the figure of the run, the space view), its units
 // figure pixels at 96 to the inch, as vectors as wide as the page between margins of at least 15 mm

@@ -1,9 +1,9 @@
 #include "drawing/space_paint.h"
 
 #include "analysis/words.h"
+#include "drawing/export.h"
 #include "drawing/pens.h"
 #include "drawing/surface.h"
-#include "exercise/equation.h"
 #include "numbers/formats.h"
 
 #include <QFontMetricsF>
@@ -29,17 +29,8 @@ const QColor kRed = QColor::fromRgb(colours::red), kBlue = QColor::fromRgb(colou
 
 SpaceScene spaceSceneOf(const ShownRun &shown)
 {
-    SceneEquations equations;
-    if (shown.run)
-        for (int r = 0; r < 3; ++r) {
-            const std::array<std::string, 4> row = {
-                shown.run->texts[4 * r], shown.run->texts[4 * r + 1], shown.run->texts[4 * r + 2],
-                shown.run->texts[4 * r + 3]};
-            if (!(isBlankBox(row[0]) && isBlankBox(row[1]) && isBlankBox(row[2]) &&
-                  isBlankBox(row[3])))
-                equations[r] = equationText(row, kPageEquation);
-        }
-    return spaceScene(shown, equations);
+    // The rows as the printed page writes them, m at its exact value (export.h).
+    return spaceScene(shown, shownEquations(shown));
 }
 
 namespace

@@ -15,6 +15,13 @@ std::string runPageTitle();
 std::string eliminationTitle();
 // The question the discussion answers, over its equations.
 std::string discussionQuestion();
+// The title of the printed discussion.
+std::string discussionTitle();
+
+// Over the equations of a family as typed: "Les plans suivant m :".
+std::string familyHeading();
+// Over the equations of a run at a value of m: "Pour m = 1.6 :".
+std::string atValueOfM(const std::string &m);
 
 // The alert of a line asked of a plane with no normal: its title and its text.
 std::string checkInput();

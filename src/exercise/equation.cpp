@@ -76,9 +76,47 @@ std::string parameterTerm(const Polynomial &p, const char *unknown, bool first, 
     return sign + (single ? text : "(" + text + ")") + " " + unknown;
 }
 
+// One term with m at a root: "(1 + √5)/2 x", "− √2 y", "(≈ 1.325) z"; nothing for 0. A rational
+// value is written as a typed number is, 1 left out.
+std::string termAtRoot(const Polynomial &p, const RealRoot &m, const char *unknown, bool first,
+                       EquationStyle style)
+{
+    const RootValue v = valueAtRoot(p, m);
+    if (v.isZero())
+        return {};
+    const bool negative =
+        v.exact && (v.isRational() ? sgn(v.a) < 0 : sgn(v.a) == 0 && sgn(v.b) < 0);
+    const std::string sign = first ? (negative ? style.minus : "")
+                                   : (negative ? std::string(" ") + style.minus + " " : " + ");
+    if (v.isRational()) {
+        const mpq_class magnitude = abs(v.a);
+        return sign + (magnitude == 1 ? std::string() : typedText(magnitude)) + unknown;
+    }
+    RootValue size = v;
+    if (negative)
+        size.b = -size.b;
+    std::string text = size.text();
+    // A sum, or an approximate value, stands in parentheses before its unknown.
+    if (!v.exact || (sgn(v.a) != 0 && text.front() != '('))
+        text = "(" + text + ")";
+    return sign + text + " " + unknown;
+}
+
+// The right side with m at a root: "(1 + √5)/2", "−√2", "(≈ 1.325)".
+std::string sideAtRoot(const Polynomial &p, const RealRoot &m, EquationStyle style)
+{
+    const RootValue v = valueAtRoot(p, m);
+    if (v.isZero())
+        return "0";
+    if (v.isRational())
+        return (sgn(v.a) < 0 ? style.minus : "") + typedText(abs(v.a));
+    return v.exact ? v.text() : "(" + v.text() + ")";
+}
+
 } // namespace
 
-std::string equationText(const std::array<std::string, 4> &row, EquationStyle style)
+std::string equationText(const std::array<std::string, 4> &row, EquationStyle style,
+                         const RealRoot *m)
 {
     const auto number = [&style](const WrittenBox &box) {
         if (style.longest == 0 || box.magnitude.size() <= style.longest)
@@ -89,7 +127,9 @@ std::string equationText(const std::array<std::string, 4> &row, EquationStyle st
     const char *const unknowns[3] = {"x", "y", "z"};
     for (int k = 0; k < 3; ++k) {
         if (const std::optional<Polynomial> p = parameterOf(row[k])) {
-            if (!p->isZero())
+            if (m)
+                left += termAtRoot(*p, *m, unknowns[k], left.empty(), style);
+            else if (!p->isZero())
                 left += parameterTerm(*p, unknowns[k], left.empty(), style);
             continue;
         }
@@ -105,7 +145,7 @@ std::string equationText(const std::array<std::string, 4> &row, EquationStyle st
     if (left.empty())
         left = "0";
     if (const std::optional<Polynomial> p = parameterOf(row[3]))
-        return left + " = " + parameterText(*p, style);
+        return left + " = " + (m ? sideAtRoot(*p, *m, style) : parameterText(*p, style));
     const WrittenBox d = writtenBox(row[3]);
     return left + " = " + (d.zero ? std::string("0") : (d.negative ? style.minus : "") + number(d));
 }
@@ -137,7 +177,7 @@ bool isBlankBox(const std::string &text)
 }
 
 std::vector<std::string> rowEquations(const BoxTexts &boxes, const std::string &before,
-                                      const std::string &after)
+                                      const std::string &after, const RealRoot *m)
 {
     std::vector<std::string> equations;
     for (int r = 0; r < 3; ++r) {
@@ -145,7 +185,7 @@ std::vector<std::string> rowEquations(const BoxTexts &boxes, const std::string &
                                                 boxes[4 * r + 3]};
         if (!(isBlankBox(row[0]) && isBlankBox(row[1]) && isBlankBox(row[2]) && isBlankBox(row[3])))
             equations.push_back(before + std::to_string(r + 1) + after +
-                                equationText(row, kPageEquation));
+                                equationText(row, kPageEquation, m));
     }
     return equations;
 }

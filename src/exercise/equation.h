@@ -8,6 +8,7 @@
 // Nothing here uses Qt: the texts are UTF-8 std::strings.
 
 #include "numbers/lire.h"
+#include "numbers/roots.h"
 
 #include <array>
 #include <cstddef>
@@ -38,7 +39,12 @@ inline constexpr EquationStyle kPageEquation{"\u2212", 40};
 // left side with no term left is "0". A number that cannot be computed ("1/0", "1e999") is
 // written as typed. A box with m is written as its polynomial, in parentheses when it is a sum:
 // "x + m y − m² z = m²", "(m − 1) x = −m + 1" (in a file in ASCII, "m^2").
-std::string equationText(const std::array<std::string, 4> &row, EquationStyle style);
+//
+// At a value of m that no box can hold exactly, an irrational root of the family's discussion
+// (`m` given), each box with m is written as its value there, as a root is written: "(1 + √5)/2 x
+// + y = 1", "x − √2 y = 0"; at a root known only approximately, to 4 digits: "(≈ 1.325) x".
+std::string equationText(const std::array<std::string, 4> &row, EquationStyle style,
+                         const RealRoot *m = nullptr);
 
 // The equation of a row as a file writes it (kFileEquation); nothing when a box holds a value
 // that cannot be computed (an overflow, a zero divisor): no file could hold it.
@@ -57,6 +63,7 @@ bool isBlankBox(const std::string &text);
 // z = 2", or "(E1)   x − y + z = 2" for the elimination; a row left blank is no plane and is
 // left out.
 std::vector<std::string> rowEquations(const BoxTexts &boxes, const std::string &before = "P",
-                                      const std::string &after = " :  ");
+                                      const std::string &after = " :  ",
+                                      const RealRoot *m = nullptr);
 
 } // namespace talvenor

@@ -345,6 +345,36 @@ bool writtenBefore(const Factor &x, const Factor &y)
     return false;
 }
 
+// a + b√r over the least common denominator: "(1 + √5)/2", "−√2", "√2/2", "3 − 2√2".
+std::string surdText(const mpq_class &a, const mpq_class &b, const mpz_class &radicand)
+{
+    mpz_class d;
+    mpz_lcm(d.get_mpz_t(), a.get_den_mpz_t(), b.get_den_mpz_t());
+    const mpq_class p = a * d, c = abs(b) * d;
+    const std::string root =
+        (c == 1 ? std::string() : fractionText(c)) + "\u221a" + radicand.get_str(); // √
+    std::string numerator;
+    if (sgn(p) == 0)
+        numerator = (sgn(b) < 0 ? kMinusSign : "") + root;
+    else
+        numerator =
+            signedText(p) + (sgn(b) < 0 ? " " + std::string(kMinusSign) : " +") + " " + root;
+    if (d == 1)
+        return numerator;
+    return (sgn(p) == 0 ? numerator : "(" + numerator + ")") + "/" + d.get_str();
+}
+
+// A decimal to `digits` significant digits, with the minus sign U+2212.
+std::string approximateText(double value, int digits)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    std::string text = buffer;
+    if (!text.empty() && text.front() == '-')
+        text.replace(0, 1, kMinusSign);
+    return text;
+}
+
 } // namespace
 
 std::string RealRoot::text() const
@@ -352,31 +382,48 @@ std::string RealRoot::text() const
     switch (form) {
     case Form::Rational:
         return signedText(value);
-    case Form::Surd: {
-        mpz_class d;
-        mpz_lcm(d.get_mpz_t(), a.get_den_mpz_t(), b.get_den_mpz_t());
-        const mpq_class p = a * d, c = abs(b) * d;
-        const std::string root =
-            (c == 1 ? std::string() : fractionText(c)) + "\u221a" + radicand.get_str(); // √
-        std::string numerator;
-        if (sgn(p) == 0)
-            numerator = (sgn(b) < 0 ? kMinusSign : "") + root;
-        else
-            numerator =
-                signedText(p) + (sgn(b) < 0 ? " " + std::string(kMinusSign) : " +") + " " + root;
-        if (d == 1)
-            return numerator;
-        return (sgn(p) == 0 ? numerator : "(" + numerator + ")") + "/" + d.get_str();
-    }
+    case Form::Surd:
+        return surdText(a, b, radicand);
     case Form::Approximate:
         break;
     }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.10g", approximate());
-    std::string text = buffer;
-    if (!text.empty() && text.front() == '-')
-        text.replace(0, 1, kMinusSign);
-    return text;
+    return approximateText(approximate(), 10);
+}
+
+std::string RootValue::text() const
+{
+    if (!exact)
+        return "\u2248 " + approximateText(approximate, 4); // ≈
+    return sgn(b) == 0 ? signedText(a) : surdText(a, b, radicand);
+}
+
+RootValue valueAtRoot(const Polynomial &q, const RealRoot &root)
+{
+    RootValue v;
+    switch (root.form) {
+    case RealRoot::Form::Rational:
+        v.a = q(root.value);
+        break;
+    case RealRoot::Form::Surd: {
+        // q mod the root's quadratic is c1 m + c0, worth c1 (a + b√r) + c0.
+        const Polynomial rest = divide(q, root.factor).remainder;
+        v.a = rest.coefficient(1) * root.a + rest.coefficient(0);
+        v.b = rest.coefficient(1) * root.b;
+        v.radicand = root.radicand;
+        break;
+    }
+    case RealRoot::Form::Approximate:
+        if (q.degree() <= 0) {
+            v.a = q.coefficient(0);
+            break;
+        }
+        if (root.isRootOf(q))
+            break; // exactly 0
+        v.exact = false;
+        v.approximate = q(root.value).get_d();
+        break;
+    }
+    return v;
 }
 
 bool RealRoot::isRootOf(const Polynomial &q) const

@@ -54,6 +54,22 @@ struct RealRoot {
     bool isRootOf(const Polynomial &q) const;
 };
 
+// The value of a polynomial at a real root, written as a root is. Exact at a root that is
+// exact: a + b√radicand (b is 0 where the value is rational); at an approximate root, known to
+// double precision.
+struct RootValue {
+    bool exact = true;
+    mpq_class a, b;
+    mpz_class radicand = 1;
+    double approximate = 0; // when not exact
+
+    bool isZero() const { return exact ? sgn(a) == 0 && sgn(b) == 0 : approximate == 0; }
+    bool isRational() const { return exact && sgn(b) == 0; }
+    // "(3 + √5)/2", "−√2", "√2/2", "−7/2"; approximately, to 4 significant digits: "≈ 1.325".
+    std::string text() const;
+};
+RootValue valueAtRoot(const Polynomial &q, const RealRoot &root);
+
 // Irreducible as far as found (see above); integer coprime coefficients, leading one > 0.
 struct Factor {
     Polynomial factor;
