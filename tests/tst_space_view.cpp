@@ -405,6 +405,14 @@ void TestSpaceView::framedAlongTheLineAfterARun()
                  .contains(QStringLiteral("P1 et P2 se voient comme deux droites parallèles, "
                                           "coupées par P3")),
              qPrintable(o.view->findChild<QLabel *>(QStringLiteral("spoken"))->text()));
+
+    // A step of the scale bar shows the same run: the student's own zoom stays.
+    o.key(Qt::Key_PageUp);
+    const Camera zoomed = o.view->camera();
+    ShownRun scaled = o.view->shown();
+    scaled.scale += 1;
+    o.view->setShown(scaled);
+    QVERIFY(sameCamera(o.view->camera(), zoomed));
     o.view->close();
 }
 

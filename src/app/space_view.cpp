@@ -297,10 +297,13 @@ void SpaceView::open(const ShownRun &shown)
 
 void SpaceView::setShown(const ShownRun &shown)
 {
+    // A step of the scale bar shows the same run (its exact case is shared by the copies): the
+    // student's own framing stays. A new RUN is framed afresh.
+    const bool newRun = !shown_.run || !shown.run || shown_.run->exact != shown.run->exact;
     shown_ = shown;
     scene_ = spaceSceneOf(shown_);
     // Along the line of the new figure, its section is framed as the view along it frames it.
-    if (!turning() && namedView(scene_, camera_) == NamedView::AlongLine)
+    if (newRun && !turning() && namedView(scene_, camera_) == NamedView::AlongLine)
         if (const std::optional<Camera> along = viewAlongLine(scene_, camera_))
             camera_ = *along;
     showScene();
