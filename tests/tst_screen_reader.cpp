@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -59,6 +61,8 @@ private slots:
     void resultNames_data();
     void resultNames();
     void echelonRows();
+    void verdictInView_data();
+    void verdictInView();
     void announcedAfterRun_data();
     void announcedAfterRun();
     void shiftF10OpensMenu();
@@ -190,6 +194,40 @@ void TestScreenReader::echelonRows()
     QCOMPARE(nameOf(cell(28)), QString());
     QCOMPARE(nameOf(verdict), QString::fromUtf8("Infinité de solutions"));
     QVERIFY(!faceOf(verdict)->state().invisible);
+}
+
+// In an echelon window smaller than its layout, SYSTEME ECHELONNE brings the verdict into view:
+// a screen reader's review of the window reads only what shows, and stopped at the rows.
+void TestScreenReader::verdictInView_data()
+{
+    QTest::addColumn<bool>("details");
+    QTest::newRow("without Détails") << false;
+    QTest::newRow("with Détails") << true; // the solution line under the verdict too
+}
+
+void TestScreenReader::verdictInView()
+{
+    QFETCH(bool, details);
+    Window w;
+    w.type(boxesOf("1 1 1 1 / 2 2 2 2 / 1 -1 0 0"));
+    w.click("Command4");
+    Form2 *form2 = w.form.form2();
+    form2->resize(520, 300); // a small screen, or 200 %: the page scrolls
+    QTRY_VERIFY(form2->findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0);
+    if (details)
+        QTest::mouseClick(form2->findChild<QPushButton *>(QStringLiteral("CommandDetails")),
+                          Qt::LeftButton);
+    QTest::mouseClick(form2->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    auto *verdict = form2->findChild<QLabel *>(QStringLiteral("Label2"));
+    QCOMPARE(verdict->text(), QString::fromUtf8("Infinité de solutions"));
+    QWidget *viewport = form2->findChild<QScrollArea *>()->viewport();
+    QList<QLabel *> last = {verdict};
+    if (details)
+        last << form2->findChild<QLabel *>(QStringLiteral("DetailsSolution"));
+    for (QLabel *label : last) {
+        const QRect shown(label->mapTo(viewport, QPoint(0, 0)), label->size());
+        QVERIFY2(viewport->rect().contains(shown), qPrintable(label->objectName()));
+    }
 }
 
 // After RUN, a scale step and SYSTEME ECHELONNE the verdict is shown again to the screen
