@@ -8,6 +8,7 @@
 #include "form1_window.h"
 
 #include <QAccessible>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -79,6 +80,8 @@ private slots:
     void discussionSetsSliderAndPrints();
     void discussionReadOnOpening();
     void sliderReadAtAnIrrationalStop();
+    void boundsWrittenAsM_data();
+    void boundsWrittenAsM();
     void viewsHearTheRunShown();
 };
 
@@ -296,6 +299,40 @@ void TestParameter::sliderReadAtAnIrrationalStop()
                  ->text(QAccessible::Name),
              label);
     window->close();
+}
+
+// The bounds show m as the slider's label writes it, whatever the system's language, and read
+// what is typed through the lexer: a point or a comma, - or −.
+void TestParameter::boundsWrittenAsM_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("as shown") << QString::fromUtf8("−2.5") << -2.5 << QString::fromUtf8("−2.5");
+    QTest::newRow("hyphen, comma") << QStringLiteral("-2,5") << -2.5 << QString::fromUtf8("−2.5");
+    QTest::newRow("whole") << QStringLiteral("3") << 3.0 << QStringLiteral("3");
+}
+
+void TestParameter::boundsWrittenAsM()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); // "-5,0" without them
+    Window w;
+    w.type(kClassic);
+    auto *low = w.get<QDoubleSpinBox>(QStringLiteral("MinM"));
+    QCOMPARE(low->text(), QString::fromUtf8("−5"));
+    QCOMPARE(w.get<QDoubleSpinBox>(QStringLiteral("MaxM"))->text(), QStringLiteral("5"));
+    low->setFocus();
+    low->selectAll();
+    for (const QChar c : typed) // keyClicks takes ASCII only
+        QTest::sendKeyEvent(QTest::Click, low, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(low, Qt::Key_Return);
+    QCOMPARE(low->value(), value);
+    QCOMPARE(low->text(), shown);
+    QLocale::setDefault(before);
 }
 
 // A view of the run listens to the window alone: every RUN, step of m or of the scale, and RESET

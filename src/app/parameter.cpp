@@ -98,7 +98,7 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
     button_->setToolTip(QStringLiteral("Discussion suivant m (F9)"));
 
     auto bound = [page](const char *name, double x, double y, int tenthsValue, const char *what) {
-        auto *box = new QDoubleSpinBox(page);
+        auto *box = new BoundBox(page); // written as m is
         box->setObjectName(QString::fromUtf8(name));
         box->setFont(arial(9.75));
         box->setDecimals(1);
