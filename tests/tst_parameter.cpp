@@ -2,6 +2,7 @@
 // with m, and the discussion's window and printed page.
 
 #include "analysis/case_line.h"
+#include "app/accessibility.h"
 #include "app/discussion_window.h"
 #include "app/figure_menu.h"
 #include "app/parameter.h"
@@ -12,13 +13,17 @@
 #include "form1_window.h"
 
 #include <QAccessible>
-#include <QAccessibleValueInterface>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 using namespace talvenor;
 
@@ -29,9 +34,40 @@ namespace
 // m x + y + z = m, x + y + m z = m²": det = −(m − 1)²(m + 2).
 const QStringList kClassic = boxesOf("1 m 1 1 / m 1 1 m / 1 1 m m²");
 
+// det = m² − m − 1: two irrational special values, (1 ± √5)/2.
+const QStringList kGolden = boxesOf("m 1 0 1 / 1 m 1 1 / 0 1 1 1");
+
 QString verdict(Outcome outcome)
 {
     return QString::fromUtf8(outcomeText(outcome));
+}
+
+// The accessibility events the program sends, while a test listens.
+struct Heard {
+    QObject *object;
+    QAccessible::Event type;
+    int child;
+};
+std::vector<Heard> heard;
+
+void hear(QAccessibleEvent *event)
+{
+    heard.push_back({event->object(), event->type(), event->child()});
+}
+
+// Opens the discussion of the boxes with F9, its window active, as the window manager makes it.
+DiscussionWindow *openDiscussion(Window &w, const QStringList &boxes)
+{
+    w.type(boxes);
+    w.click("Command2");
+    QTest::keyClick(&w.form, Qt::Key_F9);
+    DiscussionWindow *window = w.form.parameter()->discussionWindow();
+    if (window) {
+        // The offscreen platform activates no window of itself.
+        QApplication::setActiveWindow(window);
+        window->lines()->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return window;
 }
 
 } // namespace
@@ -50,6 +86,10 @@ private slots:
     void specialValueGivesTheDiscussionCase_data();
     void specialValueGivesTheDiscussionCase();
     void lessonInMSaysMAndTheFamily();
+    void discussionReadOnOpening();
+    void sliderReadAtAnIrrationalStop();
+    void boundsWrittenAsM_data();
+    void boundsWrittenAsM();
     void viewsHearTheRunShown();
 };
 
@@ -128,18 +168,18 @@ void TestParameter::sliderRunsAtItsValue()
     QTest::keyClick(slider, Qt::Key_Right); // m = 1.1: a point again
     QCOMPARE(w.label(9)->text(), verdict(Outcome::Pierces));
 
-    // A screen reader reads m itself, not the slider's position, and may set it: to the
-    // nearest stop, here the special value −2.
-    QAccessibleValueInterface *value =
-        QAccessible::queryAccessibleInterface(slider)->valueInterface();
-    QVERIFY(value);
-    QCOMPARE(value->currentValue().toDouble(), 1.1);
-    QCOMPARE(value->minimumValue().toDouble(), -5.0);
-    QCOMPARE(value->maximumValue().toDouble(), 5.0);
-    QCOMPARE(value->minimumStepSize().toDouble(), 0.1);
-    value->setCurrentValue(-1.98);
+    // A screen reader reads m as the label writes it, by the slider's name, and the bounds
+    // written so in its description; the slider has no numeric value, which Orca would speak
+    // as a decimal and a percentage of the range ("0.0 0 percent" at m = 0).
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
+    QCOMPARE(face->role(), QAccessible::Slider);
+    QVERIFY(!face->valueInterface());
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("m = 1.1"));
+    QCOMPARE(face->text(QAccessible::Description),
+             QString::fromUtf8("Valeur de m, de m = −5 à m = 5"));
+    w.form.parameter()->setValue(-2); // the special value −2
     QCOMPARE(w.form.shownRun().m->value, mpq_class(-2));
-    QCOMPARE(value->currentValue().toDouble(), -2.0);
+    QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8("m = −2"));
     QCOMPARE(w.label(9)->text(), verdict(Outcome::LineParallel));
 
     w.type(kPiercing); // no m: the slider goes
@@ -354,6 +394,91 @@ void TestParameter::lessonInMSaysMAndTheFamily()
          {"Les plans suivant m : P1 : m x + y = 1 P2 : x + m y + z = 1 P3 : y + z = 1",
           "Pour m = 1.6 : P1 : 1.6x + y = 1"})
         QVERIFY2(page.contains(QString::fromUtf8(expected)), qPrintable(page));
+// As the discussion opens, a screen reader hears the statement, the question and the three
+// equations shown above the list, which name it, then the line current in the list, the
+// determinant's: Qt tells the current line only when it changes with the list focused.
+void TestParameter::discussionReadOnOpening()
+{
+    heard.clear();
+    setEventListener(hear);
+    Window w;
+    DiscussionWindow *window = openDiscussion(w, kClassic);
+    QVERIFY(window && window->isVisible());
+    QListWidget *list = window->lines();
+    const QString name = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+    QVERIFY2(name.startsWith(QString::fromUtf8("Discuter, suivant les valeurs du réel m")),
+             qPrintable(name));
+    const QString equations =
+        window->findChild<QLabel *>(QStringLiteral("LabelEquationsM"))->text();
+    QCOMPARE(equations.count(QLatin1Char('\n')), 2);
+    QVERIFY2(name.endsWith(equations), qPrintable(name));
+
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->item(0)->text().startsWith(QString::fromUtf8("det(n1, n2, n3) = ")));
+    auto toldCurrent = [list] {
+        return std::any_of(heard.begin(), heard.end(), [list](const Heard &h) {
+            return h.object == list && h.type == QAccessible::Focus && h.child == 0;
+        });
+    };
+    QTRY_VERIFY(toldCurrent());
+    window->close();
+    setEventListener(nullptr);
+}
+
+// At a special value the slider is read as its label writes it, the exact value included.
+void TestParameter::sliderReadAtAnIrrationalStop()
+{
+    Window w;
+    DiscussionWindow *window = openDiscussion(w, kGolden);
+    QVERIFY(window);
+    QListWidget *list = window->lines();
+    int row = -1;
+    for (int k = 0; k < list->count(); ++k)
+        if (list->item(k)->text().startsWith(QString::fromUtf8("Pour m = (1 + √5)/2")))
+            row = k;
+    QVERIFY(row >= 0);
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Return);
+    const QString label = w.get<QLabel>(QStringLiteral("LabelM"))->text();
+    QVERIFY2(label.contains(QString::fromUtf8("√5")), qPrintable(label));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.get(QStringLiteral("SliderM")))
+                 ->text(QAccessible::Name),
+             label);
+    window->close();
+}
+
+// The bounds show m as the slider's label writes it, whatever the system's language, and read
+// what is typed through the lexer: a point or a comma, - or −.
+void TestParameter::boundsWrittenAsM_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("as shown") << QString::fromUtf8("−2.5") << -2.5 << QString::fromUtf8("−2.5");
+    QTest::newRow("hyphen, comma") << QStringLiteral("-2,5") << -2.5 << QString::fromUtf8("−2.5");
+    QTest::newRow("whole") << QStringLiteral("3") << 3.0 << QStringLiteral("3");
+}
+
+void TestParameter::boundsWrittenAsM()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); // "-5,0" without them
+    Window w;
+    w.type(kClassic);
+    auto *low = w.get<QDoubleSpinBox>(QStringLiteral("MinM"));
+    QCOMPARE(low->text(), QString::fromUtf8("−5"));
+    QCOMPARE(w.get<QDoubleSpinBox>(QStringLiteral("MaxM"))->text(), QStringLiteral("5"));
+    low->setFocus();
+    low->selectAll();
+    for (const QChar c : typed) // keyClicks takes ASCII only
+        QTest::sendKeyEvent(QTest::Click, low, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(low, Qt::Key_Return);
+    QCOMPARE(low->value(), value);
+    QCOMPARE(low->text(), shown);
+    QLocale::setDefault(before);
 }
 
 // A view of the run listens to the window alone: every RUN, step of m or of the scale, and RESET

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -59,9 +61,12 @@ private slots:
     void resultNames_data();
     void resultNames();
     void echelonRows();
+    void verdictInView_data();
+    void verdictInView();
     void announcedAfterRun_data();
     void announcedAfterRun();
     void shiftF10OpensMenu();
+    void whyOnRequest();
     void tabReportsNoCaretFirst();
     void focusRing_data();
     void focusRing();
@@ -70,6 +75,7 @@ private slots:
 void TestScreenReader::cleanup()
 {
     setAnnouncementListener(nullptr);
+    setEventListener(nullptr);
     announced.clear();
 }
 
@@ -136,6 +142,8 @@ void TestScreenReader::resultNames_data()
                                   << QStringLiteral("y = 0");
     QTest::newRow("scale") << kPiercing << QStringLiteral("Label11")
                            << QString::fromUtf8("Échelle 20");
+    // The layout's "Scale" beside it is not read: the scale is read once, in French.
+    QTest::newRow("layout's Scale") << kPiercing << QStringLiteral("Label10") << QString();
     // Two secant planes: a verdict alone, with no point.
     const QStringList secant = {"1", "1", "1", "3", "1", "-1", "0", "0"};
     // The case follows the verdict: for two secant planes, their line's direction.
@@ -186,6 +194,40 @@ void TestScreenReader::echelonRows()
     QCOMPARE(nameOf(cell(28)), QString());
     QCOMPARE(nameOf(verdict), QString::fromUtf8("Infinité de solutions"));
     QVERIFY(!faceOf(verdict)->state().invisible);
+}
+
+// In an echelon window smaller than its layout, SYSTEME ECHELONNE brings the verdict into view:
+// a screen reader's review of the window reads only what shows, and stopped at the rows.
+void TestScreenReader::verdictInView_data()
+{
+    QTest::addColumn<bool>("details");
+    QTest::newRow("without Détails") << false;
+    QTest::newRow("with Détails") << true; // the solution line under the verdict too
+}
+
+void TestScreenReader::verdictInView()
+{
+    QFETCH(bool, details);
+    Window w;
+    w.type(boxesOf("1 1 1 1 / 2 2 2 2 / 1 -1 0 0"));
+    w.click("Command4");
+    Form2 *form2 = w.form.form2();
+    form2->resize(520, 300); // a small screen, or 200 %: the page scrolls
+    QTRY_VERIFY(form2->findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0);
+    if (details)
+        QTest::mouseClick(form2->findChild<QPushButton *>(QStringLiteral("CommandDetails")),
+                          Qt::LeftButton);
+    QTest::mouseClick(form2->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    auto *verdict = form2->findChild<QLabel *>(QStringLiteral("Label2"));
+    QCOMPARE(verdict->text(), QString::fromUtf8("Infinité de solutions"));
+    QWidget *viewport = form2->findChild<QScrollArea *>()->viewport();
+    QList<QLabel *> last = {verdict};
+    if (details)
+        last << form2->findChild<QLabel *>(QStringLiteral("DetailsSolution"));
+    for (QLabel *label : last) {
+        const QRect shown(label->mapTo(viewport, QPoint(0, 0)), label->size());
+        QVERIFY2(viewport->rect().contains(shown), qPrintable(label->objectName()));
+    }
 }
 
 // After RUN, a scale step and SYSTEME ECHELONNE the verdict is shown again to the screen
@@ -248,7 +290,7 @@ void TestScreenReader::tabReportsNoCaretFirst()
     }
 }
 
-// Shift+F10 opens the picture's context menu, as a right click does.
+// Shift+F10 opens the picture's context menu, as a right click does, at its first entry.
 void TestScreenReader::shiftF10OpensMenu()
 {
     Window w;
@@ -256,18 +298,45 @@ void TestScreenReader::shiftF10OpensMenu()
     // The menu runs its own event loop and is deleted when it closes: it is read, then
     // closed, from within that loop.
     QStringList entries;
+    QString current;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activePopupWidget());
         QWidget *popup = QApplication::activePopupWidget();
-        if (auto *menu = qobject_cast<QMenu *>(popup))
-            for (QAction *action : menu->actions())
-                entries << action->text();
+        auto *menu = qobject_cast<QMenu *>(popup);
+        // Opened from the keyboard, at its first entry, which a screen reader speaks.
+        QTRY_VERIFY(menu && menu->activeAction());
+        current = menu->activeAction()->text();
+        for (QAction *action : menu->actions())
+            entries << action->text();
         popup->close();
     });
     QTest::keyClick(w.picture(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!entries.isEmpty());
     QCOMPARE(entries.first(), QStringLiteral("Copier l'image"));
     QCOMPARE(entries.size(), 5); // the entries of the picture's menu, "Vue 3D" last
+    QCOMPARE(current, entries.first());
+}
+
+// F8 speaks the why of the verdict shown, where the focus stays; before any run, that nothing
+// is drawn yet.
+void TestScreenReader::whyOnRequest()
+{
+    QStringList spoken;
+    setEventListener([&spoken](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::ObjectShow)
+            spoken << static_cast<QWidget *>(event->object())->accessibleName();
+    });
+    Window w;
+    QTest::keyClick(&w.form, Qt::Key_F8);
+    QCOMPARE(spoken, QStringList{QString::fromUtf8("Rien n'est encore tracé.")});
+    w.run(kPiercing);
+    const QString focus = w.focus();
+    spoken.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    const QString why = w.label(9)->toolTip();
+    QVERIFY2(why.contains(QString::fromUtf8("det(n1, n2, n3) = 1")), qPrintable(why));
+    QCOMPARE(spoken, QStringList{why});
+    QCOMPARE(w.focus(), focus);
 }
 
 // A ring shows on the focused control, over its edges only: the figure is not touched.

@@ -2,6 +2,7 @@
 // the views at one click, says why there is no view along the line, speaks a settled turn once,
 // follows what it is shown, and gives the keys back when it closes.
 
+#include "analysis/words.h"
 #include "app/accessibility.h"
 #include "app/figure_menu.h"
 #include "app/space_view.h"
@@ -37,6 +38,8 @@ const QString kSheaf = QStringLiteral("1 1 1 1 / 1 -1 0 0 / 2 0 1 1");
 const QString kPrism = QStringLiteral("1 1 1 2 / 1 -1 0 0 / 2 0 1 1");
 
 std::vector<QLabel *> announced;
+// The names of the notifications the view showed, spoken where the focus stays.
+QStringList spoken;
 
 bool sameCamera(const Camera &a, const Camera &b)
 {
@@ -87,12 +90,19 @@ private slots:
     void legendBesideTheFigure_data();
     void legendBesideTheFigure();
     void framedAlongTheLineAfterARun();
+    void readByKeyboard();
+    void fullScreenSpoken();
 };
 
 void TestSpaceView::init()
 {
     announced.clear();
     setAnnouncementListener([](QLabel *label) { announced.push_back(label); });
+    spoken.clear();
+    setEventListener([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::ObjectShow)
+            spoken << static_cast<QWidget *>(event->object())->accessibleName();
+    });
 }
 
 void TestSpaceView::fromTheMainWindow()
@@ -414,6 +424,56 @@ void TestSpaceView::framedAlongTheLineAfterARun()
     o.view->setShown(scaled);
     QVERIFY(sameCamera(o.view->camera(), zoomed));
     o.view->close();
+}
+
+// Tab goes from the figure through the five buttons, each read with its key, and back; the keys
+// are named once, in the figure's description, and still turn the view from a button.
+void TestSpaceView::readByKeyboard()
+{
+    Opened o(shownOf(kSheaf));
+    QVERIFY(o.view->figure()->hasFocus());
+    const QString description = o.view->figure()->accessibleDescription();
+    const QString keys = QString::fromStdString(words::spaceViewKeys());
+    QCOMPARE(description.count(keys), 1);
+    QVERIFY(description.startsWith(QString::fromUtf8("Vue de départ")));
+
+    const struct {
+        SpaceView::View view;
+        const char *key;
+    } order[] = {{SpaceView::View::AlongLine, "(D)"},
+                 {SpaceView::View::AlongX, "(X)"},
+                 {SpaceView::View::AlongY, "(Y)"},
+                 {SpaceView::View::FromAbove, "(Z)"},
+                 {SpaceView::View::Start, "(Origine)"}};
+    for (const auto &button : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QPushButton *focused = o.view->viewButton(button.view);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const QString name =
+            QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+        QVERIFY2(name.endsWith(QString::fromUtf8(button.key)), qPrintable(name));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), o.view->figure());
+
+    // A key pressed on a button is the view's: Z from the button of the start view.
+    o.view->viewButton(SpaceView::View::Start)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+    o.settled();
+    QVERIFY(sameCamera(o.view->camera(), fromAbove()));
+}
+
+// F11 going full screen and back is said briefly, where the focus stays.
+void TestSpaceView::fullScreenSpoken()
+{
+    Opened o(shownOf(kPrism));
+    o.key(Qt::Key_F11);
+    QVERIFY(o.view->isFullScreen());
+    o.key(Qt::Key_Escape);
+    QVERIFY(!o.view->isFullScreen());
+    QCOMPARE(spoken, QStringList({QString::fromStdString(words::spaceViewFullScreen()),
+                                  QString::fromStdString(words::spaceViewWindowed())}));
+    QVERIFY(o.view->figure()->hasFocus());
 }
 
 QTEST_MAIN(TestSpaceView)

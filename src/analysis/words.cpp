@@ -861,4 +861,28 @@ std::string scaleOf(int scale)
     return fill(translate("analysis", "Échelle %1"), {number(scale)});
 }
 
+// ---- What the windows tell a screen reader ----
+
+std::string sliderOfM(const std::string &low, const std::string &high)
+{
+    return fill(translate("analysis", "Valeur de m, de %1 à %2"), {low, high});
+}
+
+std::string spaceViewKeys()
+{
+    return translate("analysis",
+                     "Touches : flèches pour tourner, + et − pour zoomer ; D, X, Y, Z et Origine "
+                     "pour les vues des boutons ; F11 pour le plein écran ; Échap pour fermer.");
+}
+
+std::string spaceViewFullScreen()
+{
+    return translate("analysis", "Vue 3D en plein écran");
+}
+
+std::string spaceViewWindowed()
+{
+    return translate("analysis", "Vue 3D en fenêtre");
+}
+
 } // namespace talvenor::words

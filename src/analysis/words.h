@@ -177,5 +177,14 @@ std::string legendIncalculable(const std::string &plane);
 std::string legendCommonLine(const std::string &a, const std::string &b);
 std::string scaleOf(int scale); // "Échelle 5"
 
+// ---- What the windows tell a screen reader ----
+// The slider of m, between its bounds written as m is: "Valeur de m, de m = −5 à m = 5".
+std::string sliderOfM(const std::string &low, const std::string &high);
+// The keys of the space view, named once in the description of its figure.
+std::string spaceViewKeys();
+// The space view going full screen, and back into its window.
+std::string spaceViewFullScreen();
+std::string spaceViewWindowed();
+
 } // namespace words
 } // namespace talvenor

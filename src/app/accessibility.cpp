@@ -4,16 +4,16 @@
 #include "app/value_slider.h"
 
 #include <QAccessible>
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
-
-#include <cmath>
+#include <QTimer>
 
 namespace talvenor
 {
@@ -23,12 +23,61 @@ namespace
 
 constexpr char kNotification[] = "talvenorNotification";
 constexpr char kGraphic[] = "talvenorGraphic";
+constexpr char kUnread[] = "talvenorUnread";
+constexpr char kSpoken[] = "talvenorSpoken";
 
 std::function<void(QLabel *)> &listener()
 {
     static std::function<void(QLabel *)> listening;
     return listening;
 }
+
+std::function<void(QAccessibleEvent *)> &eventListener()
+{
+    static std::function<void(QAccessibleEvent *)> listening;
+    return listening;
+}
+
+// Sends the event to a screen reader, and to a test listening.
+void tell(QAccessibleEvent &event)
+{
+    if (eventListener())
+        eventListener()(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Shows the notification to a screen reader, which speaks its name and description.
+void show(QWidget *notification)
+{
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    tell(shown);
+}
+
+// A menu opened from the keyboard: once it shows, its first entry is made current, which a
+// screen reader speaks as the focus. A right click leaves the menu as it opens.
+class KeyboardMenu : public QObject
+{
+public:
+    explicit KeyboardMenu(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard)
+            // The menu runs its own event loop from within this event: it is current then.
+            QTimer::singleShot(0, this, [] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (menu && !menu->activeAction())
+                    for (QAction *action : menu->actions())
+                        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+                            menu->setActiveAction(action);
+                            break;
+                        }
+            });
+        return false;
+    }
+};
 
 // Picture1 and the projector's figure: a graphic, named and described by the widget's
 // accessible name and description.
@@ -47,40 +96,6 @@ public:
         : QAccessibleWidget(widget, QAccessible::Notification)
     {
     }
-};
-
-// A ValueSlider: its value is the value at its position.
-class ValueSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit ValueSliderAccessible(ValueSlider *slider)
-        : QAccessibleWidget(slider, QAccessible::Slider)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QVariant currentValue() const override { return slider()->valueAt(slider()->value()); }
-    void setCurrentValue(const QVariant &value) override
-    {
-        const double asked = value.toDouble();
-        int nearest = slider()->minimum();
-        for (int k = slider()->minimum(); k <= slider()->maximum(); ++k)
-            if (std::abs(slider()->valueAt(k) - asked) <
-                std::abs(slider()->valueAt(nearest) - asked))
-                nearest = k;
-        slider()->setValue(nearest);
-    }
-    QVariant maximumValue() const override { return slider()->valueAt(slider()->maximum()); }
-    QVariant minimumValue() const override { return slider()->valueAt(slider()->minimum()); }
-    QVariant minimumStepSize() const override { return slider()->step(); }
-
-private:
-    ValueSlider *slider() const { return static_cast<ValueSlider *>(widget()); }
 };
 
 // The focus ring: a widget on top of its target, of the same geometry, transparent to the mouse,
@@ -150,8 +165,14 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *picture = qobject_cast<Picture *>(object))
         return new PictureAccessible(picture);
+    // A ValueSlider is read by its name alone: no value, which would be spoken as a decimal
+    // and a percentage.
     if (auto *slider = qobject_cast<ValueSlider *>(object))
-        return new ValueSliderAccessible(slider);
+        return new QAccessibleWidget(slider, QAccessible::Slider);
+    // Named by its accessible name only, which it does not have: a screen reader's review
+    // of the window leaves it out.
+    if (object && object->isWidgetType() && object->property(kUnread).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
     if (object && object->isWidgetType() && object->property(kGraphic).toBool())
         return new PictureAccessible(static_cast<QWidget *>(object));
     if (object && object->isWidgetType() && object->property(kNotification).toBool())
@@ -203,8 +224,45 @@ void announce(QLabel *label)
         listener()(label);
     notification->setAccessibleName(name);
     notification->setAccessibleDescription(label->accessibleDescription());
-    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    show(notification);
+}
+
+void speak(QWidget *window, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    auto *notification =
+        window->findChild<QWidget *>(QString::fromUtf8(kSpoken), Qt::FindDirectChildrenOnly);
+    if (!notification) {
+        notification = new QWidget(window);
+        notification->setObjectName(QString::fromUtf8(kSpoken));
+        notification->setProperty(kNotification, true);
+        notification->setFocusPolicy(Qt::NoFocus);
+        notification->hide();
+    }
+    notification->setAccessibleName(text);
+    show(notification);
+}
+
+void tellCurrentLine(QWidget *list, int row)
+{
+    QAccessibleEvent focus(list, QAccessible::Focus);
+    focus.setChild(row);
+    tell(focus);
+}
+
+void setEventListener(std::function<void(QAccessibleEvent *)> listening)
+{
+    eventListener() = std::move(listening);
+}
+
+void makeUnread(QLabel *label)
+{
+    label->setProperty(kUnread, true);
+    // With a screen reader listening, the label's interface was made as the label was: it is
+    // made again, by the factory.
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(label)));
 }
 
 void setAnnouncementListener(std::function<void(QLabel *)> listening)
@@ -214,6 +272,7 @@ void setAnnouncementListener(std::function<void(QLabel *)> listening)
 
 void addContextMenuKey(QWidget *widget)
 {
+    new KeyboardMenu(widget);
     // The Menu key needs nothing: the platform already sends a keyboard context menu event
     // to the focus widget.
     auto *shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), widget);

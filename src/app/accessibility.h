@@ -1,16 +1,19 @@
 #pragma once
 // What a screen reader is told beyond the accessible names: the picture is exposed as a
 // graphic, and a label that announces a result has a notification of its own that is shown
-// again after each run, so that the screen reader speaks it without the focus moving. A
-// ValueSlider (app/value_slider.h) is read as the value at its position: m itself, not the
-// index of its stop.
+// again after each run, so that the screen reader speaks it without the focus moving; a text
+// that no label shows (a why asked for, a window going full screen) is spoken the same way. A
+// ValueSlider (app/value_slider.h) is read by its name, "m = 0.5", and has no numeric value: a
+// screen reader would speak that value as a decimal and a percentage of the range.
 //
 // The factory is installed by the windows' constructors, once the QApplication exists and
 // before any of their controls has an accessible interface.
 
 #include <functional>
 
+class QAccessibleEvent;
 class QLabel;
+class QString;
 class QWidget;
 
 namespace talvenor
@@ -40,7 +43,26 @@ void announce(QLabel *label);
 QWidget *notificationOf(QLabel *label);
 void setAnnouncementListener(std::function<void(QLabel *)> listener);
 
-// Shift+F10 opens the widget's context menu, as a right click and the Menu key do.
+// Tells a screen reader a text that no label shows, where the focus stays: a notification of
+// the window's own (a hidden child of `window`), named by the text, is shown with an
+// ObjectShow event. An empty text is not spoken.
+void speak(QWidget *window, const QString &text);
+
+// Tells a screen reader that the line `row` of the list has the focus, as Qt tells it only
+// when the current line changes while the list has the focus.
+void tellCurrentLine(QWidget *list, int row);
+
+// The events that speak() and tellCurrentLine() send, which a test listens to: Qt sends none
+// while no screen reader listens.
+void setEventListener(std::function<void(QAccessibleEvent *)> listener);
+
+// A label that a screen reader does not read: its text is said by a label beside it (the
+// layout's "Scale", whose label beside it reads "Échelle 20").
+void makeUnread(QLabel *label);
+
+// Shift+F10 opens the widget's context menu, as a right click and the Menu key do. A menu
+// opened from the keyboard, by either key, opens with its first entry current, so that a
+// screen reader says at once which menu opened and where the keys stand in it.
 void addContextMenuKey(QWidget *widget);
 
 // Marks the widget with a visible ring while it has the keyboard focus: two pixels along its

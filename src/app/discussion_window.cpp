@@ -1,5 +1,6 @@
 #include "app/discussion_window.h"
 
+#include "app/accessibility.h"
 #include "app/figure_dialogs.h"
 #include "app/message_boxes.h"
 #include "app/window.h"
@@ -7,11 +8,13 @@
 #include "drawing/export.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPagedPaintDevice>
 #include <QPrinter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvenor
@@ -33,6 +36,7 @@ DiscussionWindow::DiscussionWindow(QWidget *parent) : QWidget(parent, Qt::Window
 
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(discussionQuestion(), this);
+    heading_ = heading;
     heading->setFont(arial(12));
     equations_ = new QLabel(this);
     equations_->setObjectName(QStringLiteral("LabelEquationsM"));
@@ -42,7 +46,7 @@ DiscussionWindow::DiscussionWindow(QWidget *parent) : QWidget(parent, Qt::Window
     list_->setObjectName(QStringLiteral("ListM"));
     list_->setFont(arial(11));
     list_->setWordWrap(true);
-    list_->setAccessibleName(QStringLiteral("Discussion suivant m"));
+    list_->installEventFilter(this);
     auto *hint = new QLabel(
         QString::fromUtf8("Un clic, ou Entrée, sur une ligne place le curseur de m sur sa valeur. "
                           "Ctrl+P imprime la discussion, Échap la ferme."),
@@ -80,6 +84,11 @@ void DiscussionWindow::setDiscussion(const Discussion &discussion, const QString
     discussion_ = discussion;
     equationTexts_ = equations;
     equations_->setText(equations.join(QLatin1Char('\n')));
+    // The list is named by the statement that the window shows above it, the question and the
+    // three equations: a screen reader reads it when the list takes the focus, the window
+    // opening, before the line current in it.
+    list_->setAccessibleName(heading_->text() + QLatin1Char('\n') +
+                             equations.join(QLatin1Char('\n')));
     const int row = list_->currentRow();
     list_->clear();
     for (std::size_t k = 0; k < discussion.lines.size(); ++k) {
@@ -97,6 +106,23 @@ void DiscussionWindow::setDiscussion(const Discussion &discussion, const QString
         }
     }
     list_->setCurrentRow(std::min(std::max(row, 0), list_->count() - 1));
+}
+
+bool DiscussionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list taking the focus from the keyboard or as the window opens: a screen reader
+    // hears the list and its statement, then the line current in it, which Qt tells only when
+    // the current line changes while the list has the focus. Once the list has handled the
+    // focus, so that the line follows the list.
+    if (watched == list_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            const int row = list_->currentRow();
+            if (!list_->hasFocus() || row < 0)
+                return;
+            tellCurrentLine(list_, row);
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void DiscussionWindow::print(QPagedPaintDevice &device)

@@ -32,6 +32,9 @@ public:
     // Prints the worked answer on the device (a printer, a PDF writer): drawing/discussion_page.h.
     void print(QPagedPaintDevice &device);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // A line about a value of m was clicked or chosen with Enter: its index in the lines.
     void chosen(int line);
@@ -39,6 +42,7 @@ signals:
 private:
     void printWithDialog();
 
+    QLabel *heading_ = nullptr;
     QLabel *equations_ = nullptr;
     QListWidget *list_ = nullptr;
     Discussion discussion_;

@@ -231,6 +231,8 @@ void Form1::build()
 
     Label10 =
         caption(page_, QStringLiteral("Label10"), "Scale", 3840, 8280, kLabel10Width, 200, 9.75);
+    // Label11 reads the scale whole, "Échelle 20": the layout's "Scale" is not read beside it.
+    makeUnread(Label10);
     Label11 = caption(page_, QStringLiteral("Label11"), "", 4560, 8280, kLabel11Width, 195, 9.75);
 
     HScroll1 = new ScaleBar(Qt::Horizontal, page_);
@@ -277,6 +279,15 @@ void Form1::build()
     addContextMenuKey(Picture1);
     connect(projector, &QAction::triggered, this, &Form1::showProjector);
     connect(Picture1, &Picture::doubleClicked, this, &Form1::showProjector);
+    // F8 speaks the why of the verdict shown (the cross products, the determinant), where the
+    // focus stays: a run speaks its verdict and point, and the why only when asked.
+    auto *why = new QAction(QStringLiteral("Pourquoi"), this);
+    why->setShortcut(Qt::Key_F8);
+    why->setShortcutContext(Qt::WindowShortcut);
+    addAction(why);
+    connect(why, &QAction::triggered, this, [this] {
+        speak(this, shown_.run ? runWords().why : fromUtf8(words::nothingDrawnYet()));
+    });
 
     for (QLineEdit *box : Text1)
         box->setFocusPolicy(Qt::StrongFocus);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -259,6 +260,15 @@ void Form2::Command2_Click()
     coef_ = cellsOf(typed_);
     Gauss();
     Command1->setFocus();
+    // In a window smaller than its layout (a small screen, 200 %) the page scrolls: what ends
+    // the elimination, the verdict and the solution line under it, is brought into view. A
+    // screen reader's review of the window (Orca's flat review) reads only what shows: below
+    // the view it would stop at the rows and never reach the verdict.
+    if (auto *area = findChild<QScrollArea *>(QStringLiteral("scrollArea"))) {
+        for (QLabel *last : {Label2, solution_})
+            if (!last->isHidden())
+                area->ensureWidgetVisible(last, 0, px(120));
+    }
 }
 
 void Form2::Gauss()

@@ -98,7 +98,7 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
     button_->setToolTip(QStringLiteral("Discussion suivant m (F9)"));
 
     auto bound = [page](const char *name, double x, double y, int tenthsValue, const char *what) {
-        auto *box = new QDoubleSpinBox(page);
+        auto *box = new BoundBox(page); // written as m is
         box->setObjectName(QString::fromUtf8(name));
         box->setFont(arial(9.75));
         box->setDecimals(1);
@@ -113,14 +113,13 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
         return box;
     };
     low_ = bound("MinM", left, top + 390, kLow, "Plus petite valeur de m");
-    // A screen reader reads m itself at each position (app/value_slider.h).
+    // A screen reader reads m at each position as the label writes it (app/value_slider.h).
     slider_ = new ValueSlider(page);
     slider_->setObjectName(QStringLiteral("SliderM"));
     slider_->setFocusPolicy(Qt::StrongFocus);
     slider_->setTracking(true); // a drag runs at every position it passes
     slider_->setSingleStep(1);
     slider_->setPageStep(10);
-    slider_->setAccessibleName(QStringLiteral("Valeur de m"));
     place(slider_, left + 660, top + 390, 2175, 315);
     high_ = bound("MaxM", left + 2880, top + 390, kHigh, "Plus grande valeur de m");
 
@@ -271,10 +270,9 @@ void Parameter::rebuild(const mpq_class &keep)
     for (std::size_t k = 0; k < stops_.size(); ++k)
         if (abs(stops_[k].value - keep) < abs(stops_[index].value - keep))
             index = k;
-    std::vector<double> values;
-    for (const ParameterValue &stop : stops_)
-        values.push_back(stop.value.get_d());
-    slider_->setValues(std::move(values), 0.1);
+    // Its bounds, written as the label writes m.
+    slider_->setAccessibleDescription(
+        QString::fromStdString(words::sliderOfM(stops_.front().text, stops_.back().text)));
     rebuilding_ = true;
     slider_->setRange(0, static_cast<int>(stops_.size()) - 1);
     slider_->setValue(static_cast<int>(index));
@@ -286,7 +284,9 @@ void Parameter::showValue()
 {
     const QString text = QString::fromStdString(value().text);
     label_->setText(text);
-    slider_->setAccessibleDescription(text);
+    // Its name is its value, "m = 0.5": a screen reader speaks it at each move, and its
+    // where-am-I says it with the bounds.
+    slider_->setAccessibleName(text);
 }
 
 } // namespace talvenor

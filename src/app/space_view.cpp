@@ -169,7 +169,8 @@ SpaceView::SpaceView(QWidget *window)
     layout->addWidget(figure_, 1);
 
     // The views at one click, along the bottom edge, each with its key; the keys reach them
-    // from the figure, which keeps the focus.
+    // from the figure, which keeps the focus when a button is clicked. Tab goes from the figure
+    // through the buttons, each read with its key, "Vue de dessus (Z)".
     auto *bar = new QWidget(this);
     auto *rows = new QVBoxLayout(bar);
     rows->setContentsMargins(6, 4, 6, 4);
@@ -194,17 +195,20 @@ SpaceView::SpaceView(QWidget *window)
         {View::Start, NamedView::Start, "start", "Origine",
          "Revenir à la vue de départ, dans la direction de la vue oblique"},
     };
+    QWidget *previous = figure_;
     for (const Button &b : buttons) {
         auto *button =
             new QPushButton(QString::fromStdString(words::viewButton(b.named, b.key)), bar);
         button->setObjectName(QString::fromUtf8(b.name));
         button->setToolTip(QString::fromUtf8(b.tip));
         button->setAccessibleDescription(button->toolTip());
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
         const View view = b.view;
         connect(button, &QPushButton::clicked, this, [this, view] { showView(view); });
         row->addWidget(button);
+        setTabOrder(previous, button);
+        previous = button;
         buttons_[static_cast<int>(view)] = button;
     }
     row->addStretch(1);
@@ -326,7 +330,7 @@ void SpaceView::showScene()
                                                                  words::plane(scene_.lineRows[1]))
                                     : scene_.noLine));
     along->setAccessibleDescription(along->toolTip());
-    figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)));
+    describeFigure();
     spoken_->setText(QString::fromStdString(spokenView(scene_, camera_)));
 }
 
@@ -398,13 +402,21 @@ void SpaceView::step(const Camera &camera)
 void SpaceView::settle()
 {
     settling_->stop();
-    figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)));
+    describeFigure();
     const QString said = QString::fromStdString(spokenView(scene_, camera_));
     spoken_->setText(said);
     if (said != said_) {
         said_ = said;
         announce(spoken_);
     }
+}
+
+void SpaceView::describeFigure()
+{
+    // What is drawn and from where, then the keys, named once here rather than on each button.
+    figure_->setAccessibleDescription(QString::fromStdString(describeSpace(scene_, camera_)) +
+                                      QLatin1Char(' ') +
+                                      QString::fromStdString(words::spaceViewKeys()));
 }
 
 void SpaceView::keyPressEvent(QKeyEvent *event)
@@ -466,6 +478,9 @@ void SpaceView::toggleFullScreen()
     else
         showFullScreen();
     figure_->update();
+    // Said briefly, where the focus stays.
+    speak(this, QString::fromStdString(isFullScreen() ? words::spaceViewFullScreen()
+                                                      : words::spaceViewWindowed()));
 }
 
 bool SpaceView::event(QEvent *event)

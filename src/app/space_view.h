@@ -116,6 +116,8 @@ private:
     // The turn has settled: the figure's description and the words spoken.
     void settle();
     void showScene();
+    // The figure's description: what is drawn, from where, and the keys.
+    void describeFigure();
     void toggleFullScreen();
     SpaceDrawing drawing() const;
 
