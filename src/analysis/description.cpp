@@ -3,6 +3,7 @@
 #include "analysis/case_line.h"
 #include "analysis/words.h"
 #include "numbers/boxes.h"
+#include "numbers/exact_text.h"
 #include "numbers/formats.h"
 
 #include <vector>
@@ -27,7 +28,7 @@ std::string names(const std::vector<int> &planes)
 ResultTexts resultTexts(const Analysis &analysis)
 {
     ResultTexts texts;
-    texts.verdict = outcomeText(analysis.outcome);
+    texts.verdict = outcomeText(analysis.outcome, analysis.zeroNormal);
     if (analysis.pierces) {
         const Vec3 p = analysis.point();
         texts.point = {formatOneDecimal(p.x), formatOneDecimal(p.y), formatOneDecimal(p.z)};
@@ -125,6 +126,14 @@ ProjectorTexts projectorTexts(const TypedRun &run)
     const Analysis &analysis = run.analysis;
     ProjectorTexts said = projectorTexts(analysis);
     said.caseLine = caseLine(*run.exact);
+    // The point is spoken exactly, as the projector writes it.
+    if (analysis.pierces) {
+        const std::optional<ExactVector> &p = run.exact->point;
+        said.spoken =
+            p ? words::spokenPoint(said.verdict, exactComponentText((*p)[0]),
+                                   exactComponentText((*p)[1]), exactComponentText((*p)[2]))
+              : words::spokenPointIncalculable(said.verdict);
+    }
     const char last = said.spoken.empty() ? '.' : said.spoken.back();
     said.spoken += (last == '.' || last == '!' ? " " : ". ") + said.caseLine;
     if (analysis.pierces) {

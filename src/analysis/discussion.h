@@ -72,6 +72,7 @@ struct SpecialCase {
     bool byRun = false; // a RUN on the boxes at m decided it (a rational value)
     BoxTexts boxes;     // at m, or at the rational kept for an irrational value
     Outcome outcome = Outcome::Pierces;
+    std::array<bool, 3> zeroNormal{}; // the rows with no normal at this value of m
     // What settles the case: a plane that is none ("P3 n'est pas un plan : 0 = 1 (aucun
     // point)"), then the sentences that settle the verdict (settleVerdict), each once.
     std::vector<std::string> settling;
