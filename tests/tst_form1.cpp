@@ -781,6 +781,7 @@ void TestForm1::aMessageClearsTheRunBefore()
             QVERIFY(w.label(i)->text().isEmpty());
         QVERIFY(w.label(9)->isHidden() || w.label(9)->text().isEmpty());
         QVERIFY(w.label(9)->accessibleName().isEmpty());
+        QVERIFY(!w.picture()->accessibleDescription().contains(QString::fromUtf8("percée")));
         QVERIFY(!w.form.shownRun().run);
     };
     w.form.setAlerts(&behind);
