@@ -427,6 +427,12 @@ void TestAnalysis::rowsThatAreNoPlane()
     QVERIFY(QString::fromStdString(words.spoken).startsWith(verdict));
     QVERIFY(QString::fromStdString(words.spoken).endsWith(line));
     QVERIFY(QString::fromStdString(describeFigure(20, &shown.run->analysis)).endsWith(verdict));
+    // The printed legend names no row that is no plane: nothing of it is drawn.
+    for (int row = 1; row <= 3; ++row)
+        if (shown.run->analysis.zeroNormal[row - 1])
+            for (const std::string &legend : printedLegend(&shown.run->analysis))
+                QVERIFY2(!QString::fromStdString(legend).contains(QStringLiteral("P%1").arg(row)),
+                         legend.c_str());
     // The why starts with the rows that are no plane, one a line.
     const QStringList rows =
         line.split(QStringLiteral(" ; ")).filter(QString::fromUtf8(" s'écrit "));

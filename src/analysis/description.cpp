@@ -175,7 +175,9 @@ std::vector<std::string> printedLegend(const Analysis *analysis)
         lines.push_back(words::legendPlane(names(rows), analysis->blackLine));
     else if (rows.size() > 1)
         lines.push_back(words::legendPlanes(names(rows), analysis->blackLine));
-    if (analysis->blueLine)
+    // The blue line of a row that is no plane does not exist and is not drawn.
+    if (analysis->blueLine && !analysis->zeroNormal[analysis->blue[0] - 1] &&
+        !analysis->zeroNormal[analysis->blue[1] - 1])
         lines.push_back(words::legendBlueLine(words::plane(analysis->blue[0]),
                                               words::plane(analysis->blue[1])));
     if (analysis->pierces)
