@@ -8,7 +8,7 @@
 #include <QString>
 #include <QtTest>
 
-// The exact why of each verdict, one quantity per line.
+// The exact why of each verdict, one quantity per line, with the minus sign as printed.
 inline void whyRows()
 {
     QTest::addColumn<QString>("system");
@@ -18,16 +18,16 @@ inline void whyRows()
     };
     row("thirds", "3 0 0 1 / 0 3 0 2 / 0 0 1 1",
         "n1 × n2 = (0, 0, 9)\n"
-        "n1 × n3 = (0, -3, 0)\n"
+        "n1 × n3 = (0, −3, 0)\n"
         "n2 × n3 = (3, 0, 0)\n"
         "det(n1, n2, n3) = 9\n"
         "point de percée = (1/3, 2/3, 1)");
     row("decimals", "2 0 0 -7 / 0 0.1 0 0.05 / 0 0 10 1",
         "n1 × n2 = (0, 0, 1/5)\n"
-        "n1 × n3 = (0, -20, 0)\n"
+        "n1 × n3 = (0, −20, 0)\n"
         "n2 × n3 = (1, 0, 0)\n"
         "det(n1, n2, n3) = 2\n"
-        "point de percée = (-7/2, 1/2, 1/10)");
+        "point de percée = (−7/2, 1/2, 1/10)");
     row("parallel decimals", "0.1 0.2 0.3 1 / 0.3 0.6 0.9 5",
         "P1 et P2 sont strictement parallèles\n"
         "n1 × n2 = (0, 0, 0)");
@@ -43,7 +43,7 @@ inline void whyRows()
         "det(n1, n2, n3) = 0");
     row("1e999 in d1", "1 0 0 1e999 / 0 1 0 2 / 0 0 1 3",
         "n1 × n2 = (0, 0, 1)\n"
-        "n1 × n3 = (0, -1, 0)\n"
+        "n1 × n3 = (0, −1, 0)\n"
         "n2 × n3 = (1, 0, 0)\n"
         "det(n1, n2, n3) = 1\n"
         "point de percée : incalculable");
@@ -75,8 +75,7 @@ inline void descriptionRows()
     row("no normal for P2", "1 1 1 3 / 0 0 0 0 / 0 0 1 3",
         "Le plan P1 est tracé en noir par ses traces sur les plans des axes. La droite bleue, "
         "commune à P2 et P3, n'est pas tracée : les coefficients de x, y et z de P2 sont nuls. "
-        "Verdict : La droite formée par P2 et P3 (droite bleue) est parallèle à P1 ou "
-        "appartient à P1");
+        "Verdict : P2 n'est pas un plan : aucune droite n'est formée par P2 et P3");
     row("three parallel, P2 without normal", "1 1 1 1 / 0 0 0 0 / 2 2 2 2",
         "Les plans P1 et P3 sont tracés en noir par leurs traces sur les plans des axes. P2 "
         "n'est pas tracé : ses coefficients de x, y et z sont nuls. Verdict : Les plans sont // "

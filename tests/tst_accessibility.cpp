@@ -125,7 +125,7 @@ void TestAccessibility::accessibleNames_data()
     // instead of its text.
     row(false, "Label9",
         "La droite formée par P2 et P3 (droite bleue), perce le plan P1. Point de percée : x "
-        "= 1.0, y = 2.0, z = 3.0. Un seul point commun");
+        "= 1, y = 2, z = 3. Un seul point commun");
     row(false, "Label5", "x = 1.0");
     row(false, "Label7", "z = 3.0");
     row(false, "Label16", "x = 1");

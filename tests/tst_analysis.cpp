@@ -157,6 +157,8 @@ private slots:
     void caseLine();
     void absoluteDeterminantStaysWhole_data();
     void absoluteDeterminantStaysWhole();
+    void rowsThatAreNoPlane_data();
+    void rowsThatAreNoPlane();
     void exactResults_data();
     void exactResults();
     void exactCase_data();
@@ -266,9 +268,7 @@ void TestAnalysis::whichCase_data()
     row("two planes, coincident", "1 1 1 1 / 2 2 2 2", "P1 et P2 sont confondus");
     row("two planes, parallel", "1 1 1 1 / 2 2 2 5", "P1 et P2 sont strictement parallèles");
     row("two planes, decimals", "0.1 0.2 0.3 1 / 0.3 0.6 0.9 3", "P1 et P2 sont confondus");
-    row("empty boxes", "",
-        "P1 n'est pas un plan : 0 = 0 (tout l'espace)\nP2 n'est pas un plan : 0 = 0 (tout "
-        "l'espace)");
+    row("empty boxes", "", "P1 s'écrit 0 = 0 : tout l'espace\nP2 s'écrit 0 = 0 : tout l'espace");
     row("three coincident", "1 1 1 1 / 2 2 2 2 / 3 3 3 3", "P1, P2 et P3 sont confondus");
     row("three parallel", "1 1 1 1 / 1 1 1 2 / 1 1 1 3",
         "P1, P2 et P3 sont strictement parallèles");
@@ -277,7 +277,7 @@ void TestAnalysis::whichCase_data()
     row("P2 and P3 coincident", "1 1 1 1 / 1 1 1 2 / 2 2 2 4",
         "P2 et P3 sont confondus, P1 leur est strictement parallèle");
     row("a row without normal", "1 1 1 1 / 0 0 0 5 / 2 2 2 2",
-        "P2 n'est pas un plan : 0 = 5 (aucun point)\nP1 et P3 sont confondus");
+        "P2 s'écrit 0 = 5 : le système n'a aucune solution\nP1 et P3 sont confondus");
     row("line in P1", "1 1 0 3 / 1 0 0 1 / 0 1 0 2",
         "la droite est contenue dans P1 : les trois plans ont cette droite en commun (faisceau de "
         "plans)");
@@ -293,7 +293,7 @@ void TestAnalysis::whichCase_data()
     row("n1 parallel to n2", "1 0 0 1 / 1 0 0 2 / 0 0 1 3",
         "la droite est strictement parallèle à P1 : les trois plans n'ont aucun point commun");
     row("P2 without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
-        "P2 n'est pas un plan : 0 = 5 (aucun point)");
+        "P2 s'écrit 0 = 5 : le système n'a aucune solution\nP1 et P3 sont sécants");
     row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
         "la droite perce P1 (det ≠ 0), mais |\u2060det| ne dépasse pas 0.0000001 : le point n'est "
         "pas marqué");
@@ -337,7 +337,8 @@ void TestAnalysis::caseLine_data()
     };
     // z axis common to x = 0 and y = 0, and in x + y = 0; moved to x + y = 5, three
     // parallel lines.
-    row("sheaf", "1 1 0 0 / 1 0 0 0 / 0 1 0 0", "Faisceau : les trois plans contiennent la droite");
+    row("sheaf", "1 1 0 0 / 1 0 0 0 / 0 1 0 0",
+        "Faisceau : les trois plans contiennent la droite de direction (0, 0, 1)");
     row("prism", "1 1 0 5 / 1 0 0 0 / 0 1 0 0",
         "Prisme : les plans se coupent deux à deux selon trois droites parallèles");
     row("parallel pair cut by a third", "1 0 0 1 / 1 0 0 2 / 0 0 1 3",
@@ -355,7 +356,8 @@ void TestAnalysis::caseLine_data()
     row("three parallel, two coincident", "1 1 1 1 / 1 1 1 2 / 2 2 2 2",
         "Aucun point commun : P1 et P3 sont confondus, P2 leur est strictement parallèle");
     row("a row without normal", "1 1 1 1 / 0 0 0 5 / 0 0 1 2",
-        "P2 n'est pas un plan : 0 = 5 (aucun point)");
+        "P2 s'écrit 0 = 5 : le système n'a aucune solution ; P1 et P3 sont sécants selon une "
+        "droite de direction (1, −1, 0)");
     row("determinant under the threshold", "0.00000001 0 0 1 / 0 1 0 2 / 0 0 1 3",
         "Un seul point commun, non marqué : |\u2060det| ne dépasse pas 0.0000001");
 }
@@ -388,6 +390,79 @@ void TestAnalysis::absoluteDeterminantStaysWhole()
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary())
         QVERIFY2(at <= start || at >= end, qPrintable(text.left(at) + QStringLiteral("⏎")));
+}
+
+// A row whose a, b and c are 0 is no plane: 0 = 0 holds everywhere, 0 = d (d not 0) nowhere.
+// The case line says it first, with what follows for the system, then what the planes do; the
+// verdict names no line of a row that is no plane. The planes x + y + z = 1, x = y and
+// x + 2z = 3 are secant two by two: n1 x n2 = (1, 1, -2), n1 x n3 = (2, -1, -1),
+// n2 x n3 = (-2, -2, 1).
+void TestAnalysis::rowsThatAreNoPlane_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("line");
+    auto row = [](const char *name, const char *system, const char *verdict, const char *line) {
+        QTest::newRow(name) << QString::fromUtf8(system) << QString::fromUtf8(verdict)
+                            << QString::fromUtf8(line);
+    };
+    const char *const threeParallel = "Les plans sont // ou confondus";
+    const char *const noLine23 = "P2 n'est pas un plan : aucune droite n'est formée par P2 et P3";
+    const char *const twoSecant = "Deux plans sécants: droite!";
+    row("P1 reads 0 = 0", "0 0 0 0 / 1 -1 0 0 / 1 0 2 3", threeParallel,
+        "P1 s'écrit 0 = 0 : tout l'espace ; P2 et P3 sont sécants selon une droite de direction "
+        "(−2, −2, 1)");
+    row("P1 reads 0 = 5", "0 0 0 5 / 1 -1 0 0 / 1 0 2 3", threeParallel,
+        "P1 s'écrit 0 = 5 : le système n'a aucune solution ; P2 et P3 sont sécants selon une "
+        "droite de direction (−2, −2, 1)");
+    row("P2 reads 0 = 0", "1 1 1 1 / 0 0 0 0 / 1 0 2 3", noLine23,
+        "P2 s'écrit 0 = 0 : tout l'espace ; P1 et P3 sont sécants selon une droite de direction "
+        "(2, −1, −1)");
+    row("P2 reads 0 = -3/2", "1 1 1 1 / 0 0 0 -1.5 / 1 0 2 3", noLine23,
+        "P2 s'écrit 0 = −3/2 : le système n'a aucune solution ; P1 et P3 sont sécants selon une "
+        "droite de direction (2, −1, −1)");
+    // A third row 0 = 0 is how two planes are asked for: it is not said.
+    row("P3 reads 0 = 0", "1 1 1 1 / 1 -1 0 0 / 0 0 0 0", twoSecant,
+        "Droite commune, de direction (1, 1, −2)");
+    row("P3 reads 0 = 1", "1 1 1 1 / 1 -1 0 0 / 0 0 0 1", twoSecant,
+        "P3 s'écrit 0 = 1 : le système n'a aucune solution ; P1 et P2 sont sécants selon une "
+        "droite de direction (1, 1, −2)");
+    row("P2 reads 0 = 0, P1 and P3 parallel", "1 1 1 1 / 0 0 0 0 / 2 2 2 5", threeParallel,
+        "P2 s'écrit 0 = 0 : tout l'espace ; P1 et P3 sont strictement parallèles");
+    row("P1 and P2 read 0 = 0", "0 0 0 0 / 0 0 0 0 / 1 0 2 3", threeParallel,
+        "P1 s'écrit 0 = 0 : tout l'espace ; P2 s'écrit 0 = 0 : tout l'espace ; les solutions "
+        "sont les points de P3");
+    row("P1 reads 0 = 2, two planes", "0 0 0 2 / 1 -1 0 0", "Deux plans confondus ou parallèles",
+        "P1 s'écrit 0 = 2 : le système n'a aucune solution");
+}
+
+void TestAnalysis::rowsThatAreNoPlane()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, verdict);
+    QFETCH(QString, line);
+    const ShownRun shown{20, runFrom(system), std::nullopt};
+    const RunWords words = runWords(shown);
+    QCOMPARE(QString::fromStdString(words.results.verdict), verdict);
+    QCOMPARE(QString::fromStdString(words.caseLine), line);
+    // The spoken text, the projector and the page say the same verdict and case.
+    const ProjectorTexts said = projectorTexts(*shown.run);
+    QCOMPARE(QString::fromStdString(said.verdict), verdict);
+    QCOMPARE(QString::fromStdString(said.caseLine), line);
+    QVERIFY(QString::fromStdString(words.spoken).startsWith(verdict));
+    QVERIFY(QString::fromStdString(words.spoken).endsWith(line));
+    QVERIFY(QString::fromStdString(describeFigure(20, &shown.run->analysis)).endsWith(verdict));
+    // The printed legend names no row that is no plane: nothing of it is drawn.
+    for (int row = 1; row <= 3; ++row)
+        if (shown.run->analysis.zeroNormal[row - 1])
+            for (const std::string &legend : printedLegend(&shown.run->analysis))
+                QVERIFY2(!QString::fromStdString(legend).contains(QStringLiteral("P%1").arg(row)),
+                         legend.c_str());
+    // The why starts with the rows that are no plane, one a line.
+    const QStringList rows =
+        line.split(QStringLiteral(" ; ")).filter(QString::fromUtf8(" s'écrit "));
+    const QStringList why = QString::fromStdString(words.why).split(QLatin1Char('\n'));
+    QCOMPARE(why.mid(0, rows.size()), rows);
 }
 
 // The piercing point and the direction of the blue line, exactly, for the room.
@@ -473,7 +548,8 @@ void TestAnalysis::exactCase()
 }
 
 // A case given from outside, by its relations alone (as the discussion of a family knows them
-// at a value of m no box can hold), says what the case made from the numbers says.
+// at a value of m no box can hold), says what the case made from the numbers says, but the
+// direction of a line.
 void TestAnalysis::caseFromOutside_data()
 {
     QTest::addColumn<QString>("system");
@@ -497,8 +573,11 @@ void TestAnalysis::caseFromOutside()
              rows({numbers.line.pair[0], numbers.line.pair[1]}));
     QCOMPARE(given.commonPoint, numbers.commonPoint);
     QCOMPARE(joined(settleVerdict(given)), joined(settleVerdict(numbers)));
+    // Only numbers give the direction of a line.
+    const QRegularExpression direction(
+        QString::fromUtf8(" (selon une droite )?de direction \\([^)]*\\)( ≈ \\([^)]*\\))?"));
     QCOMPARE(QString::fromStdString(talvenor::caseLine(given)),
-             QString::fromStdString(talvenor::caseLine(numbers)));
+             QString::fromStdString(talvenor::caseLine(numbers)).remove(direction));
     QVERIFY(!given.solutions && !given.point && !given.determinant);
 }
 

@@ -98,23 +98,27 @@ void TestDiscussion::discussion_data()
         << kFamilies[0].system
         << QString::fromUtf8("det(n1, n2, n3) = −m³ + 3m − 2 = −(m − 1)²(m + 2)")
         << QString::fromUtf8("x = 1/(m + 2)   y = −(m + 1)/(m + 2)   z = (m + 1)²/(m + 2)")
-        << QStringList{QString::fromUtf8("Pour m = −2 : ") + lineParallel +
-                           QString::fromUtf8(" | la droite est strictement parallèle à P1 : les "
-                                             "trois plans forment un prisme, sans point commun | "
-                                             "Aucun point commun"),
-                       QString::fromUtf8("Pour m = 1 : Les plans sont // ou confondus | P1, P2 et "
-                                         "P3 sont confondus | Une infinité de points communs : x "
-                                         "= 1 − s − t, y = s, z = t  (s, t réels)")};
+        << QStringList{
+               QString::fromUtf8("Pour m = −2 : ") + lineParallel +
+                   QString::fromUtf8(" | la droite est strictement parallèle à P1 : les "
+                                     "trois plans forment un prisme, sans point commun | "
+                                     "Aucun point commun"),
+               QString::fromUtf8("Pour m = 1 : Les plans sont parallèles ou confondus | P1, "
+                                 "P2 et "
+                                 "P3 sont confondus | Une infinité de points communs : x "
+                                 "= 1 − s − t, y = s, z = t  (s, t réels)")};
     QTest::newRow("third row degenerates")
         << kFamilies[1].system << QString::fromUtf8("det(n1, n2, n3) = m − 1")
         << QString::fromUtf8("x = 1   y = 2   z = m/(m − 1)")
-        << QStringList{QString::fromUtf8("Pour m = 1 : Deux plans sécants: droite! | P3 n'est pas "
-                                         "un plan : 0 = 1 (aucun point) | Aucun point commun")};
+        << QStringList{QString::fromUtf8("Pour m = 1 : Deux plans sécants: droite! | P3 s'écrit 0 "
+                                         "= 1 : le système n'a aucune solution | Aucun point "
+                                         "commun")};
     QTest::newRow("first row degenerates")
         << kFamilies[2].system << QString::fromUtf8("det(n1, n2, n3) = m − 1")
         << QString::fromUtf8("x = m/(m − 1)   y = 2   z = 3")
-        << QStringList{QString::fromUtf8("Pour m = 1 : Les plans sont // ou confondus | P1 n'est "
-                                         "pas un plan : 0 = 1 (aucun point) | Aucun point commun")};
+        << QStringList{QString::fromUtf8("Pour m = 1 : Les plans sont parallèles ou confondus | P1 "
+                                         "s'écrit 0 = 1 : le système n'a aucune solution | Aucun "
+                                         "point commun")};
     const QString sqrt2 = QString::fromUtf8(" | la droite est contenue dans P1 : P1 et P2 sont "
                                             "confondus | Une infinité de points communs : une "
                                             "droite");
@@ -146,7 +150,7 @@ void TestDiscussion::discussion_data()
         << kFamilies[6].system << QString::fromUtf8("det(n1, n2, n3) = 0 pour toute valeur de m")
         << QString()
         << QStringList{QString::fromUtf8("Pour m ≠ 1 (ici m = 0) : Deux plans sécants: droite! | "
-                                         "n1 × n2 = (-1, -1, 1) | Une infinité de points communs "
+                                         "n1 × n2 = (−1, −1, 1) | Une infinité de points communs "
                                          ": x = 1 − t, y = −t, z = t  (t réel)"),
                        QString::fromUtf8("Pour m = 1 : Deux plans confondus ou parallèles | P1 "
                                          "et P2 sont confondus | Une infinité de points communs : "

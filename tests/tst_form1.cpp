@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace talvenor;
@@ -106,6 +107,8 @@ private slots:
     void pictureSurvivesHideAndShow();
     void runs_data();
     void runs();
+    void aMessageClearsTheRunBefore_data();
+    void aMessageClearsTheRunBefore();
     void cannotBeComputed_data();
     void cannotBeComputed();
     void piercingPicture_data();
@@ -731,6 +734,68 @@ void TestForm1::runs()
     // The boxes keep what was typed, even after an exchange of planes.
     for (int i = 0; i < boxes.size(); ++i)
         QCOMPARE(w.box(i)->text(), boxes[i]);
+}
+
+// A run that shows a message box shows nothing of the run before behind it: no case line, no
+// point or direction, no verdict, nothing spoken, and the views follow no run; after the
+// layout's message the run ends with its own verdict and case line.
+void TestForm1::aMessageClearsTheRunBefore_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("verdict"); // after the message; empty when none shows
+    QTest::addColumn<QString>("caseLine");
+    QTest::newRow("P2 reads 0 = 0")
+        << boxesOf("1 1 1 1 / 0 0 0 0 / 1 0 2 3")
+        << QStringLiteral("Too many coefficients are zero !!")
+        << QString::fromUtf8("P2 n'est pas un plan : aucune droite "
+                             "n'est formée par P2 et P3")
+        << QString::fromUtf8("P2 s'écrit 0 = 0 : tout l'espace ; P1 et P3 sont "
+                             "sécants selon une droite de direction (2, −1, −1)");
+    QTest::newRow("a fraction over zero")
+        << boxesOf("1/0 0 0 1 / 0 1 0 2 / 0 0 1 3") << QString() << QString() << QString();
+}
+
+void TestForm1::aMessageClearsTheRunBefore()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, message);
+    QFETCH(QString, verdict);
+    QFETCH(QString, caseLine);
+    Window w;
+    w.run(kPiercing);
+    auto *caseLabel = w.get<QLabel>(QStringLiteral("LabelCase"));
+    QVERIFY(caseLabel->isVisible());
+    QVERIFY(!w.label(5)->text().isEmpty());
+
+    // What shows behind each message box, as it opens.
+    struct Behind : Alerts {
+        std::function<void(const QString &)> seen;
+        void alert(const QString &, const QString &text, AlertIcon) override { seen(text); }
+    } behind;
+    QStringList messages;
+    behind.seen = [&](const QString &text) {
+        messages << text;
+        QVERIFY(!caseLabel->isVisible());
+        for (int i : {5, 6, 7, 16, 17, 18})
+            QVERIFY(w.label(i)->text().isEmpty());
+        QVERIFY(w.label(9)->isHidden() || w.label(9)->text().isEmpty());
+        QVERIFY(w.label(9)->accessibleName().isEmpty());
+        QVERIFY(!w.picture()->accessibleDescription().contains(QString::fromUtf8("percée")));
+        QVERIFY(!w.form.shownRun().run);
+    };
+    w.form.setAlerts(&behind);
+    w.run(boxes);
+    QVERIFY(!messages.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(messages.first(), message);
+    if (verdict.isEmpty()) {
+        QVERIFY(!w.label(9)->isVisible());
+    } else {
+        QCOMPARE(w.label(9)->text(), verdict);
+        QCOMPARE(caseLabel->text(), caseLine);
+        QVERIFY(caseLabel->isVisible());
+    }
 }
 
 // Boxes whose value cannot be computed: the run completes, nothing non-finite reaches the

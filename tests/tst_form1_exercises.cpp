@@ -399,7 +399,7 @@ void TestForm1Exercises::fractionsInTheBoxes()
     QVERIFY(drawn.size() > 10);
     for (std::size_t k = 0; k < drawn.size(); ++k)
         QVERIFY2(drawn[k] == expected[k], qPrintable(QString::number(k)));
-    QVERIFY2(fractions.label(9)->toolTip().contains(QLatin1String("(1/2, 1/4, -11/4)")),
+    QVERIFY2(fractions.label(9)->toolTip().contains(QString::fromUtf8("(1/2, 1/4, −11/4)")),
              qPrintable(fractions.label(9)->toolTip()));
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QtTest>
 
 #include <algorithm>
@@ -60,6 +61,8 @@ private slots:
     void roles();
     void resultNames_data();
     void resultNames();
+    void spokenRun_data();
+    void spokenRun();
     void echelonRows();
     void verdictInView_data();
     void verdictInView();
@@ -132,8 +135,8 @@ void TestScreenReader::resultNames_data()
         QString::fromUtf8("La droite formée par P2 et P3 (droite bleue), perce le plan P1");
     QTest::newRow("verdict and point")
         << kPiercing << QStringLiteral("Label9")
-        << piercing + QString::fromUtf8(". Point de percée : x = 1.0, y = "
-                                        "2.0, z = 3.0. Un seul point commun");
+        << piercing + QString::fromUtf8(". Point de percée : x = 1, y = 2, z = 3. Un seul point "
+                                        "commun");
     QTest::newRow("point, x") << kPiercing << QStringLiteral("Label5") << QStringLiteral("x = 1.0");
     QTest::newRow("point, z") << kPiercing << QStringLiteral("Label7") << QStringLiteral("z = 3.0");
     QTest::newRow("direction, x") << kPiercing << QStringLiteral("Label16")
@@ -168,6 +171,42 @@ void TestScreenReader::resultNames()
     else
         w.run(boxes);
     QCOMPARE(nameOf(w.get(control)), name);
+}
+
+// What is spoken as a run shows, after RUN or a step of the slider of m: the point exactly, as
+// the projector writes it, and not the why (cross products, det), which is long.
+void TestScreenReader::spokenRun_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("steps"); // of the slider of m, to the right, after RUN
+    QTest::addColumn<QString>("point");
+    // x + y + 5z = 1, x = y, x + y = 4z meet at (2/9, 2/9, 1/9).
+    QTest::newRow("RUN") << boxesOf("1 1 5 1 / 1 -1 0 0 / 1 1 -4 0") << 0
+                         << QString::fromUtf8("Point de percée : x = 2/9, y = 2/9, z = 1/9.");
+    // x + my + z = 1, mx + y + z = m, x + y + mz = m², at m = 0.1 after one step from 0.
+    QTest::newRow("a step of m") << boxesOf("1 m 1 1 / m 1 1 m / 1 1 m m²") << 1
+                                 << QString::fromUtf8(
+                                        "Point de percée : x = 10/21, y = −11/21, z = 121/210.");
+}
+
+void TestScreenReader::spokenRun()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(int, steps);
+    QFETCH(QString, point);
+    Window w;
+    w.run(boxes);
+    auto *slider = w.get<QSlider>(QStringLiteral("SliderM"));
+    slider->setFocus();
+    for (int k = 0; k < steps; ++k)
+        QTest::keyClick(slider, Qt::Key_Right);
+    // The verdict's notification is what is spoken as the run shows.
+    QAccessibleInterface *verdict = faceOf(notificationOf(w.label(9)));
+    const QString spoken = verdict->text(QAccessible::Name) + QLatin1Char(' ') +
+                           verdict->text(QAccessible::Description);
+    QVERIFY2(spoken.contains(point), qPrintable(spoken));
+    for (const char *why : {"×", "det("})
+        QVERIFY2(!spoken.contains(QString::fromUtf8(why)), qPrintable(spoken));
 }
 
 // The stages read row by row with their numbers; a stage not computed says so.

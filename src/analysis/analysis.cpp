@@ -27,6 +27,30 @@ std::string outcomeText(Outcome outcome)
     return {};
 }
 
+std::string outcomeText(Outcome outcome, const std::array<bool, 3> &zeroNormal)
+{
+    // The rows of the line the verdict names (analysis.h): P2 and P3, or P1 and P3 after an
+    // exchange; the other verdicts name no line of two rows.
+    int a = 0;
+    switch (outcome) {
+    case Outcome::Pierces:
+    case Outcome::LineParallel:
+        a = 2;
+        break;
+    case Outcome::Exchanged:
+        a = 1;
+        break;
+    case Outcome::TwoParallel:
+    case Outcome::TwoSecant:
+    case Outcome::ThreeParallel:
+        return outcomeText(outcome);
+    }
+    for (int row : {a, 3})
+        if (zeroNormal[row - 1])
+            return words::verdictNoLine(words::plane(row), words::plane(a), words::plane(3));
+    return outcomeText(outcome);
+}
+
 std::array<Plane, 3> planesOf(const TypedBoxes &typed)
 {
     std::array<Plane, 3> planes;

@@ -39,6 +39,11 @@ enum class Outcome {
 
 // The verdict of an outcome, as the main window shows it (analysis/words.h).
 std::string outcomeText(Outcome outcome);
+// The verdict of an outcome whose rows with no normal (a = b = c = 0) are given, row 1 at
+// index 0: the layout's text, except where it names the line common to two rows one of which is no
+// plane, a line that does not exist: then "P2 n'est pas un plan : aucune droite n'est formée
+// par P2 et P3".
+std::string outcomeText(Outcome outcome, const std::array<bool, 3> &zeroNormal);
 
 enum class Case { TwoPlanes, ParallelPlanes, LineAndPlane };
 

@@ -14,8 +14,8 @@ namespace
 
 using words::plane;
 
-// Sentences of the exact why as one line that starts with a capital: "P1 n'est pas un plan :
-// 0 = 5 (aucun point) ; P2 et P3 sont sécants".
+// Sentences of the exact why as one line that starts with a capital: "P3 s'écrit 0 = 1 : le
+// système n'a aucune solution ; P1 et P2 sont sécants selon une droite de direction (1, 1, −2)".
 std::string sentences(const std::vector<std::string> &lines)
 {
     std::string text;
@@ -41,8 +41,11 @@ std::string lineAgainstPlane(const ExactCase &exact, int i, int j, int k)
     switch (where.position) {
     case LinePosition::Pierces:
         return words::caseUnmarkedPoint();
-    case LinePosition::Sheaf:
-        return words::caseSheaf();
+    case LinePosition::Sheaf: {
+        // The line common to the three planes is the one of rows i and j.
+        const std::optional<ExactVector> &w = exact.cross(i, j);
+        return w ? words::caseSheafDirection(exactVectorText(*w)) : words::caseSheaf();
+    }
     case LinePosition::SamePlane:
         return words::twoCoincident(a, b);
     case LinePosition::Prism:
@@ -59,6 +62,9 @@ std::string lineAgainstPlane(const ExactCase &exact, int i, int j, int k)
 
 std::string caseLine(const ExactCase &exact)
 {
+    // A row that is no plane is said first, and what follows for the system.
+    if (const std::vector<std::string> rows = relationOfRows(exact, true); !rows.empty())
+        return sentences(rows);
     switch (exact.outcome) {
     case Outcome::TwoParallel:
         return parallelPlanes(exact, {1, 2});

@@ -4,15 +4,17 @@
 //
 // A verdict such as "… est parallèle à P1 ou appartient à P1" covers several cases; the case
 // line says which one holds, exactly, from the numbers as typed:
-//   "Faisceau : les trois plans contiennent la droite"
+//   "Faisceau : les trois plans contiennent la droite de direction (0, 0, −1)"
 //   "Prisme : les plans se coupent deux à deux selon trois droites parallèles"
 //   "Aucun point commun : P1 et P2 sont strictement parallèles"
 //   "P2 et P3 sont confondus"
 // and for the verdicts that cover one case, what the class looks for next: "Un seul point
 // commun" for three planes through one point, "Droite commune, de direction (1, 1, −2)" for
-// two secant planes. Where the exact why cannot settle the case (a number that cannot be
-// computed, a row that is no plane), the line is its sentences. Each is said from the run's
-// exact case (exact_case.h).
+// two secant planes. A row that is no plane comes first, with what follows for the system and
+// what the planes do (relationOfRows): "P3 s'écrit 0 = 1 : le système n'a aucune solution ;
+// P1 et P2 sont sécants selon une droite de direction (1, 1, −2)". Where the exact why cannot
+// settle the case (a number that cannot be computed), the line is its sentences. Each is said
+// from the run's exact case (exact_case.h).
 
 #include "analysis/analysis.h"
 #include "analysis/exact_case.h"

@@ -4,6 +4,7 @@
 #include "analysis/discussion.h"
 #include "analysis/words.h"
 #include "numbers/boxes.h"
+#include "numbers/exact_text.h"
 #include "numbers/formats.h"
 
 #include <vector>
@@ -28,7 +29,7 @@ std::string names(const std::vector<int> &planes)
 ResultTexts resultTexts(const Analysis &analysis)
 {
     ResultTexts texts;
-    texts.verdict = outcomeText(analysis.outcome);
+    texts.verdict = outcomeText(analysis.outcome, analysis.zeroNormal);
     if (analysis.pierces) {
         const Vec3 p = analysis.point();
         texts.point = {formatOneDecimal(p.x), formatOneDecimal(p.y), formatOneDecimal(p.z)};
@@ -126,6 +127,14 @@ ProjectorTexts projectorTexts(const TypedRun &run)
     const Analysis &analysis = run.analysis;
     ProjectorTexts said = projectorTexts(analysis);
     said.caseLine = caseLine(*run.exact);
+    // The point is spoken exactly, as the projector writes it.
+    if (analysis.pierces) {
+        const std::optional<ExactVector> &p = run.exact->point;
+        said.spoken =
+            p ? words::spokenPoint(said.verdict, exactComponentText((*p)[0]),
+                                   exactComponentText((*p)[1]), exactComponentText((*p)[2]))
+              : words::spokenPointIncalculable(said.verdict);
+    }
     const char last = said.spoken.empty() ? '.' : said.spoken.back();
     said.spoken += (last == '.' || last == '!' ? " " : ". ") + said.caseLine;
     if (analysis.pierces) {
@@ -170,7 +179,9 @@ std::vector<std::string> printedLegend(const Analysis *analysis)
         lines.push_back(words::legendPlane(names(rows), analysis->blackLine));
     else if (rows.size() > 1)
         lines.push_back(words::legendPlanes(names(rows), analysis->blackLine));
-    if (analysis->blueLine)
+    // The blue line of a row that is no plane does not exist and is not drawn.
+    if (analysis->blueLine && !analysis->zeroNormal[analysis->blue[0] - 1] &&
+        !analysis->zeroNormal[analysis->blue[1] - 1])
         lines.push_back(words::legendBlueLine(words::plane(analysis->blue[0]),
                                               words::plane(analysis->blue[1])));
     if (analysis->pierces)

@@ -44,18 +44,21 @@ struct ProjectorTexts {
 };
 ProjectorTexts projectorTexts(const Analysis &analysis);
 // The same with the run's exact case: the case line under the verdict, the point and the
-// direction exactly, "Point de percée :  (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", and the case
-// line spoken after the verdict.
+// direction exactly, "Point de percée :  (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)"; the point
+// spoken exactly too, "Point de percée : x = 2/9, y = 2/9, z = 1/9", and the case line after
+// it.
 ProjectorTexts projectorTexts(const TypedRun &run);
 
 // What the main window says of the run it shows, in words. They depend on the run and the
 // value of m alone, not on the scale.
 struct RunWords {
     // The why of the verdict, one line each: the boxes not read whole ("P1, coefficient de x :
-    // « 2a » lu comme 2"), then explainVerdict.
+    // « 2a » lu comme 2"), then explainVerdict. Shown in the verdict's tooltip, and spoken
+    // only when asked for, being long.
     std::string why;
     // What a screen reader says as soon as the run is shown: with m in the boxes, its value
-    // first ("m = 0.5 : "), then the verdict, the point and the case (projectorTexts).
+    // first ("m = 0.5 : "), then the verdict, the point exactly and the case (projectorTexts),
+    // without the why.
     std::string spoken;
     std::string caseLine; // caseLine
     ResultTexts results;  // resultTexts

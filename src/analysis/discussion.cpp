@@ -5,6 +5,7 @@
 #include "analysis/words.h"
 
 #include "numbers/boxes.h"
+#include "numbers/exact_text.h"
 #include "numbers/lire.h"
 #include "numbers/rational.h"
 #include "numbers/read_polynomial.h"
@@ -157,13 +158,15 @@ private:
     ValueText valueText_;
 };
 
+const char *const kMinus = "\u2212"; // −
+
 // The value of a polynomial at a root, as the exact why writes a number: a fraction
-// ("-7/2"), u + v√r at a quadratic root, else to 10 significant digits after "≈".
+// ("−7/2"), u + v√r at a quadratic root, else to 10 significant digits after "≈".
 std::string valueAt(const Polynomial &q, const RealRoot &root)
 {
     switch (root.form) {
     case RealRoot::Form::Rational:
-        return fractionText(q(root.value));
+        return signedFractionText(q(root.value));
     case RealRoot::Form::Surd: {
         // q mod the root's quadratic is c1 m + c0, worth c1 (a + b√r) + c0.
         const Polynomial rest = divide(q, root.factor).remainder;
@@ -172,15 +175,17 @@ std::string valueAt(const Polynomial &q, const RealRoot &root)
         const std::string surd = "√" + root.radicand.get_str();
         const std::string vText = abs(v) == 1 ? surd : fractionText(abs(v)) + "·" + surd;
         if (sgn(u) == 0)
-            return (sgn(v) < 0 ? "-" : "") + vText;
-        return fractionText(u) + (sgn(v) < 0 ? " - " : " + ") + vText;
+            return (sgn(v) < 0 ? kMinus : "") + vText;
+        return signedFractionText(u) + (sgn(v) < 0 ? std::string(" ") + kMinus + " " : " + ") +
+               vText;
     }
     case RealRoot::Form::Approximate:
         break;
     }
+    const double value = q(root.value).get_d();
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "≈ %.10g", q(root.value).get_d());
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, "%.10g", std::abs(value));
+    return std::string("≈ ") + (value < 0 ? kMinus : "") + buffer;
 }
 
 std::string solutionsText(const SolutionSet &set)
@@ -370,9 +375,13 @@ SpecialCase exactCaseAt(const Family &family, const Entries &cells, const RealRo
     s.exact =
         std::make_shared<const ExactCase>(numbersAt(exactCaseOf(decide, s.outcome), cells, root));
     for (int row = 1; row <= 3; ++row)
+        s.zeroNormal[row - 1] = decide.zeroNormal(row);
+    for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
             addOnce(s.settling, relationOfPlanes(decide, {row}));
-    addOnce(s.settling, settleVerdict(decide, s.outcome));
+    // A row that is no plane settles the case with what the planes do, as for a run.
+    const std::vector<std::string> rows = relationOfRows(exactCaseOf(decide, s.outcome));
+    addOnce(s.settling, rows.empty() ? settleVerdict(decide, s.outcome) : rows);
     s.why = s.settling;
     s.why.push_back(words::determinantAtRoot(decide.determinantVanishes()));
     s.solutions = words::solutionsAtRoot(decide.rank(4), decide.rank(3));
@@ -389,6 +398,7 @@ SpecialCase runAt(const Family &family, const Entries &cells, const RealRoot &ro
     const TypedBoxes typed = readBoxes(s.boxes);
     const Analysis run = analyse(planesOf(typed));
     s.outcome = run.outcome;
+    s.zeroNormal = run.zeroNormal;
     // A row that is no plane at this m, said also where the run takes it for an empty row.
     const Decisions decide(
         cells, [&root](const Polynomial &q) { return root.isRootOf(q); },
@@ -398,7 +408,8 @@ SpecialCase runAt(const Family &family, const Entries &cells, const RealRoot &ro
     for (int row = 1; row <= 3; ++row)
         if (decide.degenerate(row))
             addOnce(s.settling, relationOfPlanes(exact, {row}));
-    addOnce(s.settling, settleVerdict(exact));
+    const std::vector<std::string> rows = relationOfRows(exact);
+    addOnce(s.settling, rows.empty() ? settleVerdict(exact) : rows);
     s.why = s.settling;
     addOnce(s.why, explainRun(exact, run.quantities));
 
@@ -488,7 +499,11 @@ Discussion discuss(const Family &family)
              std::nullopt, 1);
     }
     auto caseLines = [&line](const SpecialCase &s, const std::string &heading) {
-        line(words::caseHeading(heading, outcomeText(s.outcome)), s.root.value, 0);
+        // The verdict as the main window gives it, the word "parallèles" written out.
+        const std::string verdict = s.outcome == Outcome::ThreeParallel
+                                        ? words::verdictThreeParallelWritten()
+                                        : outcomeText(s.outcome, s.zeroNormal);
+        line(words::caseHeading(heading, verdict), s.root.value, 0);
         for (const std::string &why : s.why)
             line(why, s.root.value, 1);
         line(s.solutions, s.root.value, 1);

@@ -74,8 +74,10 @@ struct SpecialCase {
     bool byRun = false; // a RUN on the boxes at m decided it (a rational value)
     BoxTexts boxes;     // at m, or at the rational kept for an irrational value
     Outcome outcome = Outcome::Pierces;
-    // What settles the case: a plane that is none ("P3 n'est pas un plan : 0 = 1 (aucun
-    // point)"), then the sentences that settle the verdict (settleVerdict), each once.
+    std::array<bool, 3> zeroNormal{}; // the rows with no normal at this value of m
+    // What settles the case: a plane that is none ("P3 s'écrit 0 = 1 : le système n'a aucune
+    // solution") with what the planes do (relationOfRows), or else the sentences that settle
+    // the verdict (settleVerdict), each once.
     std::vector<std::string> settling;
     // The why: the settling sentences, then the quantities the run looked at (explainRun),
     // or at an irrational value "det(n1, n2, n3) = 0".

@@ -1,5 +1,6 @@
 #include "analysis/exact_case.h"
 
+#include "numbers/exact_text.h"
 #include "numbers/rational.h"
 
 #include <algorithm>
@@ -148,7 +149,7 @@ ExactCase exactCaseOf(const TypedBoxes &typed, Outcome outcome)
         const auto &row = cells[i];
         r.noNormal[i] = sgn(*row[0]) == 0 && sgn(*row[1]) == 0 && sgn(*row[2]) == 0;
         r.rightZero[i] = sgn(*row[3]) == 0;
-        r.rightSide[i] = fractionText(*row[3]);
+        r.rightSide[i] = signedFractionText(*row[3]);
     }
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j) {

@@ -42,7 +42,7 @@ struct PlaneRelations final : PlaneFacts {
     std::array<bool, 3> known{}; // every number of the row can be computed
     std::array<bool, 3> noNormal{};
     std::array<bool, 3> rightZero{};
-    std::array<std::string, 3> rightSide; // d, written: "5", "-7/2"
+    std::array<std::string, 3> rightSide; // d, written: "5", "−7/2"
     std::array<bool, 3> parallelPair{};
     std::array<bool, 3> coincidentPair{};
     bool determinantZero = false; // when the three rows are known

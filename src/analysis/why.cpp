@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "analysis/exact_case.h"
 #include "analysis/words.h"
+#include "numbers/exact_text.h"
 #include "numbers/rational.h"
 
 #include <gmpxx.h>
@@ -19,12 +20,13 @@ namespace
 
 std::string vectorText(const ExactVector &v)
 {
-    return "(" + fractionText(v[0]) + ", " + fractionText(v[1]) + ", " + fractionText(v[2]) + ")";
+    return "(" + signedFractionText(v[0]) + ", " + signedFractionText(v[1]) + ", " +
+           signedFractionText(v[2]) + ")";
 }
 
 using words::plane;
 
-// "P2 n'est pas un plan : 0 = 5 (aucun point)", "… : 0 = 0 (tout l'espace)".
+// "P2 s'écrit 0 = 5 : le système n'a aucune solution", "P2 s'écrit 0 = 0 : tout l'espace".
 std::string notAPlane(const PlaneFacts &p, int row)
 {
     const bool zero = p.rightSideVanishes(row);
@@ -122,6 +124,44 @@ std::vector<std::string> relationOfLine(const ExactCase &exact, int i, int j, in
     return relationOfLine(exact.relations, i, j, k);
 }
 
+std::vector<std::string> relationOfRows(const ExactCase &exact, bool withDirection)
+{
+    const PlaneRelations &r = exact.relations;
+    // A third row 0 = 0 beside a verdict on two planes is how two planes are asked for: it
+    // changes nothing of the system and is not said.
+    const bool twoPlanes =
+        exact.outcome == Outcome::TwoParallel || exact.outcome == Outcome::TwoSecant;
+    std::vector<std::string> lines;
+    std::vector<int> planes;
+    bool noSolution = false, unknown = false;
+    for (int row = 1; row <= 3; ++row) {
+        if (!r.known[row - 1]) {
+            unknown = true;
+        } else if (!r.zeroNormal(row)) {
+            planes.push_back(row);
+        } else {
+            noSolution = noSolution || !r.rightSideVanishes(row);
+            if (!(twoPlanes && row == 3 && r.rightSideVanishes(row)))
+                lines.push_back(notAPlane(r, row));
+        }
+    }
+    if (lines.empty())
+        return lines;
+    // Then what the rows that are planes do.
+    if (unknown) {
+        lines.push_back(quantityLine(words::positionOfPlanes(), std::nullopt));
+    } else if (planes.size() == 2) {
+        const int i = planes[0], j = planes[1];
+        const std::optional<ExactVector> &w = exact.cross(i, j);
+        lines.push_back(withDirection && !r.parallel(i, j) && w
+                            ? words::twoSecantAlong(plane(i), plane(j), exactVectorText(*w))
+                            : pair(r, i, j));
+    } else if (planes.size() == 1 && !noSolution) {
+        lines.push_back(words::solutionsArePlane(plane(planes[0])));
+    }
+    return lines;
+}
+
 namespace
 {
 
@@ -177,8 +217,9 @@ std::vector<std::string> explainRun(const ExactCase &exact,
         case ExactQuantity::Determinant:
             lines.push_back(quantityLine(
                 words::determinantName(),
-                exact.determinant ? std::optional<std::string>(fractionText(*exact.determinant))
-                                  : std::nullopt));
+                exact.determinant
+                    ? std::optional<std::string>(signedFractionText(*exact.determinant))
+                    : std::nullopt));
             break;
         case ExactQuantity::Point:
             lines.push_back(quantityLine(
@@ -194,7 +235,10 @@ std::vector<std::string> explainVerdict(const ExactCase &exact, const Analysis &
 {
     // A verdict that leaves two cases open ("parallèles ou confondus", "parallèle à P1 ou
     // appartient à P1") is settled first, then come the quantities that decided it.
-    std::vector<std::string> lines = settleVerdict(exact);
+    // A row that is no plane is said first, with what follows for the system.
+    std::vector<std::string> lines = relationOfRows(exact);
+    if (lines.empty())
+        lines = settleVerdict(exact);
     for (std::string &line : explainRun(exact, analysis.quantities))
         lines.push_back(std::move(line));
     return lines;

@@ -53,7 +53,8 @@ public:
 // How planes lie whose normals the run found parallel, said exactly, one sentence per line:
 // "P1 et P2 sont confondus", "P1 et P2 sont strictement parallèles", "P1 et P3 sont
 // confondus, P2 leur est strictement parallèle". A row whose a, b and c are 0 is not a
-// plane and says so ("P2 n'est pas un plan : 0 = 5"). `rows` are numbered from 1.
+// plane and says so ("P2 s'écrit 0 = 5 : le système n'a aucune solution"). `rows` are
+// numbered from 1.
 std::vector<std::string> relationOfPlanes(const PlaneFacts &facts, const std::vector<int> &rows);
 std::vector<std::string> relationOfPlanes(const ExactCase &exact, const std::vector<int> &rows);
 
@@ -65,6 +66,16 @@ std::vector<std::string> relationOfPlanes(const ExactCase &exact, const std::vec
 std::vector<std::string> relationOfLine(const PlaneFacts &facts, int i, int j, int k);
 std::vector<std::string> relationOfLine(const ExactCase &exact, int i, int j, int k);
 
+// The rows of a run that are no plane (a = b = c = 0) and what follows for the system, one
+// sentence per line: "P3 s'écrit 0 = 1 : le système n'a aucune solution", "P2 s'écrit 0 = 0 :
+// tout l'espace"; then what the rows that are planes do: "P1 et P2 sont sécants", "P1 et P3
+// sont strictement parallèles", "les solutions sont les points de P1". With `withDirection`
+// and the numbers, two secant planes are said with the direction of their line ("… selon une
+// droite de direction (1, 1, −2)"), as the case line says them; the why gives n1 × n2 after.
+// A third row 0 = 0 beside a verdict on two planes asks for two planes and is not said. None
+// when every row is a plane (or no row that is none is said).
+std::vector<std::string> relationOfRows(const ExactCase &exact, bool withDirection = false);
+
 // For a verdict that leaves two cases open, the sentences that say which one it is (the
 // relation of the planes or of the line that explainVerdict gives first); none for another.
 std::vector<std::string> settleVerdict(const PlaneFacts &facts, Outcome outcome);
@@ -72,7 +83,8 @@ std::vector<std::string> settleVerdict(const PlaneFacts &facts, Outcome outcome)
 // the relation "incalculable".
 std::vector<std::string> settleVerdict(const ExactCase &exact);
 
-// The exact why of the verdict: for a verdict that leaves two cases open, which one it is
+// The exact why of the verdict: the rows that are no plane (relationOfRows), or else for a
+// verdict that leaves two cases open, which one it is
 // ("P1 et P2 sont confondus", "la droite est contenue dans P1"), then one line per quantity
 // the run looked at.
 std::vector<std::string> explainVerdict(const ExactCase &exact, const Analysis &analysis);

@@ -122,22 +122,45 @@ std::string verdictLineParallel()
                     "à P1");
 }
 
+std::string verdictNoLine(const std::string &plane, const std::string &a, const std::string &b)
+{
+    return fill(
+        translate("analysis", "%1 n'est pas un plan : aucune droite n'est formée par %2 et %3"),
+        {plane, a, b});
+}
+
+std::string verdictThreeParallelWritten()
+{
+    return translate("analysis", "Les plans sont parallèles ou confondus");
+}
+
 // ---- How planes and the line lie ----
 
 std::string notAPlaneNoPoint(const std::string &plane, const std::string &rightSide)
 {
-    return fill(translate("analysis", "%1 n'est pas un plan : 0 = %2 (aucun point)"),
+    return fill(translate("analysis", "%1 s'écrit 0 = %2 : le système n'a aucune solution"),
                 {plane, rightSide});
 }
 
 std::string notAPlaneAllSpace(const std::string &plane)
 {
-    return fill(translate("analysis", "%1 n'est pas un plan : 0 = 0 (tout l'espace)"), {plane});
+    return fill(translate("analysis", "%1 s'écrit 0 = 0 : tout l'espace"), {plane});
 }
 
 std::string twoSecant(const std::string &a, const std::string &b)
 {
     return fill(translate("analysis", "%1 et %2 sont sécants"), {a, b});
+}
+
+std::string twoSecantAlong(const std::string &a, const std::string &b, const std::string &direction)
+{
+    return fill(translate("analysis", "%1 et %2 sont sécants selon une droite de direction %3"),
+                {a, b, direction});
+}
+
+std::string solutionsArePlane(const std::string &plane)
+{
+    return fill(translate("analysis", "les solutions sont les points de %1"), {plane});
 }
 
 std::string twoCoincident(const std::string &a, const std::string &b)
@@ -241,6 +264,13 @@ std::string caseUnmarkedPoint()
 std::string caseSheaf()
 {
     return translate("analysis", "Faisceau : les trois plans contiennent la droite");
+}
+
+std::string caseSheafDirection(const std::string &direction)
+{
+    return fill(
+        translate("analysis", "Faisceau : les trois plans contiennent la droite de direction %1"),
+        {direction});
 }
 
 std::string casePrism()

@@ -37,11 +37,20 @@ std::string verdictThreeParallel();
 std::string verdictExchanged();
 std::string verdictPierces();
 std::string verdictLineParallel();
+// Instead of a verdict on the line common to two rows when one of them is no plane.
+std::string verdictNoLine(const std::string &plane, const std::string &a, const std::string &b);
+// The verdict on three parallel planes as the discussion writes it, the word written out.
+std::string verdictThreeParallelWritten();
 
 // ---- How planes and the line lie (the exact why) ----
+// A row that is no plane: "P3 s'écrit 0 = 1 : le système n'a aucune solution", "P2 s'écrit
+// 0 = 0 : tout l'espace".
 std::string notAPlaneNoPoint(const std::string &plane, const std::string &rightSide);
 std::string notAPlaneAllSpace(const std::string &plane);
 std::string twoSecant(const std::string &a, const std::string &b);
+std::string twoSecantAlong(const std::string &a, const std::string &b,
+                           const std::string &direction);
+std::string solutionsArePlane(const std::string &plane);
 std::string twoCoincident(const std::string &a, const std::string &b);
 std::string twoStrictlyParallel(const std::string &a, const std::string &b);
 std::string threeCoincident(const std::string &a, const std::string &b, const std::string &c);
@@ -61,6 +70,7 @@ std::string lineParallelNoPoint(const std::string &plane);
 std::string noCommonPoint(const std::string &relation); // "Aucun point commun : …"
 std::string caseUnmarkedPoint();
 std::string caseSheaf();
+std::string caseSheafDirection(const std::string &direction);
 std::string casePrism();
 std::string caseNoCommonPointParallel(const std::string &a, const std::string &b);
 std::string caseCommonLine(const std::string &direction);

@@ -78,15 +78,17 @@ Form1Layout form1Layout(double screenWidth, double screenHeight)
 
 // What the window's message boxes go through: a box takes the mouse, so the scale bar's
 // auto-repeat ends before it shows; a box that opens while a run draws shows over the window
-// as the run has left it so far.
+// as the run has left it so far, with nothing left of the run before it.
 class Form1::FormAlerts : public Alerts
 {
 public:
     explicit FormAlerts(Form1 *form) : form_(form) {}
     void alert(const QString &title, const QString &text, AlertIcon icon) override
     {
-        if (const ShownRun *run = std::exchange(form_->drawing_, nullptr))
+        if (const ShownRun *run = std::exchange(form_->drawing_, nullptr)) {
             form_->showRun(*run, false);
+            form_->forgetShownRun(run->scale);
+        }
         form_->HScroll1->stopRepeat();
         form_->alerts_->alert(title, text, icon);
     }
@@ -587,8 +589,16 @@ void Form1::showRun(const ShownRun &shown, bool drawn)
     // before the drawing.
     ResultTexts texts;
     if (run.outcomeWhileDrawing)
-        texts.verdict = outcomeText(*run.outcomeWhileDrawing);
+        texts.verdict = outcomeText(*run.outcomeWhileDrawing, run.zeroNormal);
     showResults(shown.scale, texts, false);
+}
+
+void Form1::forgetShownRun(int scale)
+{
+    shown_ = ShownRun{scale, std::nullopt, std::nullopt};
+    showCase();
+    describe();
+    emit shownRunChanged(shown_);
 }
 
 void Form1::repere()
@@ -694,9 +704,9 @@ void Form1::describe()
         name((std::array{Label16, Label17, Label18})[k], axes[k], texts.direction[k]);
     }
     Label11->setAccessibleName(fromUtf8(talvenor::words::scaleOf(shown_.scale)));
+    // The verdict, the point and the case are spoken when a run shows them; the why, long, is
+    // in the tooltip and spoken only when asked for.
     Label9->setAccessibleName(words ? words->spoken : QString());
-    // The why, spoken after the verdict when a run shows it.
-    Label9->setAccessibleDescription(why);
 }
 
 // ---- The figure outside the program ----

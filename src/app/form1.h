@@ -150,6 +150,9 @@ private:
     QString figureDescription() const;
     // The labels of a run once it is drawn, or as they stand while it is drawn.
     void showRun(const ShownRun &shown, bool drawn);
+    // No run shown, the figure at this scale: the case line, the words of the run before and
+    // what the views show of it go, as when a message box opens while a run draws.
+    void forgetShownRun(int scale);
     // The tooltip of the verdict and the accessible descriptions of the run shown, or of the
     // axes after a reset.
     void describe();

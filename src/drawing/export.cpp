@@ -211,7 +211,7 @@ bool printRunPage(QPagedPaintDevice &device, const Drawing &drawing, const Shown
             first = false;
         }
         const ProjectorTexts texts = projectorTexts(*shown.run);
-        paragraph(QString::fromUtf8(outcomeText(shown.run->analysis.outcome)), bold, gap);
+        paragraph(QString::fromUtf8(texts.verdict), bold, gap);
         paragraph(QString::fromStdString(texts.caseLine), font, 0);
         for (const std::string &text : {texts.point, texts.direction})
             if (!text.empty())

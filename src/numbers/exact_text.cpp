@@ -52,6 +52,11 @@ void trimZeros(std::string &text)
 
 } // namespace
 
+std::string signedFractionText(const mpq_class &q)
+{
+    return signed_(q, fractionText(abs(q)));
+}
+
 std::string significantText(const mpq_class &q, int digits)
 {
     if (sgn(q) == 0)

@@ -11,6 +11,9 @@
 namespace talvenor
 {
 
+// A fraction in lowest terms, whole however long, with the minus sign as printed ("−7/2").
+std::string signedFractionText(const mpq_class &q);
+
 // A fraction in lowest terms as long as it is short ("2/9", "−7/2", "4"); past
 // kShortFraction characters, its decimal to 6 significant digits, said to be one
 // ("≈ 0.123457", "≈ 1.23457E+50").
