@@ -265,8 +265,9 @@ void Form1::build()
                    [this]() -> const ShownRun & { return shown_; },
                    [this] { return printedLegend(shown_.run ? &shown_.run->analysis : nullptr); },
                    [this]() -> Alerts & { return *formAlerts_; }});
-    // The views, at their keys (app/keys.h) and in the picture's menu: F11 the projector view, as
-    // a double click on the picture; F12 the space view; F9 the discussion of the family in m.
+    // The views at their keys (app/keys.h): F11 the projector view, as a double click on the
+    // picture, and F12 the space view, both in the picture's menu; F9 the discussion of the
+    // family in m.
     addKey(Picture1, ProgramKey::LargeView, QStringLiteral("Vue projecteur"),
            [this] { showProjector(); });
     addKey(Picture1, ProgramKey::SpaceView, QStringLiteral("Vue 3D"), [this] { showSpace(); });
