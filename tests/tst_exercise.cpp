@@ -291,8 +291,10 @@ void TestExercise::equation_data()
     row("minus one typed long", {"-1.00", "0", "- 2.5", " "}, "-x - 2.5z = 0", "−x − 2.5z = 0");
     // The box is read as the number at its start: what was read is what is written.
     row("a text after the number", {"2abc", "0", "0", "1"}, "2x = 1", "2x = 1");
-    // A no-break space is no blank to the reader: the number ends there, before it.
-    row("a no-break space in the number", {"2\u00a0000", "0", "0", "-1\u00a05"}, "2x = -1",
+    // A no-break space is a blank to the reader, as a space is: "2 000" reads 2000.
+    row("a no-break space in the number", {"2\u00a0000", "0", "0", "-1\u00a05"}, "2000x = -15",
+        "2000x = −15");
+    row("a no-break space before the number", {"\u00a02", "0", "0", "\u202f-1"}, "2x = -1",
         "2x = −1");
     row("typeset minus, negative divisor", {"−2", "3/-4", "0", "1"}, "-2x - 3/4y = 1",
         "−2x − 3/4y = 1");

@@ -93,6 +93,8 @@ private slots:
     void windowFrame();
     void frameMargins_data();
     void frameMargins();
+    void frameOnScreen_data();
+    void frameOnScreen();
     void nothingDrawnAtLoad();
     void keyFilter_data();
     void keyFilter();
@@ -352,6 +354,42 @@ void TestForm1::frameMargins()
         QCOMPARE(*measured, margins);
 }
 
+// Where a window's frame is kept: on the free area of its screen, its title bar always in it.
+// At 200 % on a 1920 x 1080 screen the echelon window, as large as the area, was shown with its
+// title bar above the screen.
+void TestForm1::frameOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("kept"); // the frame's top left corner; its size never changes
+
+    const QRect screen(0, 0, 960, 540);
+    QTest::newRow("inside") << QRect(10, 20, 300, 200) << screen << QPoint(10, 20);
+    QTest::newRow("as large as the area") << QRect(0, 0, 960, 540) << screen << QPoint(0, 0);
+    QTest::newRow("title bar above the screen")
+        << QRect(1, -10, 960, 540) << screen << QPoint(0, 0);
+    QTest::newRow("larger than the area, off at the top left")
+        << QRect(-30, -40, 1000, 600) << screen << QPoint(0, 0);
+    QTest::newRow("larger than the area, off at the bottom right")
+        << QRect(50, 60, 1000, 600) << screen << QPoint(0, 0);
+    QTest::newRow("past the right and bottom edges")
+        << QRect(900, 500, 200, 100) << screen << QPoint(760, 440);
+    QTest::newRow("under a panel at the top")
+        << QRect(100, 10, 400, 300) << QRect(0, 30, 1366, 738) << QPoint(100, 30);
+    QTest::newRow("on a second screen")
+        << QRect(1300, 100, 400, 300) << QRect(1366, 0, 1920, 1080) << QPoint(1366, 100);
+}
+
+void TestForm1::frameOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, kept);
+    const QRect placed = talvenor::frameOnScreen(frame, available);
+    QCOMPARE(placed.topLeft(), kept);
+    QCOMPARE(placed.size(), frame.size());
+}
+
 void TestForm1::nothingDrawnAtLoad()
 {
     Window w;
@@ -601,7 +639,9 @@ void TestForm1::boxesAsRead()
     QCOMPARE(box->text(), keys); // RUN never changes a box
     if (!refusal.isEmpty()) {
         QCOMPARE(int(w.alerts.alerts.size()), 1);
-        QCOMPARE(w.alerts.alerts[0].title, QStringLiteral("CHECK INPUT !"));
+        // The program's own message, in French under a French title; the layout's English
+        // messages keep "CHECK INPUT !".
+        QCOMPARE(w.alerts.alerts[0].title, QString::fromUtf8("Saisie à vérifier"));
         QCOMPARE(w.alerts.alerts[0].text, refusal);
         QCOMPARE(w.alerts.alerts[0].icon, AlertIcon::Error);
         // Nothing of the run is drawn or shown: the axes alone, as RESET leaves them.

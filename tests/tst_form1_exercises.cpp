@@ -80,6 +80,8 @@ private slots:
     void saveAndOpenAgain();
     void failedSaveLeavesTheFile();
     void frameMenu();
+    void saveKey_data();
+    void saveKey();
     void example();
     void undoReset_data();
     void undoReset();
@@ -300,18 +302,71 @@ void TestForm1Exercises::frameMenu()
         if (!action->isSeparator())
             texts << action->text();
     QCOMPARE(texts,
-             (QStringList{fromUtf8("Ouvrir un exercice…"), fromUtf8("Enregistrer l'exercice…"),
-                          QStringLiteral("Exemples"), fromUtf8("Annuler la remise à zéro")}));
+             (QStringList{fromUtf8("Ouvrir un exercice…"), fromUtf8("Enregistrer l'exercice"),
+                          fromUtf8("Enregistrer sous…"), QStringLiteral("Exemples"),
+                          fromUtf8("Annuler la remise à zéro")}));
     QCOMPARE(frameAction(w, fromUtf8("Ouvrir un exercice…"))->shortcut(),
              QKeySequence(QKeySequence::Open));
-    QCOMPARE(frameAction(w, fromUtf8("Enregistrer l'exercice…"))->shortcut(),
+    QCOMPARE(frameAction(w, fromUtf8("Enregistrer l'exercice"))->shortcut(),
              QKeySequence(QKeySequence::Save));
+    QCOMPARE(frameAction(w, fromUtf8("Enregistrer sous…"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(frameAction(w, fromUtf8("Annuler la remise à zéro"))->shortcut(),
              QKeySequence(QKeySequence::Undo));
     QVERIFY(!frameAction(w, fromUtf8("Annuler la remise à zéro"))->isEnabled());
     QMenu *menu = frameAction(w, QStringLiteral("Exemples"))->menu();
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), qsizetype(examples().size()));
+}
+
+// Ctrl+S writes to the exercise's own file without a dialog once there is one (opened, or
+// saved to through the dialog); the dialog asks where when there is none (new boxes, an
+// example, boxes after RESET), and always for Ctrl+Shift+S.
+void TestForm1Exercises::saveKey_data()
+{
+    QTest::addColumn<QString>("before"); // opened, example, reset, none
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<bool>("dialog");
+
+    QTest::newRow("Ctrl+S, an exercise opened") << "opened" << false << false;
+    QTest::newRow("Ctrl+Shift+S, an exercise opened") << "opened" << true << true;
+    QTest::newRow("Ctrl+S, no file") << "none" << false << true;
+    QTest::newRow("Ctrl+S, an example") << "example" << false << true;
+    QTest::newRow("Ctrl+S after RESET") << "reset" << false << true;
+    QTest::newRow("Ctrl+S after RESET undone") << "undone" << false << false;
+}
+
+void TestForm1Exercises::saveKey()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, saveAs);
+    QFETCH(bool, dialog);
+
+    const QString path = dir_.filePath(QStringLiteral("ctrl-s.plans"));
+    const QByteArray original = "# Séance 3\nx = 1\ny = 2\nz = 3\n";
+    QVERIFY(writeFile(path, original));
+    Window w;
+    if (before != QLatin1String("none"))
+        QVERIFY(w.form.exercises()->open(path));
+    if (before == QLatin1String("example"))
+        w.form.exercises()->openExample(0);
+    if (before == QLatin1String("reset") || before == QLatin1String("undone"))
+        w.click("Command1"); // RESET
+    if (before == QLatin1String("undone"))
+        QVERIFY(w.form.exercises()->undoReset());
+    // P1 becomes 2x = 4, the other boxes as the file has them.
+    const QStringList file = {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"};
+    for (int i = 0; i < 12; ++i)
+        w.box(i)->setText(i == 0 ? QStringLiteral("2") : i == 3 ? QStringLiteral("4") : file[i]);
+
+    DialogCloser closer;
+    QTest::keyClick(&w.form, Qt::Key_S,
+                    saveAs ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QCOMPARE(closer.titles,
+             dialog ? QStringList{fromUtf8("Enregistrer l'exercice")} : QStringList());
+    QCOMPARE(readFile(path),
+             dialog ? original : fromUtf8("# Séance 3\n2x = 4\ny = 2\nz = 3\n").toUtf8());
+    QVERIFY(w.alerts.alerts.empty());
 }
 
 // An example fills the boxes and names the window; nothing is run.

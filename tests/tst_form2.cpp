@@ -334,6 +334,19 @@ void TestForm2::gaussShowsOneWindow()
     QCOMPARE(gauss(main), form2);
     QVERIFY(form2->isVisible());
     QVERIFY(!main.form.isVisible());
+
+    // It opens again with its focus on SYSTEME ECHELONNE, where the student starts, not on
+    // the BACK that closed it, whether a system was shown or not.
+    main.type(kSingle);
+    for (const char *before : {"Command2", "CommandDetails"}) {
+        QTRY_COMPARE(QApplication::activeWindow(), form2);
+        QTest::mouseClick(buttonOf(form2, before), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(form2, "Command1"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), &main.form);
+        QCOMPARE(gauss(main), form2);
+        QTRY_COMPARE(QApplication::activeWindow(), form2);
+        QCOMPARE(QApplication::focusWidget(), buttonOf(form2, "Command2"));
+    }
 }
 
 void TestForm2::echelon()
@@ -509,7 +522,8 @@ void TestForm2::refusedAsRunRefuses()
         after << cellText(form2, i);
     if (refused) {
         QCOMPARE(closer.seen.size(), size_t(1));
-        QCOMPARE(closer.seen[0].title, QStringLiteral("CHECK INPUT !"));
+        QCOMPARE(closer.seen[0].title, QString::fromUtf8("Saisie à vérifier"));
+        QCOMPARE(closer.seen[0].title, main.alerts.alerts[0].title);
         QCOMPARE(closer.seen[0].text, main.alerts.alerts[0].text);
         QCOMPARE(after, before);
     } else {

@@ -279,6 +279,14 @@ void TestNumbers::scanNumber_data()
         << QByteArray("0012.3400") << false << QByteArray("1234") << qint64(-2);
     QTest::newRow("blanks and sign")
         << QByteArray(" - 1 000 ") << true << QByteArray("1") << qint64(3);
+    // A no-break space before the number, as a pasted cell may start, is a blank: "\u00a02"
+    // reads 2, not 0.
+    QTest::newRow("leading no-break space") << QByteArray("\xc2\xa0"
+                                                          "2")
+                                            << false << QByteArray("2") << qint64(0);
+    QTest::newRow("leading narrow no-break space and sign") << QByteArray("\xe2\x80\xaf-\xc2\xa0"
+                                                                          "5")
+                                                            << true << QByteArray("5") << qint64(0);
     QTest::newRow("exponent and point")
         << QByteArray("1.5e3") << false << QByteArray("15") << qint64(2);
     QTest::newRow("minus zero keeps its sign")
@@ -377,6 +385,16 @@ void TestNumbers::lexer_data()
     row("box: bare exponent", "box", "number", "1e", "1", 1, 1);
     row("box: point first", "box", "number", ".5", ".5", 0.5, 2);
     row("box: digits as typed", "box", "number", "+007.50E+1", "007.50E+1", 75, 10);
+    // The no-break spaces a word processor writes, U+00A0 and U+202F, are blanks too.
+    row("box: no-break space between thousands", "box", "number",
+        "1\xc2\xa0"
+        "000 x",
+        "1000", 1000, 7);
+    row("box: narrow no-break space after the sign", "box", "number",
+        "\xe2\x88\x92\xe2\x80\xaf"
+        "2",
+        "2", -2, 7);
+    row("polynomial: no-break space before m", "polynomial", "unsigned", "2\xc2\xa0m", "2", 2, 3);
     row("box: sign alone", "box", "number", "-", "", 0, -1);
     row("box: sign and a letter", "box", "number", "- x", "", 0, -1);
     row("box: nothing", "box", "number", "abc", "", 0, -1);

@@ -9,6 +9,7 @@
 #include "app/projector.h"
 #include "drawing/space_paint.h"
 #include "numbers/read_polynomial.h"
+#include "app/space_view.h"
 
 #include "form1_window.h"
 
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -90,6 +92,8 @@ private slots:
     void sliderReadAtAnIrrationalStop();
     void boundsWrittenAsM_data();
     void boundsWrittenAsM();
+    void keysReachEveryWindow_data();
+    void keysReachEveryWindow();
     void viewsHearTheRunShown();
 };
 
@@ -197,12 +201,66 @@ void TestParameter::boxWithMRefused()
     boxes[4] = QStringLiteral("m^3");
     w.run(boxes);
     QCOMPARE(w.alerts.alerts.size(), std::size_t(1));
+    QCOMPARE(w.alerts.alerts.front().title, QString::fromUtf8("Saisie à vérifier"));
     QVERIFY2(w.alerts.alerts.front().text.startsWith(
                  QString::fromUtf8("P2, coefficient de x : «\u00a0m^3\u00a0» — degré 3")),
              qPrintable(w.alerts.alerts.front().text));
     QVERIFY(!w.form.shownRun().run);
     QCOMPARE(w.box(4)->text(), QStringLiteral("m^3"));
     QCOMPARE(w.focus(), QStringLiteral("Text1(4)"));
+}
+
+// The program's keys reach every window where they make sense: F9 opens the discussion and F12
+// the 3D view from the main window and from each other's window; neither does anything while
+// the echelon window stands in for the main window.
+void TestParameter::keysReachEveryWindow_data()
+{
+    QTest::addColumn<QString>("from"); // main, space, discussion, echelon
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("F9 from the main window") << "main" << int(Qt::Key_F9) << true;
+    QTest::newRow("F9 from the 3D view") << "space" << int(Qt::Key_F9) << true;
+    QTest::newRow("F9 from the echelon window") << "echelon" << int(Qt::Key_F9) << false;
+    QTest::newRow("F12 from the main window") << "main" << int(Qt::Key_F12) << true;
+    QTest::newRow("F12 from the discussion") << "discussion" << int(Qt::Key_F12) << true;
+    QTest::newRow("F12 from the echelon window") << "echelon" << int(Qt::Key_F12) << false;
+}
+
+void TestParameter::keysReachEveryWindow()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+
+    Window w;
+    w.run(kClassic);
+    QWidget *window = &w.form;
+    if (from == QLatin1String("space")) {
+        w.form.showSpace();
+        window = w.form.spaceView();
+    } else if (from == QLatin1String("discussion")) {
+        w.form.parameter()->showDiscussion();
+        window = w.form.parameter()->discussionWindow();
+    } else if (from == QLatin1String("echelon")) {
+        w.click("Command4");
+        window = w.form.form2();
+    }
+    QVERIFY(window && window->isVisible());
+    QApplication::setActiveWindow(window);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QWidget *focus = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(focus, Qt::Key(key));
+
+    const QWidget *opened = key == Qt::Key_F9
+                                ? static_cast<QWidget *>(w.form.parameter()->discussionWindow())
+                                : static_cast<QWidget *>(w.form.spaceView());
+    QCOMPARE(opened && opened->isVisible(), opens);
+    if (opened)
+        const_cast<QWidget *>(opened)->close();
+    if (from == QLatin1String("echelon"))
+        QTest::mouseClick(w.form.form2()->findChild<QPushButton *>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
 }
 
 // The discussion's window: a line about a special value sets the slider there, and the page

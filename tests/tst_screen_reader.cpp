@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/form2.h"
 
+#include "drawing/surface.h"
 #include "form1_window.h"
 
 #include <QAccessible>
@@ -378,18 +379,28 @@ void TestScreenReader::whyOnRequest()
     QCOMPARE(w.focus(), focus);
 }
 
-// A ring shows on the focused control, over its edges only: the figure is not touched.
+// A ring shows on the focused control, over its edges only: the figure is not touched. Around a
+// box it stands just outside, so that the red frame of a box not read whole shows beside it.
 void TestScreenReader::focusRing_data()
 {
     QTest::addColumn<bool>("echelon");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("elsewhere"); // where the focus goes next
+    QTest::addColumn<bool>("around");       // the ring stands around the control, not on it
+    QTest::addColumn<bool>("marked");       // the first box is read in part, "1a", and framed red
 
-    QTest::newRow("Picture1") << false << QStringLiteral("Picture1") << QStringLiteral("Text1(0)");
-    QTest::newRow("HScroll1") << false << QStringLiteral("HScroll1") << QStringLiteral("Text1(0)");
+    QTest::newRow("Picture1") << false << QStringLiteral("Picture1") << QStringLiteral("Text1(0)")
+                              << false << false;
+    QTest::newRow("HScroll1") << false << QStringLiteral("HScroll1") << QStringLiteral("Text1(0)")
+                              << false << false;
     QTest::newRow("SYSTEME ECHELONNE")
-        << true << QStringLiteral("Command2") << QStringLiteral("Command1");
-    QTest::newRow("BACK") << true << QStringLiteral("Command1") << QStringLiteral("Command2");
+        << true << QStringLiteral("Command2") << QStringLiteral("Command1") << false << false;
+    QTest::newRow("BACK") << true << QStringLiteral("Command1") << QStringLiteral("Command2")
+                          << false << false;
+    QTest::newRow("a box") << false << QStringLiteral("Text1(0)") << QStringLiteral("Text1(1)")
+                           << true << false;
+    QTest::newRow("a box framed red")
+        << false << QStringLiteral("Text1(0)") << QStringLiteral("Text1(1)") << true << true;
 }
 
 void TestScreenReader::focusRing()
@@ -397,8 +408,14 @@ void TestScreenReader::focusRing()
     QFETCH(bool, echelon);
     QFETCH(QString, control);
     QFETCH(QString, elsewhere);
+    QFETCH(bool, around);
+    QFETCH(bool, marked);
     Window w;
-    w.run(kPiercing);
+    QStringList boxes = kPiercing;
+    if (marked)
+        boxes[0] = QStringLiteral("1a"); // read as 1, and marked
+    w.run(boxes);
+    QCOMPARE(!w.box(0)->styleSheet().isEmpty(), marked);
     QWidget *window = w.shown(echelon);
     QWidget *widget = window->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -417,15 +434,22 @@ void TestScreenReader::focusRing()
     QCOMPARE(shownRings().size(), 1);
     QWidget *ring = shownRings().first();
     QCOMPARE(ring->parentWidget(), widget->parentWidget());
-    QCOMPARE(ring->geometry(), placed);
+    QCOMPARE(ring->geometry(), around ? placed.marginsAdded(QMargins(2, 2, 2, 2)) : placed);
     QCOMPARE(widget->geometry(), placed); // the layout is unchanged
     QCOMPARE(w.picture()->image(), figure);
-    // Drawn in its two outer pixels only.
+    // Drawn in its two outer pixels only, in a colour far from the figure's blue.
     const QImage drawn = ring->grab().toImage();
-    const QColor highlight = ring->palette().color(QPalette::Highlight);
-    QCOMPARE(drawn.pixelColor(0, drawn.height() / 2), highlight);
-    QCOMPARE(drawn.pixelColor(1, drawn.height() / 2), highlight);
-    QVERIFY(drawn.pixelColor(2, drawn.height() / 2) != highlight);
+    const QColor colour = QColor::fromRgb(talvenor::kFocusRingColour);
+    QCOMPARE(drawn.pixelColor(0, drawn.height() / 2), colour);
+    QCOMPARE(drawn.pixelColor(1, drawn.height() / 2), colour);
+    QVERIFY(drawn.pixelColor(2, drawn.height() / 2) != colour);
+    const QColor blue = QColor::fromRgb(talvenor::colours::blue);
+    QVERIFY(std::abs(colour.hue() - blue.hue()) >= 90);
+    // The box's own red frame still shows inside the ring.
+    if (marked) {
+        const QImage box = widget->grab().toImage();
+        QCOMPARE(box.pixelColor(0, box.height() / 2), QColor(204, 0, 0));
+    }
 
     window->findChild<QWidget *>(elsewhere)->setFocus();
     QTRY_VERIFY(!widget->hasFocus());

@@ -103,7 +103,8 @@ public:
 class FocusRing : public QWidget
 {
 public:
-    explicit FocusRing(QWidget *target) : QWidget(target->parentWidget()), target_(target)
+    FocusRing(QWidget *target, FocusRingPlace place)
+        : QWidget(target->parentWidget()), target_(target), place_(place)
     {
         setObjectName(QStringLiteral("focusRing"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -111,7 +112,7 @@ public:
         setAttribute(Qt::WA_TranslucentBackground);
         setFocusPolicy(Qt::NoFocus);
         hide();
-        setGeometry(target->geometry());
+        setGeometry(ringRect());
         target->installEventFilter(this);
     }
 
@@ -138,7 +139,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QColor ring = palette().color(QPalette::Highlight);
+        const QColor ring = QColor::fromRgb(kFocusRingColour);
         const QRect r = rect();
         painter.fillRect(r.left(), r.top(), r.width(), kWidth, ring);
         painter.fillRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth, ring);
@@ -150,15 +151,24 @@ private:
     void follow()
     {
         // Always where the target is, shown or not: it never stands over another control.
-        setGeometry(target_->geometry());
+        setGeometry(ringRect());
         const bool shown = target_->hasFocus() && target_->isVisible();
         if (shown)
             raise();
         setVisible(shown);
     }
 
+    QRect ringRect() const
+    {
+        const QRect edges = target_->geometry();
+        return place_ == FocusRingPlace::Around
+                   ? edges.marginsAdded(QMargins(kWidth, kWidth, kWidth, kWidth))
+                   : edges;
+    }
+
     static constexpr int kWidth = 2;
     QWidget *target_;
+    FocusRingPlace place_;
 };
 
 QAccessibleInterface *factory(const QString &, QObject *object)
@@ -285,9 +295,9 @@ void addContextMenuKey(QWidget *widget)
     });
 }
 
-void showFocusRing(QWidget *widget)
+void showFocusRing(QWidget *widget, FocusRingPlace place)
 {
-    new FocusRing(widget);
+    new FocusRing(widget, place);
 }
 
 } // namespace talvenor

@@ -9,6 +9,8 @@
 // The factory is installed by the windows' constructors, once the QApplication exists and
 // before any of their controls has an accessible interface.
 
+#include <QRgb>
+
 #include <functional>
 
 class QAccessibleEvent;
@@ -65,9 +67,19 @@ void makeUnread(QLabel *label);
 // screen reader says at once which menu opened and where the keys stand in it.
 void addContextMenuKey(QWidget *widget);
 
-// Marks the widget with a visible ring while it has the keyboard focus: two pixels along its
-// edges, drawn by a small transparent widget laid over it, so that neither the layout nor
-// anything the widget draws inside its edges changes (on Picture1 the ring covers its frame).
-void showFocusRing(QWidget *widget);
+// The focus ring's colour: a plain green that no figure draws with, so that a ring around the
+// picture is never taken for a line of the figure (blue, red, black, magenta) nor for a plane of
+// the 3D view (orange, bluish green, reddish purple).
+inline constexpr QRgb kFocusRingColour = 0xff008000;
+
+// Where the ring stands: on the widget's outer two pixels (on Picture1 it covers its frame), or
+// just around the widget, so that a frame the widget draws itself stays in sight (the red frame
+// of a box a run could not read whole).
+enum class FocusRingPlace { OnEdges, Around };
+
+// Marks the widget with a visible ring while it has the keyboard focus: two pixels wide, drawn
+// by a small transparent widget laid over it, so that neither the layout nor anything the widget
+// draws changes.
+void showFocusRing(QWidget *widget, FocusRingPlace place = FocusRingPlace::OnEdges);
 
 } // namespace talvenor

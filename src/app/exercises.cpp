@@ -53,16 +53,23 @@ Exercises::Exercises(QWidget *window, QWidget *frame, const std::array<QLineEdit
 {
     open_ = new QAction(QString::fromUtf8("Ouvrir un exercice…"), window);
     open_->setShortcut(QKeySequence::Open);
-    save_ = new QAction(QString::fromUtf8("Enregistrer l'exercice…"), window);
+    // Ctrl+S writes the exercise back to the file it came from, or was last saved to, with no
+    // dialog; the dialog asks where only for an exercise that has no file yet, and always for
+    // Ctrl+Shift+S.
+    save_ = new QAction(QString::fromUtf8(kSaveTitle), window);
     save_->setShortcut(QKeySequence::Save);
+    saveAs_ = new QAction(QString::fromUtf8("Enregistrer sous…"), window);
+    // Written out: not every desktop binds the standard "save as" key.
+    saveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     undoReset_ = new QAction(QString::fromUtf8("Annuler la remise à zéro"), window);
     undoReset_->setShortcut(QKeySequence::Undo);
     undoReset_->setEnabled(false);
-    for (QAction *action : {open_, save_, undoReset_})
+    for (QAction *action : {open_, save_, saveAs_, undoReset_})
         action->setShortcutContext(Qt::WindowShortcut);
-    window->addActions({open_, save_, undoReset_});
+    window->addActions({open_, save_, saveAs_, undoReset_});
     connect(open_, &QAction::triggered, this, &Exercises::openWithDialog);
-    connect(save_, &QAction::triggered, this, &Exercises::saveWithDialog);
+    connect(save_, &QAction::triggered, this, &Exercises::saveToFile);
+    connect(saveAs_, &QAction::triggered, this, &Exercises::saveWithDialog);
     connect(undoReset_, &QAction::triggered, this, &Exercises::undoReset);
 
     examples_ = new QMenu(QStringLiteral("Exemples"), window);
@@ -77,7 +84,7 @@ Exercises::Exercises(QWidget *window, QWidget *frame, const std::array<QLineEdit
     frame->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *separator = new QAction(frame);
     separator->setSeparator(true);
-    frame->addActions({open_, save_, examples_->menuAction(), separator, undoReset_});
+    frame->addActions({open_, save_, saveAs_, examples_->menuAction(), separator, undoReset_});
 
     // A box keeps Ctrl+Z for its own typing, except right after a RESET: then it puts the
     // boxes back. An edit by the user forgets the boxes put aside.
@@ -200,6 +207,14 @@ void Exercises::openWithDialog()
     open(path);
 }
 
+void Exercises::saveToFile()
+{
+    if (file_.isEmpty())
+        saveWithDialog();
+    else
+        save(file_);
+}
+
 void Exercises::saveWithDialog()
 {
     QFileDialog dialog(window_, QString::fromUtf8(kSaveTitle));
@@ -242,10 +257,13 @@ void Exercises::rememberBeforeReset()
     }
     if (!empty) {
         undo_ = before;
+        undoFile_ = file_;
         undoReset_->setEnabled(true);
     }
-    // The boxes are about to be emptied: the exercise they held goes with them.
+    // The boxes are about to be emptied: the exercise they held goes with them, and its file,
+    // so that Ctrl+S never writes what is typed next over it.
     exercise_ = Exercise{};
+    file_.clear();
     window_->setWindowTitle(QStringLiteral("TALVENOR"));
     frame_->setToolTip(QString());
 }
@@ -255,7 +273,9 @@ bool Exercises::undoReset()
     if (!undo_)
         return false;
     const Exercise before = *undo_;
+    const QString file = undoFile_;
     show(before); // forgets the undo
+    file_ = file;
     return true;
 }
 

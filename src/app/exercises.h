@@ -2,9 +2,10 @@
 // The exercises of the main window: exercise files opened and saved (exercise/exercise.h),
 // the gallery of examples, and the undoing of a RESET.
 //
-// They reach the user through Ctrl+O, Ctrl+S and Ctrl+Z in the window and through the
-// context menu of the coefficient frame: "Ouvrir un exercice…", "Enregistrer l'exercice…",
-// "Exemples" and "Annuler la remise à zéro". Opening fills the twelve boxes and runs
+// They reach the user through Ctrl+O, Ctrl+S, Ctrl+Shift+S and Ctrl+Z in the window and through
+// the context menu of the coefficient frame: "Ouvrir un exercice…", "Enregistrer l'exercice"
+// (to the file open, when there is one), "Enregistrer sous…", "Exemples" and "Annuler la remise
+// à zéro". Opening fills the twelve boxes and runs
 // nothing: the user presses RUN. Every fault is told in a message box through the window's
 // alerts, and leaves the boxes as they were.
 
@@ -48,6 +49,11 @@ public:
     // The same through a file dialog.
     void openWithDialog();
     void saveWithDialog();
+    // Saves to the file the exercise was opened from or last saved to; through the dialog when
+    // there is none (new boxes, an example of the gallery).
+    void saveToFile();
+    // The file saveToFile() writes; empty when there is none.
+    QString file() const { return file_; }
     // Fills the boxes with an example of the gallery (examples()).
     void openExample(int index);
 
@@ -82,10 +88,11 @@ private:
     Exercise exercise_; // the title, comments and text shown; its boxes are those it was read
                         // with, not kept up to date
     std::optional<Exercise> undo_;
+    QString undoFile_;  // the file of the exercise undo_ holds
     QString directory_; // where the last dialog went
     QString file_;      // the file last opened or saved
 
-    QAction *open_ = nullptr, *save_ = nullptr, *undoReset_ = nullptr;
+    QAction *open_ = nullptr, *save_ = nullptr, *saveAs_ = nullptr, *undoReset_ = nullptr;
     QMenu *examples_ = nullptr;
 };
 

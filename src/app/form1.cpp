@@ -6,6 +6,7 @@
 #include "app/exercises.h"
 #include "app/figure_menu.h"
 #include "app/form2.h"
+#include "app/keys.h"
 #include "app/parameter.h"
 #include "app/projector.h"
 #include "app/space_view.h"
@@ -14,6 +15,7 @@
 #include "drawing/oblique.h"
 #include "drawing/run.h"
 #include "numbers/boxes.h"
+#include "numbers/words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,19 +269,15 @@ void Form1::build()
                    [this]() -> const ShownRun & { return shown_; },
                    [this] { return printedLegend(shown_.run ? &shown_.run->analysis : nullptr); },
                    [this]() -> Alerts & { return *formAlerts_; }});
-    // F11 opens the projector view from anywhere in the window, as a double click on the
-    // picture does.
-    auto *projector = new QAction(QStringLiteral("Vue projecteur"), Picture1);
-    projector->setShortcut(Qt::Key_F11);
-    projector->setShortcutContext(Qt::WindowShortcut);
-    // F12 opens the space view from anywhere in the window.
-    auto *space = new QAction(QStringLiteral("Vue 3D"), Picture1);
-    space->setShortcut(Qt::Key_F12);
-    space->setShortcutContext(Qt::WindowShortcut);
-    Picture1->addActions({projector, space});
-    connect(space, &QAction::triggered, this, &Form1::showSpace);
+    // The views at their keys (app/keys.h): F11 the projector view, as a double click on the
+    // picture, and F12 the space view, both in the picture's menu; F9 the discussion of the
+    // family in m.
+    addKey(Picture1, ProgramKey::LargeView, QStringLiteral("Vue projecteur"),
+           [this] { showProjector(); });
+    addKey(Picture1, ProgramKey::SpaceView, QStringLiteral("Vue 3D"), [this] { showSpace(); });
+    addKey(this, ProgramKey::Discussion, QStringLiteral("Discussion suivant m"),
+           [this] { parameter_->showDiscussion(); });
     addContextMenuKey(Picture1);
-    connect(projector, &QAction::triggered, this, &Form1::showProjector);
     connect(Picture1, &Picture::doubleClicked, this, &Form1::showProjector);
     // F8 speaks the why of the verdict shown (the cross products, the determinant), where the
     // focus stays: a run speaks its verdict and point, and the why only when asked.
@@ -291,8 +289,11 @@ void Form1::build()
         speak(this, shown_.run ? runWords().why : fromUtf8(words::nothingDrawnYet()));
     });
 
-    for (QLineEdit *box : Text1)
+    for (QLineEdit *box : Text1) {
         box->setFocusPolicy(Qt::StrongFocus);
+        // Around the box: the red frame of a box not read whole stays in sight beside it.
+        showFocusRing(box, FocusRingPlace::Around);
+    }
     std::vector<QWidget *> order = {Text1[0], Text1[1], Text1[2], Text1[3], Text1[4],  Text1[5],
                                     Text1[6], Text1[7], Text1[8], Text1[9], Text1[10], Text1[11],
                                     Command2, Command1, Command3, Picture1, HScroll1};
@@ -621,7 +622,7 @@ void Form1::calcul(QWidget *focus, bool rescaled)
     const std::optional<BoxTexts> texts = readableTexts(&refusal);
     if (!texts) {
         clearResults();
-        formAlerts_->alert(QStringLiteral("CHECK INPUT !"), QString::fromStdString(refusal.message),
+        formAlerts_->alert(fromUtf8(words::checkTheBoxes()), fromUtf8(refusal.message),
                            AlertIcon::Error);
         Text1[refusal.box]->setFocus();
         return;

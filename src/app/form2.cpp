@@ -3,10 +3,12 @@
 #include "app/accessibility.h"
 #include "app/echelon_projector.h"
 #include "app/figure_dialogs.h"
+#include "app/keys.h"
 #include "app/message_boxes.h"
 #include "app/twips.h"
 #include "echelon/words.h"
 #include "exercise/equation.h"
+#include "numbers/words.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -186,16 +188,14 @@ void Form2::build()
     setTabOrder(CommandDetails, CommandProjector);
 
     // F11 and Ctrl+P from anywhere in the window, and a right click on it.
-    auto *projector = new QAction(QStringLiteral("Vue projecteur"), page_);
-    projector->setShortcut(Qt::Key_F11);
-    projector->setShortcutContext(Qt::WindowShortcut);
+    addKey(page_, ProgramKey::LargeView, QStringLiteral("Vue projecteur"),
+           [this] { showProjector(); });
     auto *print = new QAction(QString::fromUtf8("Imprimer…"), page_);
     print->setShortcut(QKeySequence::Print);
     print->setShortcutContext(Qt::WindowShortcut);
-    page_->addActions({projector, print});
+    page_->addAction(print);
     page_->setContextMenuPolicy(Qt::ActionsContextMenu);
     addContextMenuKey(page_);
-    connect(projector, &QAction::triggered, this, &Form2::showProjector);
     connect(print, &QAction::triggered, this, &Form2::printWithDialog);
     connect(CommandProjector, &QPushButton::clicked, this, &Form2::showProjector);
     Command2->setFocus(); // where the window opens
@@ -252,8 +252,8 @@ void Form2::Command2_Click()
     std::string refusal;
     const std::optional<BoxTexts> texts = boxes_(&refusal);
     if (!texts) {
-        MessageBoxAlerts(this).alert(QStringLiteral("CHECK INPUT !"),
-                                     QString::fromStdString(refusal), AlertIcon::Error);
+        MessageBoxAlerts(this).alert(fromUtf8(words::checkTheBoxes()), fromUtf8(refusal),
+                                     AlertIcon::Error);
         return;
     }
     typed_ = readBoxes(*texts);
@@ -488,6 +488,8 @@ void Form2::Command1_Click()
     verdict_.clear();
     why_.clear();
     showDetails(false);
+    // The window opens again as it first opened, its focus where the student starts.
+    Command2->setFocus();
     hide();
     emit back();
 }

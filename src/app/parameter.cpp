@@ -8,7 +8,6 @@
 #include "exercise/equation.h"
 #include "numbers/polynomial.h"
 
-#include <QAction>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -131,12 +130,6 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
     connect(low_, &QDoubleSpinBox::valueChanged, this, &Parameter::boundsChanged);
     connect(high_, &QDoubleSpinBox::valueChanged, this, &Parameter::boundsChanged);
     connect(button_, &QPushButton::clicked, this, &Parameter::showDiscussion);
-    // F9 opens the discussion from anywhere in the window.
-    auto *discussion = new QAction(QStringLiteral("Discussion suivant m"), page);
-    discussion->setShortcut(Qt::Key_F9);
-    discussion->setShortcutContext(Qt::WindowShortcut);
-    page->addAction(discussion);
-    connect(discussion, &QAction::triggered, this, &Parameter::showDiscussion);
 
     rebuild(0);
     setVisible(false);

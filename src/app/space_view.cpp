@@ -5,6 +5,7 @@
 #include "app/accessibility.h"
 #include "app/figure_menu.h"
 #include "app/full_screen_view.h"
+#include "app/keys.h"
 #include "app/message_boxes.h"
 #include "app/twips.h"
 
@@ -231,13 +232,10 @@ SpaceView::SpaceView(QWidget *window)
                                  [] { return std::vector<std::string>(); },
                                  [this]() -> Alerts & { return *alerts_; }});
     figureMenu_->setPrintFile(QStringLiteral("talvenor-vue-3d.pdf"));
-    auto *full = new QAction(QString::fromUtf8("Plein écran"), figure_);
-    full->setShortcut(Qt::Key_F11);
-    full->setShortcutContext(Qt::WindowShortcut);
-    figure_->addAction(full);
+    addKey(figure_, ProgramKey::LargeView, QString::fromUtf8("Plein écran"),
+           [this] { toggleFullScreen(); });
     addContextMenuKey(figure_);
     showFocusRing(figure_);
-    connect(full, &QAction::triggered, this, &SpaceView::toggleFullScreen);
 
     animation_ = new QVariantAnimation(this);
     animation_->setStartValue(0.0);

@@ -147,6 +147,18 @@ std::optional<QMargins> frameMargins(const QRect &frame, const QRect &inside)
     return margins;
 }
 
+QRect frameOnScreen(const QRect &frame, const QRect &available)
+{
+    QRect kept = frame;
+    // Into the area from the right and the bottom, then from the left and the top, so that a
+    // frame larger than the area has its top left corner, its title bar, in it.
+    kept.moveRight(std::min(kept.right(), available.right()));
+    kept.moveBottom(std::min(kept.bottom(), available.bottom()));
+    kept.moveLeft(std::max(kept.left(), available.left()));
+    kept.moveTop(std::max(kept.top(), available.top()));
+    return kept;
+}
+
 void FrameFit::setFrame(QWidget &window, QSize frame, QMargins guess)
 {
     frame_ = frame;
@@ -162,6 +174,9 @@ void FrameFit::watch(QWidget &window, QEvent::Type type)
         break;
     case QEvent::Move:
     case QEvent::Resize:
+        update(window, false);
+        keepTitleBar(window);
+        break;
     case QEvent::WindowActivate:
     case QEvent::Paint:
         update(window, false);
@@ -218,12 +233,28 @@ void FrameFit::apply(QWidget &window)
     frame.moveCenter(available.center());
     if (placed)
         frame.moveTopLeft(placed->topLeft());
-    // A window larger than the free area keeps its title bar on the screen.
-    frame.moveTopLeft(
-        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+    frame = frameOnScreen(frame, available);
     // The inside is placed, not the frame: Qt places a frame by the margins it knows, and those
     // may be none yet, or wrong, while the window manager takes the window.
     window.setGeometry(frame.marginsRemoved(margins_));
+}
+
+void FrameFit::keepTitleBar(QWidget &window)
+{
+    // Once placed, a window that the window manager moved with its title bar above the free area
+    // (a window as large as the screen, at 200 %, may be shown so) is put back below its top
+    // edge, a few times at most should the window manager insist. A user cannot drag a title
+    // bar there; moves to the sides and the bottom are left alone.
+    const QScreen *screen = window.screen();
+    if (!known_ || !screen || !window.isVisible() || corrections_ >= kCorrections)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (frame.top() >= available.top())
+        return;
+    ++corrections_;
+    const QRect kept = frameOnScreen(frame, available);
+    window.setGeometry(kept.marginsRemoved(margins_));
 }
 
 namespace

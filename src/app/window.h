@@ -48,13 +48,19 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 // window manager takes the window.
 std::optional<QMargins> frameMargins(const QRect &frame, const QRect &inside);
 
+// A window's frame moved onto the free area of its screen (the available geometry): as it is
+// when it stands inside, otherwise moved as little as needed; a frame larger than the area has
+// its top left corner, and so its title bar, in it.
+QRect frameOnScreen(const QRect &frame, const QRect &available);
+
 // The size and place of a top-level window, by its frame: a window laid out w x h is w x h
 // with its title bar and borders, and it is centred by its frame on the free area of its
 // screen. The margins of the frame are known only once a window manager has framed the
 // window, some time after it is first shown; until then the window takes a guess (none, or
 // the margins of another window of the program), and when the real margins arrive, once,
 // its inside is sized and the window centred again, or placed where setPlace says. Without a
-// window manager the frame is the inside. Later moves and resizes, the user's, are left alone.
+// window manager the frame is the inside. Later moves and resizes, the user's, are left alone,
+// but a title bar moved above the free area, which no user can drag there, is put back.
 class FrameFit
 {
 public:
@@ -75,9 +81,12 @@ public:
 private:
     void update(QWidget &window, bool showing);
     void apply(QWidget &window);
+    void keepTitleBar(QWidget &window);
 
     // How often, and how long apart, a frame Qt reports wrong is looked at again.
     static constexpr int kFrameRetries = 20, kFrameRetryMs = 50;
+    // How often a title bar moved above the screen is put back.
+    static constexpr int kCorrections = 3;
 
     QSize frame_;
     Place place_;
@@ -85,6 +94,7 @@ private:
     bool shown_ = false;
     bool known_ = false;
     int retries_ = 0;
+    int corrections_ = 0;
 };
 
 // A page on which a window's controls stand, filling the window and scrolling when the

@@ -67,11 +67,13 @@ std::string boxName(int index)
 std::string guillemets(std::string_view text)
 {
     std::string out;
-    for (char c : text) {
-        if (isBlank(c))
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t blank = blankLength(text, i); blank > 0) {
             out += kNoBreakSpace;
-        else
-            out.push_back(c);
+            i += blank - 1;
+        } else {
+            out.push_back(text[i]);
+        }
     }
     return words::quoted(out);
 }
@@ -79,9 +81,13 @@ std::string guillemets(std::string_view text)
 std::string readPart(std::string_view text)
 {
     std::string out;
-    for (char c : scanned(text).read)
-        if (!isBlank(c))
-            out.push_back(c);
+    const std::string_view read = scanned(text).read;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (const std::size_t blank = blankLength(read, i); blank > 0)
+            i += blank - 1;
+        else
+            out.push_back(read[i]);
+    }
     return out.empty() ? std::string("0") : out;
 }
 

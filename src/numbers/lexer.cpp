@@ -28,7 +28,9 @@ void appendWritten(std::string &out, std::string_view typed)
             i += kMinus.size() - 1;
         } else if (c == ',') {
             out.push_back('.');
-        } else if (!isBlank(c)) {
+        } else if (const std::size_t blank = blankLength(typed, i); blank > 0) {
+            i += blank - 1;
+        } else {
             out.push_back(c);
         }
     }
@@ -54,8 +56,8 @@ NumberLexer::NumberLexer(std::string_view text, NumberSyntax syntax, std::size_t
 
 void NumberLexer::skipBlanks()
 {
-    while (pos_ < text_.size() && isBlank(text_[pos_]))
-        ++pos_;
+    while (const std::size_t blank = blankLength(text_, pos_))
+        pos_ += blank;
 }
 
 void NumberLexer::step(std::size_t n)

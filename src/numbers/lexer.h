@@ -29,10 +29,28 @@
 namespace talvenor
 {
 
-// A blank, as every reader of a typed text takes one: space or tab.
+// An ASCII blank: space or tab.
 inline bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// The length in bytes of the blank at `pos`, 0 when none stands there. A blank, as every reader
+// of a typed number takes one, is a space or a tab, or one of the no-break spaces that a word
+// processor or a worksheet puts before a number or between its thousands (U+00A0, U+202F): a
+// pasted "\u00a02" reads 2, not 0.
+inline std::size_t blankLength(std::string_view text, std::size_t pos)
+{
+    if (pos >= text.size())
+        return 0;
+    if (isBlank(text[pos]))
+        return 1;
+    const std::string_view rest = text.substr(pos);
+    if (rest.substr(0, 2) == "\xc2\xa0")
+        return 2;
+    if (rest.substr(0, 3) == "\xe2\x80\xaf")
+        return 3;
+    return 0;
 }
 
 // ASCII digits only: the text is UTF-8, and a byte of a multi-byte character is never a digit.

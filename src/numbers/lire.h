@@ -2,11 +2,11 @@
 // Reading a coefficient box: the number at the start of its text, as the lexer of typed
 // numbers reads it in the box's syntax (numbers/lexer.h, kBoxNumber).
 //
-// Blanks (space, tab) are skipped wherever they stand. From the start of what remains are
-// read: an optional sign, digits (ASCII 0-9 only), at most one full stop as the decimal
-// point, and an optional exponent (E or e, an optional sign, digits). Reading stops at the
-// first other character; "1e" reads as 1 (a bare exponent is not part of the number). A text
-// with no number at its start, and an empty text, give 0. The work is linear in the length
+// Blanks (space, tab, the no-break spaces U+00A0 and U+202F) are skipped wherever they stand. From
+// the start of what remains are read: an optional sign, digits (ASCII 0-9 only), at most one full
+// stop as the decimal point, and an optional exponent (E or e, an optional sign, digits). Reading
+// stops at the first other character; "1e" reads as 1 (a bare exponent is not part of the number).
+// A text with no number at its start, and an empty text, give 0. The work is linear in the length
 // of the text, whatever its length.
 //
 // A sign is + or -, or the minus sign U+2212 of typeset text ("−2", pasted from a worksheet).

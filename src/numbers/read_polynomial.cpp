@@ -77,8 +77,8 @@ private:
     bool startsWith(std::string_view what) const { return s_.substr(pos_, what.size()) == what; }
     void skipBlanks()
     {
-        while (!atEnd() && isBlank(s_[pos_]))
-            ++pos_;
+        while (const std::size_t blank = blankLength(s_, pos_))
+            pos_ += blank;
     }
     void advance(std::size_t n)
     {

@@ -45,6 +45,11 @@ std::string boxDividesByZero(const std::string &box, const std::string &read)
     return fill(translate("numbers", "%1 : %2 \u2014 division par zéro"), {box, read});
 }
 
+std::string checkTheBoxes()
+{
+    return translate("numbers", "Saisie à vérifier");
+}
+
 std::string longInteger(const std::string &leading, int digits)
 {
     return fill(translate("numbers", "%1\u2026 [%2 chiffres]"), {leading, std::to_string(digits)});

@@ -25,6 +25,10 @@ std::string boxNote(const std::string &box, const std::string &note);
 // A box refused for dividing by zero: "P1, terme constant : 1/0 — division par zéro".
 std::string boxDividesByZero(const std::string &box, const std::string &read);
 
+// The title of the message that refuses a box (a division by zero, a polynomial in m that cannot
+// be read): "Saisie à vérifier".
+std::string checkTheBoxes();
+
 // An integer too long to write whole: its first digits and how many it has.
 std::string longInteger(const std::string &leading, int digits);
 
