@@ -7,9 +7,9 @@
 #include "app/figure_menu.h"
 #include "app/parameter.h"
 #include "app/projector.h"
+#include "app/space_view.h"
 #include "drawing/space_paint.h"
 #include "numbers/read_polynomial.h"
-#include "app/space_view.h"
 
 #include "form1_window.h"
 
@@ -452,6 +452,8 @@ void TestParameter::lessonInMSaysMAndTheFamily()
          {"Les plans suivant m : P1 : m x + y = 1 P2 : x + m y + z = 1 P3 : y + z = 1",
           "Pour m = 1.6 : P1 : 1.6x + y = 1"})
         QVERIFY2(page.contains(QString::fromUtf8(expected)), qPrintable(page));
+}
+
 // As the discussion opens, a screen reader hears the statement, the question and the three
 // equations shown above the list, which name it, then the line current in the list, the
 // determinant's: Qt tells the current line only when it changes with the list focused.

@@ -160,32 +160,17 @@ private:
 
 const char *const kMinus = "\u2212"; // −
 
-// The value of a polynomial at a root, as the exact why writes a number: a fraction
-// ("−7/2"), u + v√r at a quadratic root, else to 10 significant digits after "≈".
+// The value of a polynomial at a root, as the exact why writes a number: exactly as a root is
+// written ("−7/2", "(3 + √5)/2", a rational without a surd), else to 10 significant digits
+// after "≈", as an approximate root is given.
 std::string valueAt(const Polynomial &q, const RealRoot &root)
 {
-    switch (root.form) {
-    case RealRoot::Form::Rational:
-        return signedFractionText(q(root.value));
-    case RealRoot::Form::Surd: {
-        // q mod the root's quadratic is c1 m + c0, worth c1 (a + b√r) + c0.
-        const Polynomial rest = divide(q, root.factor).remainder;
-        const mpq_class u = rest.coefficient(1) * root.a + rest.coefficient(0);
-        const mpq_class v = rest.coefficient(1) * root.b;
-        const std::string surd = "√" + root.radicand.get_str();
-        const std::string vText = abs(v) == 1 ? surd : fractionText(abs(v)) + "·" + surd;
-        if (sgn(u) == 0)
-            return (sgn(v) < 0 ? kMinus : "") + vText;
-        return signedFractionText(u) + (sgn(v) < 0 ? std::string(" ") + kMinus + " " : " + ") +
-               vText;
-    }
-    case RealRoot::Form::Approximate:
-        break;
-    }
-    const double value = q(root.value).get_d();
+    const RootValue v = valueAtRoot(q, root);
+    if (v.exact)
+        return v.text();
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.10g", std::abs(value));
-    return std::string("≈ ") + (value < 0 ? kMinus : "") + buffer;
+    std::snprintf(buffer, sizeof buffer, "%.10g", std::abs(v.approximate));
+    return std::string("≈ ") + (v.approximate < 0 ? kMinus : "") + buffer;
 }
 
 std::string solutionsText(const SolutionSet &set)
