@@ -281,11 +281,7 @@ void Form1::build()
     connect(Picture1, &Picture::doubleClicked, this, &Form1::showProjector);
     // F8 speaks the why of the verdict shown (the cross products, the determinant), where the
     // focus stays: a run speaks its verdict and point, and the why only when asked.
-    auto *why = new QAction(QStringLiteral("Pourquoi"), this);
-    why->setShortcut(Qt::Key_F8);
-    why->setShortcutContext(Qt::WindowShortcut);
-    addAction(why);
-    connect(why, &QAction::triggered, this, [this] {
+    addKey(this, ProgramKey::Why, QStringLiteral("Pourquoi"), [this] {
         speak(this, shown_.run ? runWords().why : fromUtf8(words::nothingDrawnYet()));
     });
 

@@ -21,6 +21,7 @@ constexpr KeyUse kKeys[] = {
     {ProgramKey::Discussion, Qt::Key_F9, true},
     {ProgramKey::SpaceView, Qt::Key_F12, true},
     {ProgramKey::LargeView, Qt::Key_F11, false},
+    {ProgramKey::Why, Qt::Key_F8, false},
 };
 
 const KeyUse &useOf(ProgramKey key)

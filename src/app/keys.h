@@ -5,6 +5,7 @@
 //     F12   Vue 3D                 from every window of the program while the main window shows
 //     F11   the window's large view: the projector view of the main window and of the echelon
 //           window, the 3D view full screen; in the window where it is pressed only
+//     F8    Pourquoi: a screen reader speaks the why of the verdict shown; in the main window
 //
 // F9 and F12 open views of the main window's run, so they reach it from the views it opened as
 // well as from itself: pressed in the 3D view F9 opens the discussion, pressed in the discussion
@@ -23,7 +24,7 @@ class QWidget;
 namespace talvenor
 {
 
-enum class ProgramKey { Discussion, SpaceView, LargeView };
+enum class ProgramKey { Discussion, SpaceView, LargeView, Why };
 
 // The key of a use.
 QKeySequence keyOf(ProgramKey key);

@@ -2,6 +2,7 @@
 
 #include "analysis/words.h"
 #include "app/discussion_window.h"
+#include "app/keys.h"
 #include "app/twips.h"
 #include "app/value_slider.h"
 #include "app/window.h"
@@ -94,7 +95,8 @@ Parameter::Parameter(QWidget *page, double left, double top) : QObject(page)
     label_ = label(page, QStringLiteral("LabelM"), QString(), arial(9.75), left, top, 1575, 285);
     button_ = button(page, QStringLiteral("CommandM"), QStringLiteral("Discussion suivant m"),
                      arial(8.25), left + 1575, top - 45, 1920, 345);
-    button_->setToolTip(QStringLiteral("Discussion suivant m (F9)"));
+    button_->setToolTip(QStringLiteral("Discussion suivant m (%1)")
+                            .arg(keyOf(ProgramKey::Discussion).toString(QKeySequence::NativeText)));
 
     auto bound = [page](const char *name, double x, double y, int tenthsValue, const char *what) {
         auto *box = new BoundBox(page); // written as m is
