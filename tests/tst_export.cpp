@@ -9,6 +9,7 @@
 
 #include "form1_window.h"
 #include "modal.h"
+#include "pdf_text.h"
 #include "system_notation.h"
 
 #include <QAction>
@@ -20,9 +21,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -94,18 +93,6 @@ struct RecordingDrawing : Drawing {
         painted.emplace_back(medium, painter.worldTransform());
     }
 };
-
-// The text of a PDF file, a form feed between pages; empty when pdftotext is missing.
-QString pdfText(const QString &path)
-{
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        return {};
-    QProcess reader;
-    reader.start(pdftotext, {path, QStringLiteral("-")});
-    reader.waitForFinished(10000);
-    return QString::fromUtf8(reader.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -483,9 +470,6 @@ void TestExport::print()
 // that names the common line by its style.
 void TestExport::printedPageText()
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
     Window w;
     w.run(boxesOf("1 1 5 1 / 1 -1 0 0 / 1 1 -4 0"));
     QTemporaryDir dir;
@@ -494,10 +478,9 @@ void TestExport::printedPageText()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     QVERIFY(w.form.figureMenu()->print(printer));
-    QProcess reader;
-    reader.start(pdftotext, {path, QStringLiteral("-")});
-    QVERIFY(reader.waitForFinished(10000));
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    const QString text = pdfText(path).simplified();
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
     for (const char *expected :
          {"TALVENOR — Plans de l'espace", "P1 : x + y + 5z = 1", "Un seul point commun",
           "Point de percée : (2/9, 2/9, 1/9) ≈ (0.22, 0.22, 0.11)", "Vecteur directeur : (4, 4, 2)",

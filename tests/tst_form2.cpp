@@ -8,16 +8,15 @@
 #include "app/picture.h"
 #include "app/twips.h"
 #include "form1_window.h"
+#include "pdf_text.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -957,9 +956,6 @@ void TestForm2::projectorView()
 // solution.
 void TestForm2::printedBoard()
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
     Window main;
     main.type(kThirds);
     Form2 *form2 = gauss(main);
@@ -971,10 +967,9 @@ void TestForm2::printedBoard()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     QVERIFY(form2->printBoard(printer));
-    QProcess reader;
-    reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    QVERIFY(reader.waitForFinished(10000));
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString text = pdfText(path, {QStringLiteral("-layout")});
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
     for (const char *expected :
          {"TALVENOR — Élimination de Gauss", "(E1) 3x + y = 1", "Après élimination de y",
           "L3 ← L3 + (2/5)·L2", "5/3", "Une seule solution : x = 7/17 y = −4/17 z = 1/17"}) {

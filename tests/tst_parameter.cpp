@@ -12,16 +12,15 @@
 #include "numbers/read_polynomial.h"
 
 #include "form1_window.h"
+#include "pdf_text.h"
 
 #include <QAccessible>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -70,6 +69,20 @@ DiscussionWindow *openDiscussion(Window &w, const QStringList &boxes)
         window->lines()->setFocus(Qt::ActiveWindowFocusReason);
     }
     return window;
+}
+
+// Enter on the discussion's line that starts with `start`, as a student chooses it with the
+// keyboard; false if no line starts so.
+bool chooseLine(DiscussionWindow *window, const char *start)
+{
+    QListWidget *list = window->lines();
+    for (int k = 0; k < list->count(); ++k)
+        if (list->item(k)->text().startsWith(QString::fromUtf8(start))) {
+            list->setCurrentRow(k);
+            QTest::keyClick(list, Qt::Key_Return);
+            return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -275,14 +288,7 @@ void TestParameter::discussionSetsSliderAndPrints()
     QVERIFY(window && window->isVisible());
 
     // Choose the line "Pour m = −2 : …" with the keyboard.
-    QListWidget *list = window->lines();
-    int row = -1;
-    for (int k = 0; k < list->count(); ++k)
-        if (list->item(k)->text().startsWith(QString::fromUtf8("Pour m = −2")))
-            row = k;
-    QVERIFY(row >= 0);
-    list->setCurrentRow(row);
-    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(chooseLine(window, "Pour m = −2"));
     QCOMPARE(w.form.shownRun().m->value, mpq_class(-2));
     QCOMPARE(w.label(9)->text(), verdict(Outcome::LineParallel)); // a prism
 
@@ -294,14 +300,9 @@ void TestParameter::discussionSetsSliderAndPrints()
         printer.setOutputFileName(pdf);
         window->print(printer);
     }
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    const QString page = pdfText(pdf);
+    if (page.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QProcess process;
-    process.start(pdftotext,
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    QVERIFY(process.waitForFinished());
-    const QString page = QString::fromUtf8(process.readAllStandardOutput());
     for (const char *expected :
          {"TALVENOR — Discussion suivant m", "x + m y + z = 1", "= −(m − 1)²(m + 2)",
           "m = −2 ou m = 1", "Pour m = −2 :", "Pour m = 1 :"})
@@ -310,7 +311,7 @@ void TestParameter::discussionSetsSliderAndPrints()
     // Escape closes it, from its list as from anywhere in it.
     QApplication::setActiveWindow(window);
     QTRY_COMPARE(QApplication::activeWindow(), window);
-    QTest::keyClick(list, Qt::Key_Escape);
+    QTest::keyClick(window->lines(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
 }
 
@@ -440,14 +441,9 @@ void TestParameter::lessonInMSaysMAndTheFamily()
         printer.setOutputFileName(pdf);
         QVERIFY(w.form.figureMenu()->print(printer));
     }
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    const QString page = pdfText(pdf).simplified();
+    if (page.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QProcess process;
-    process.start(pdftotext,
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    QVERIFY(process.waitForFinished());
-    const QString page = QString::fromUtf8(process.readAllStandardOutput()).simplified();
     for (const char *expected :
          {"Les plans suivant m : P1 : m x + y = 1 P2 : x + m y + z = 1 P3 : y + z = 1",
           "Pour m = 1.6 : P1 : 1.6x + y = 1"})
@@ -491,14 +487,7 @@ void TestParameter::sliderReadAtAnIrrationalStop()
     Window w;
     DiscussionWindow *window = openDiscussion(w, kGolden);
     QVERIFY(window);
-    QListWidget *list = window->lines();
-    int row = -1;
-    for (int k = 0; k < list->count(); ++k)
-        if (list->item(k)->text().startsWith(QString::fromUtf8("Pour m = (1 + √5)/2")))
-            row = k;
-    QVERIFY(row >= 0);
-    list->setCurrentRow(row);
-    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(chooseLine(window, "Pour m = (1 + √5)/2"));
     const QString label = w.get<QLabel>(QStringLiteral("LabelM"))->text();
     QVERIFY2(label.contains(QString::fromUtf8("√5")), qPrintable(label));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.get(QStringLiteral("SliderM")))
