@@ -29,7 +29,8 @@ namespace
 
 using namespace talvenor;
 
-// The text as the reference reads it: the minus sign U+2212 written -, then no blanks.
+// The text as the reference reads it: the minus sign U+2212 written -, then no blanks (space,
+// tab, and the no-break spaces U+00A0 and U+202F a pasted number may hold).
 std::string compacted(std::string_view text)
 {
     std::string compact;
@@ -37,6 +38,10 @@ std::string compacted(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.substr(i, 3) == "\xe2\x88\x92") {
             compact.push_back('-');
+            i += 2;
+        } else if (text.substr(i, 2) == "\xc2\xa0") {
+            i += 1;
+        } else if (text.substr(i, 3) == "\xe2\x80\xaf") {
             i += 2;
         } else if (text[i] != ' ' && text[i] != '\t') {
             compact.push_back(text[i]);
