@@ -80,6 +80,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void uncomputableBoxIsNotWritten();
+    void contradictoryDirectivesAreNotWritten_data();
+    void contradictoryDirectivesAreNotWritten();
     void keepsTheTeachersText_data();
     void keepsTheTeachersText();
     void directives_data();
@@ -552,6 +554,42 @@ void TestExercise::uncomputableBoxIsNotWritten()
     QCOMPARE(QString::fromStdString(writing.error),
              QString::fromUtf8("l'équation de P2 a un coefficient qui ne peut pas être calculé "
                                "(un nombre trop grand ou une division par zéro)"));
+}
+
+// Directives that a file would be refused for are not written: a file saved always opens again.
+void TestExercise::contradictoryDirectivesAreNotWritten_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<int>("tries"); // set by the program; 0 leaves them as read
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("m taken out of a discussion")
+        << "#! demander : discussion\nx + m y = 1\ny = 2\n"
+        << "1 1 0 1 / 0 1 0 2 / _ _ _ _" << 0
+        << QString::fromUtf8("la discussion est demandée, mais aucune équation ne contient m");
+    QTest::newRow("fewer tries than the corrigé waits for")
+        << QString::fromUtf8("#! corrigé : après 4 essais\nx = 1\ny = 2\n")
+        << "1 0 0 1 / 0 1 0 2 / _ _ _ _" << 3
+        << QString::fromUtf8(
+               "le corrigé vient après 4 essais, mais la directive essais n'en permet que 3");
+}
+
+void TestExercise::contradictoryDirectivesAreNotWritten()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, boxes);
+    QFETCH(int, tries);
+    QFETCH(QString, error);
+    const ExerciseReading reading = readExercise(utf8(source));
+    QVERIFY2(reading.exercise, reading.error.message.c_str());
+    Exercise exercise = *reading.exercise;
+    exercise.boxes = boxesOf(boxes);
+    if (tries > 0)
+        exercise.directives.tries = tries;
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY(writing.text.empty());
+    QCOMPARE(QString::fromStdString(writing.error), error);
 }
 
 // An exercise read from a text is written as that text, but for the equations whose boxes

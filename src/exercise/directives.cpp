@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace talvenor
 {
@@ -287,21 +288,36 @@ std::string DirectiveReader::read(std::string_view line, int number)
     return {};
 }
 
+namespace
+{
+
+// Why directives each valid alone contradict each other or the equations, and the directive
+// at fault (the later one of two).
+std::pair<std::string, Directive> contradiction(const PracticeDirectives &d, bool family)
+{
+    if (d.correction && d.correction->rule == Correction::Rule::AfterTries && d.tries &&
+        *d.tries != kUnlimitedTries && d.correction->tries > *d.tries)
+        return {words::correctionAfterLastTry(d.correction->tries, *d.tries), Tries};
+    if (!family && d.asked &&
+        std::find(d.asked->begin(), d.asked->end(), Asked::Discussion) != d.asked->end())
+        return {words::discussionWithoutParameter(), Ask};
+    return {};
+}
+
+} // namespace
+
+std::string directivesFault(const PracticeDirectives &directives, bool family)
+{
+    return contradiction(directives, family).first;
+}
+
 std::string DirectiveReader::finish(bool family, int &line) const
 {
-    const PracticeDirectives &d = directives_;
-    if (d.correction && d.correction->rule == Correction::Rule::AfterTries && d.tries &&
-        *d.tries != kUnlimitedTries && d.correction->tries > *d.tries) {
-        line = std::max(given_[Correct], given_[Tries]);
-        return words::correctionAfterLastTry(d.correction->tries, *d.tries);
-    }
-    if (!family && d.asked &&
-        std::find(d.asked->begin(), d.asked->end(), Asked::Discussion) != d.asked->end()) {
-        line = given_[Ask];
-        return words::discussionWithoutParameter();
-    }
-    line = 0;
-    return {};
+    const auto [fault, which] = contradiction(directives_, family);
+    line = fault.empty()    ? 0
+           : which == Tries ? std::max(given_[Correct], given_[Tries])
+                            : given_[which];
+    return fault;
 }
 
 } // namespace talvenor

@@ -88,6 +88,11 @@ struct PracticeDirectives {
 // (entraînement, demander, corrigé, essais, genre, graine), each ended by a line feed.
 std::string directiveLines(const PracticeDirectives &directives);
 
+// Why directives, each valid alone, cannot stand together in an exercise (`family` when a
+// box holds m): a corrigé after more wrong tries than essais allows, a discussion asked of
+// equations without m. An empty text when they can.
+std::string directivesFault(const PracticeDirectives &directives, bool family);
+
 // Reads the directive lines of a text, one at a time, and keeps where each was given, so that
 // one given twice names the line of the first.
 class DirectiveReader

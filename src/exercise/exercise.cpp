@@ -692,6 +692,11 @@ ExerciseWriting writeExercise(const Exercise &exercise)
     const bool third =
         !(isBlankBox(b[8]) && isBlankBox(b[9]) && isBlankBox(b[10]) && isBlankBox(b[11]));
     const int rows = third ? 3 : 2;
+    if (std::string fault = directivesFault(exercise.directives, exercise.family());
+        !fault.empty()) {
+        out.error = std::move(fault);
+        return out;
+    }
     std::array<std::string, 3> written;
     for (int r = 0; r < rows; ++r) {
         const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};

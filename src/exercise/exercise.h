@@ -111,7 +111,8 @@ ExerciseReading readExercise(std::string_view text);
 
 struct ExerciseWriting {
     std::string text;  // the file's content, when error is empty
-    std::string error; // French: which box cannot be written, and why
+    std::string error; // French: which box cannot be written, or which directives cannot stand
+                       // together (directivesFault), and why
 };
 
 // The text of an exercise file: the title and the comments as comment lines, its directives
