@@ -33,11 +33,6 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-std::string quote(std::string_view s)
-{
-    return guillemets(s);
-}
-
 // A whole number written alone in `text`, read by the lexer in the file's syntax: "3", "12",
 // "1e2"; nothing for a fraction, a decimal that is not whole, a sign, anything after it, or a
 // number over `largest`.
@@ -74,6 +69,48 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text, std::uint64_t la
 
 // The most tries a file may name: more than any student makes, small enough for an int.
 constexpr std::uint64_t kMostTries = 1000000;
+
+// The blank-separated words of a text.
+std::vector<std::string_view> wordsOf(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && isBlank(text[pos]))
+            ++pos;
+        std::size_t end = pos;
+        while (end < text.size() && !isBlank(text[end]))
+            ++end;
+        if (end > pos)
+            out.push_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+    return out;
+}
+
+// The value of a corrigé directive: "immédiat", "après réponse", "après N essais" (N ≥ 1, and
+// "après 1 essai" too), "jamais"; blanks between the words as many as written.
+std::optional<Correction> correctionOf(std::string_view value)
+{
+    const std::vector<std::string_view> w = wordsOf(value);
+    Correction c;
+    if (w.size() == 1 && w[0] == "immédiat") {
+        c.rule = Correction::Rule::Immediate;
+    } else if (w.size() == 1 && w[0] == "jamais") {
+        c.rule = Correction::Rule::Never;
+    } else if (w.size() == 2 && w[0] == "après" && w[1] == "réponse") {
+        c.rule = Correction::Rule::AfterAnswer;
+    } else if (w.size() == 3 && w[0] == "après") {
+        const std::optional<std::uint64_t> n = wholeNumber(w[1], kMostTries);
+        if (!n || *n < 1 || !(w[2] == "essais" || (*n == 1 && w[2] == "essai")))
+            return std::nullopt;
+        c.rule = Correction::Rule::AfterTries;
+        c.tries = static_cast<int>(*n);
+    } else {
+        return std::nullopt;
+    }
+    return c;
+}
 
 std::string askedLine(const std::vector<Asked> &asked)
 {
@@ -182,14 +219,14 @@ std::string DirectiveReader::read(std::string_view line, int number)
         return words::emptyDirective();
     const auto found = std::find(kDirectiveWords.begin(), kDirectiveWords.end(), word);
     if (found == kDirectiveWords.end())
-        return words::unknownDirective(quote(word));
+        return words::unknownDirective(guillemets(word));
     const auto which = static_cast<Directive>(found - kDirectiveWords.begin());
     if (given_[which] != 0)
-        return words::directiveTwice(quote(word), given_[which]);
+        return words::directiveTwice(guillemets(word), given_[which]);
 
     if (which == Training) {
         if (colon != std::string_view::npos)
-            return words::takesNoValue(quote(word));
+            return words::takesNoValue(guillemets(word));
         directives_.training = true;
         given_[which] = number;
         return {};
@@ -197,7 +234,7 @@ std::string DirectiveReader::read(std::string_view line, int number)
     const std::string_view value =
         colon == std::string_view::npos ? std::string_view() : trimmed(line.substr(colon + 1));
     if (value.empty())
-        return words::missingValue(quote(word));
+        return words::missingValue(guillemets(word));
 
     switch (which) {
     case Ask: {
@@ -211,10 +248,10 @@ std::string DirectiveReader::read(std::string_view line, int number)
                 return words::emptyItem();
             const auto known = std::find(kAskedWords.begin(), kAskedWords.end(), item);
             if (known == kAskedWords.end())
-                return words::notAskable(quote(item));
+                return words::notAskable(guillemets(item));
             const auto what = static_cast<Asked>(known - kAskedWords.begin());
             if (std::find(asked.begin(), asked.end(), what) != asked.end())
-                return words::askedTwice(quote(item));
+                return words::askedTwice(guillemets(item));
             asked.push_back(what);
         }
         if (std::find(asked.begin(), asked.end(), Asked::Configuration) != asked.end() &&
@@ -225,38 +262,10 @@ std::string DirectiveReader::read(std::string_view line, int number)
         break;
     }
     case Correct: {
-        Correction c;
-        constexpr std::string_view kAfter = "après";
-        constexpr std::string_view kTries = "essais";
-        if (value == "immédiat") {
-            c.rule = Correction::Rule::Immediate;
-        } else if (value == "jamais") {
-            c.rule = Correction::Rule::Never;
-        } else if (value.substr(0, kAfter.size()) == kAfter &&
-                   trimmed(value.substr(kAfter.size())) == "réponse" &&
-                   value.size() > kAfter.size() && isBlank(value[kAfter.size()])) {
-            c.rule = Correction::Rule::AfterAnswer;
-        } else {
-            // après N essais: "essai" after 1 is taken too.
-            std::string_view rest = value;
-            bool shaped = rest.substr(0, kAfter.size()) == kAfter && rest.size() > kAfter.size() &&
-                          isBlank(rest[kAfter.size()]);
-            std::optional<std::uint64_t> n;
-            if (shaped) {
-                rest = trimmed(rest.substr(kAfter.size()));
-                std::size_t end = 0;
-                while (end < rest.size() && !isBlank(rest[end]))
-                    ++end;
-                const std::string_view tail = trimmed(rest.substr(end));
-                n = wholeNumber(rest.substr(0, end), kMostTries);
-                shaped = n && *n >= 1 && (tail == kTries || (*n == 1 && tail == "essai"));
-            }
-            if (!shaped)
-                return words::notACorrection(quote(value));
-            c.rule = Correction::Rule::AfterTries;
-            c.tries = static_cast<int>(*n);
-        }
-        directives_.correction = c;
+        const std::optional<Correction> c = correctionOf(value);
+        if (!c)
+            return words::notACorrection(guillemets(value));
+        directives_.correction = *c;
         break;
     }
     case Tries: {
@@ -265,7 +274,7 @@ std::string DirectiveReader::read(std::string_view line, int number)
         } else {
             const std::optional<std::uint64_t> n = wholeNumber(value, kMostTries);
             if (!n || *n < 1)
-                return words::notTries(quote(value));
+                return words::notTries(guillemets(value));
             directives_.tries = static_cast<int>(*n);
         }
         break;
@@ -277,7 +286,7 @@ std::string DirectiveReader::read(std::string_view line, int number)
         const std::optional<std::uint64_t> n =
             wholeNumber(value, std::numeric_limits<std::uint64_t>::max());
         if (!n)
-            return words::notASeed(quote(value));
+            return words::notASeed(guillemets(value));
         directives_.seed = *n;
         break;
     }
