@@ -42,7 +42,9 @@ std::string missingRightNumber();
 // A directive line (#!) that is refused, quoted, and why (exercise/directives.h).
 std::string notADirective(const std::string &line, const std::string &fault);
 
-// What is wrong with a directive; a quoted text stands between guillemets already.
+// What is wrong with a directive; a quoted text stands between guillemets already. The
+// directive words these sentences name (entraînement, demander, position, après réponse…)
+// are the file's own syntax: a translation keeps them French.
 std::string emptyDirective();
 std::string unknownDirective(const std::string &word);
 std::string takesNoValue(const std::string &word);
