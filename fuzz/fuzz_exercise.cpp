@@ -8,8 +8,13 @@
 // - an exercise read has two or three equations: its first eight boxes are never all blank,
 //   and every box that holds a number can be written;
 // - what is read can be written, and the text written reads back to the same title,
-//   comments and box values (exactly: "0/3" may come back "0"), and writes again to the
-//   same text.
+//   comments, directives and box values (exactly: "0/3" may come back "0"), and writes again
+//   to the same text;
+// - an exercise read from a text keeps its directive lines byte for byte: written unchanged,
+//   the text is the one read;
+// - its directives written in canonical form, in place of those read, read back to the same
+//   directives, the title, comments and boxes unchanged; and the same exercise written from
+//   the program alone (no text to keep) reads back to the same directives and boxes.
 
 #include "check.h"
 
@@ -46,6 +51,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t k = 0; k < exercise.boxes.size(); ++k)
         FUZZ_CHECK(exactFraction(scanNumber(again.exercise->boxes[k]), Reading::Double) ==
                    exactFraction(scanNumber(exercise.boxes[k]), Reading::Double));
+    FUZZ_CHECK(again.exercise->directives == exercise.directives);
     FUZZ_CHECK(writeExercise(*again.exercise).text == written.text);
+    FUZZ_CHECK(written.text == exercise.source);
+
+    // The directives changed (to canonical lines), then no text at all.
+    Exercise canonical = exercise;
+    canonical.directivesRead = {};
+    if (canonical.directivesRead == canonical.directives)
+        canonical.directivesRead.training = true;
+    const ExerciseWriting rewritten = writeExercise(canonical);
+    FUZZ_CHECK(rewritten.error.empty());
+    const ExerciseReading canonicalAgain = readExercise(rewritten.text);
+    FUZZ_CHECK(canonicalAgain.exercise.has_value());
+    FUZZ_CHECK(canonicalAgain.exercise->directives == exercise.directives);
+    FUZZ_CHECK(canonicalAgain.exercise->title == exercise.title);
+    FUZZ_CHECK(canonicalAgain.exercise->comments == exercise.comments);
+
+    Exercise made;
+    made.title = exercise.title;
+    made.comments = exercise.comments;
+    made.boxes = exercise.boxes;
+    made.directives = exercise.directives;
+    const ExerciseWriting fresh = writeExercise(made);
+    FUZZ_CHECK(fresh.error.empty());
+    const ExerciseReading freshAgain = readExercise(fresh.text);
+    FUZZ_CHECK(freshAgain.exercise.has_value());
+    FUZZ_CHECK(freshAgain.exercise->directives == exercise.directives);
+    for (std::size_t k = 0; k < exercise.boxes.size(); ++k)
+        FUZZ_CHECK(exactFraction(scanNumber(freshAgain.exercise->boxes[k]), Reading::Double) ==
+                   exactFraction(scanNumber(exercise.boxes[k]), Reading::Double));
     return 0;
 }

@@ -1,5 +1,5 @@
 // Exercise files: reading a text into the twelve boxes, refusing what is not an exercise,
-// writing the boxes back as equations, and the gallery of examples.
+// writing the boxes back as equations, the directives of practice, and the gallery of examples.
 
 #include <QtTest>
 
@@ -80,8 +80,16 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void uncomputableBoxIsNotWritten();
+    void contradictoryDirectivesAreNotWritten_data();
+    void contradictoryDirectivesAreNotWritten();
     void keepsTheTeachersText_data();
     void keepsTheTeachersText();
+    void directives_data();
+    void directives();
+    void directivesChanged_data();
+    void directivesChanged();
+    void directivesWritten_data();
+    void directivesWritten();
     void gallery();
     void galleryVerdicts_data();
     void galleryVerdicts();
@@ -133,6 +141,20 @@ void TestExercise::read_data()
         << QString::fromUtf8("1.5 / 2 x + y / 3 = 1 / 4\nz = 1E+3\nx = 2e−3\n")
         << "1.5/2 1/3 0 1/4 / 0 0 1 1E+3 / 1 0 0 2e-3"
         << "" << QStringList{};
+    // A directive is neither the title nor a comment, wherever it stands.
+    QTest::newRow("directives before the title")
+        << QString::fromUtf8("#! entraînement\n  #! essais : 2\n# Exercice 12 p. 87\n# fin\n"
+                             "x = 1\n#! corrigé : jamais\ny = 2\n")
+        << "1 0 0 1 / 0 1 0 2 / _ _ _ _" << QString::fromUtf8("Exercice 12 p. 87")
+        << QStringList{"fin"};
+    QTest::newRow("directives only: no title")
+        << QString::fromUtf8("#! entraînement\n#!demander:position\nx = 1\ny = 2\n")
+        << "1 0 0 1 / 0 1 0 2 / _ _ _ _"
+        << "" << QStringList{};
+    // "# !" is a comment: the ! of a directive follows its # at once.
+    QTest::newRow("a comment that starts with !")
+        << QString::fromUtf8("# ! Attention\nx = 1\ny = 2\n") << "1 0 0 1 / 0 1 0 2 / _ _ _ _"
+        << "! Attention" << QStringList{};
     QTest::newRow("comment after an equation") << "x + y = 1  # une droite\nz = 2#horizontal\n"
                                                << "1 1 0 1 / 0 0 1 2 / _ _ _ _"
                                                << "" << QStringList{};
@@ -230,6 +252,93 @@ void TestExercise::refused_data()
                              << notEquation("x + m^3 y = 1",
                                             "« m^3 » : degré 3 : une case n'admet m "
                                             "qu'au degré 2 au plus");
+    const auto notDirective = [](const char *line, const char *why) {
+        return QString::fromUtf8("« %1 » n'est pas une directive d'entraînement : %2")
+            .arg(QString::fromUtf8(line), QString::fromUtf8(why));
+    };
+    const QByteArray planes = "x + y + z = 6\nx - y + z = 2\n";
+    QTest::newRow("directive: unknown word")
+        << "# t\n#! entrainement\n" + planes << 2
+        << notDirective("#! entrainement",
+                        "« entrainement » n'est pas une directive : les directives sont "
+                        "entraînement, demander, corrigé, essais, genre et graine");
+    QTest::newRow("directive: empty") << "#!\n" + planes << 1
+                                      << notDirective("#!", "il manque le nom de la directive "
+                                                            "après #!");
+    QTest::newRow("directive: entraînement with a value")
+        << "#! entraînement : oui\n" + planes << 1
+        << notDirective("#! entraînement : oui",
+                        "« entraînement » s'écrit seul, sans deux-points ni valeur");
+    QTest::newRow("directive: no value")
+        << planes + "#! essais\n"
+        << 3
+        << notDirective("#! essais", "il manque le deux-points "
+                                     "et la valeur après « essais »");
+    QTest::newRow("directive: nothing after the colon")
+        << "#! demander :  \n" + planes << 1
+        << notDirective("#! demander :",
+                        "il manque le deux-points et la valeur après « demander »");
+    QTest::newRow("directive: unknown part")
+        << "#! demander : position, point\n" + planes << 1
+        << notDirective("#! demander : position, point",
+                        "« point » ne se demande pas : on demande position, configuration, "
+                        "solutions, discussion ou gauss");
+    QTest::newRow("directive: a part twice")
+        << "#! demander : solutions, position, solutions\n" + planes << 1
+        << notDirective("#! demander : solutions, position, solutions",
+                        "« solutions » est demandé deux fois");
+    QTest::newRow("directive: an empty part")
+        << "#! demander : position,, solutions\n" + planes << 1
+        << notDirective("#! demander : position,, solutions",
+                        "un élément de la liste est vide, entre deux virgules");
+    QTest::newRow("directive: configuration alone")
+        << "#! demander : configuration, solutions\n" + planes << 1
+        << notDirective("#! demander : configuration, solutions",
+                        "la configuration ne se demande qu'avec la position : demander : "
+                        "position, configuration");
+    QTest::newRow("directive: corrigé unknown")
+        << "#! corrigé : demain\n" + planes << 1
+        << notDirective("#! corrigé : demain", "« demain » n'est pas un moment du corrigé : "
+                                               "immédiat, après réponse, après N essais ou jamais");
+    QTest::newRow("directive: corrigé after 0 tries")
+        << "#! corrigé : après 0 essais\n" + planes << 1
+        << notDirective("#! corrigé : après 0 essais",
+                        "« après 0 essais » n'est pas un moment du corrigé : immédiat, après "
+                        "réponse, après N essais ou jamais");
+    QTest::newRow("directive: corrigé after a fraction of a try")
+        << "#! corrigé : après 3/2 essais\n" + planes << 1
+        << notDirective("#! corrigé : après 3/2 essais",
+                        "« après 3/2 essais » n'est pas un moment du corrigé : immédiat, après "
+                        "réponse, après N essais ou jamais");
+    QTest::newRow("directive: no tries")
+        << "#! essais : 0\n" + planes << 1
+        << notDirective("#! essais : 0", "« 0 » n'est pas un nombre d'essais : illimités, ou un "
+                                         "nombre entier, 1 au moins");
+    QTest::newRow("directive: tries not whole")
+        << "#! essais : 2,5\n" + planes << 1
+        << notDirective("#! essais : 2,5", "« 2,5 » n'est pas un nombre d'essais : illimités, "
+                                           "ou un nombre entier, 1 au moins");
+    QTest::newRow("directive: negative tries")
+        << "#! essais : -1\n" + planes << 1
+        << notDirective("#! essais : -1", "« -1 » n'est pas un nombre d'essais : illimités, ou "
+                                          "un nombre entier, 1 au moins");
+    QTest::newRow("directive: seed over 64 bits")
+        << planes + "#! graine : 18446744073709551616\n"
+        << 3
+        << notDirective("#! graine : 18446744073709551616",
+                        "« 18446744073709551616 » n'est pas une graine : un nombre entier de 0 "
+                        "à 18446744073709551615");
+    QTest::newRow("directive: given twice, names the first")
+        << "#! entraînement\n#! essais : 3\n" + planes + "#! essais : 3\n"
+        << 5 << notDirective("#! essais : 3", "la directive « essais » est déjà donnée ligne 2");
+    QTest::newRow("directive: corrigé after the last try")
+        << "#! corrigé : après 3 essais\n#! essais : 2\n" + planes << 2
+        << notDirective("#! essais : 2", "le corrigé vient après 3 essais, mais la directive "
+                                         "essais n'en permet que 2");
+    QTest::newRow("directive: discussion without m")
+        << "#! demander : discussion\n" + planes << 1
+        << notDirective("#! demander : discussion",
+                        "la discussion est demandée, mais aucune équation ne contient m");
     QTest::newRow("long line quoted short")
         << "x = " + QByteArray(70, '1') + "q\ny = 0\n"
         << 1
@@ -447,6 +556,42 @@ void TestExercise::uncomputableBoxIsNotWritten()
                                "(un nombre trop grand ou une division par zéro)"));
 }
 
+// Directives that a file would be refused for are not written: a file saved always opens again.
+void TestExercise::contradictoryDirectivesAreNotWritten_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<int>("tries"); // set by the program; 0 leaves them as read
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("m taken out of a discussion")
+        << "#! demander : discussion\nx + m y = 1\ny = 2\n"
+        << "1 1 0 1 / 0 1 0 2 / _ _ _ _" << 0
+        << QString::fromUtf8("la discussion est demandée, mais aucune équation ne contient m");
+    QTest::newRow("fewer tries than the corrigé waits for")
+        << QString::fromUtf8("#! corrigé : après 4 essais\nx = 1\ny = 2\n")
+        << "1 0 0 1 / 0 1 0 2 / _ _ _ _" << 3
+        << QString::fromUtf8(
+               "le corrigé vient après 4 essais, mais la directive essais n'en permet que 3");
+}
+
+void TestExercise::contradictoryDirectivesAreNotWritten()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, boxes);
+    QFETCH(int, tries);
+    QFETCH(QString, error);
+    const ExerciseReading reading = readExercise(utf8(source));
+    QVERIFY2(reading.exercise, reading.error.message.c_str());
+    Exercise exercise = *reading.exercise;
+    exercise.boxes = boxesOf(boxes);
+    if (tries > 0)
+        exercise.directives.tries = tries;
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY(writing.text.empty());
+    QCOMPARE(QString::fromStdString(writing.error), error);
+}
+
 // An exercise read from a text is written as that text, but for the equations whose boxes
 // changed. "changes" sets boxes: "7=3" puts 3 in box 7, "8=" empties box 8.
 void TestExercise::keepsTheTeachersText_data()
@@ -493,6 +638,199 @@ void TestExercise::keepsTheTeachersText()
     const ExerciseWriting writing = writeExercise(exercise);
     QVERIFY2(writing.error.empty(), writing.error.c_str());
     QCOMPARE(QByteArray::fromStdString(writing.text), written);
+}
+
+// The directives a file gives, written back in canonical form, and the practice they ask,
+// the defaults taken for what they leave out.
+void TestExercise::directives_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("practised");
+    QTest::addColumn<QString>("read");     // the directives, in canonical form
+    QTest::addColumn<QString>("practice"); // asked / corrigé / essais
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("seed");
+
+    const QString planes = QStringLiteral("x + y + z = 6\nx - y + z = 2\n2x + y - z = 1\n");
+    const QString family = QStringLiteral("x + m y + z = 1\nm x + y + z = m\nx + y + m z = 1\n");
+    const auto row = [](const char *name, const QString &text, bool practised, const char *read,
+                        const char *practice, const char *kind = "", const char *seed = "") {
+        QTest::newRow(name) << text << practised << QString::fromUtf8(read)
+                            << QString::fromUtf8(practice) << QString::fromUtf8(kind)
+                            << QString::fromUtf8(seed);
+    };
+    row("none", planes, false, "", "position, configuration, solutions / après réponse / 0");
+    row("entraînement alone: the defaults", QString::fromUtf8("#! entraînement\n") + planes, true,
+        "#! entraînement\n", "position, configuration, solutions / après réponse / 0");
+    row("entraînement alone with m: the discussion",
+        QString::fromUtf8("#! entraînement\n") + family, true, "#! entraînement\n",
+        "discussion / après réponse / 0");
+    row("the issue's example",
+        QString::fromUtf8("# Exercice 12 p. 87\n#! entraînement\n#! demander : position, "
+                          "configuration, solutions\n#! corrigé : après réponse\n#! essais : "
+                          "illimités\n") +
+            planes,
+        true,
+        "#! entraînement\n#! demander : position, configuration, solutions\n#! corrigé : après "
+        "réponse\n#! essais : illimités\n",
+        "position, configuration, solutions / après réponse / 0");
+    // Any order, tight or loose blanks, no-break spaces before the colon as French writes.
+    row("each part, in any order",
+        QString::fromUtf8("#!demander:gauss ,discussion,solutions, configuration,position\n") +
+            family,
+        true, "#! demander : position, configuration, solutions, discussion, gauss\n",
+        "position, configuration, solutions, discussion, gauss / après réponse / 0");
+    row("corrigé immédiat, one try",
+        QString::fromUtf8("#! corrigé\u00a0: immédiat\n#! essais\u202f: 1\n") + planes, true,
+        "#! corrigé : immédiat\n#! essais : 1\n",
+        "position, configuration, solutions / immédiat / 1");
+    row("corrigé jamais", QString::fromUtf8("#! corrigé : jamais\r\n") + planes, true,
+        "#! corrigé : jamais\n", "position, configuration, solutions / jamais / 0");
+    // N is read by the lexer: "1e1" is 10, and one try is "essai".
+    row("corrigé after N tries, N as the lexer reads it",
+        QString::fromUtf8("#! corrigé : après   1e1  essais\n#! essais : 10\n") + planes, true,
+        "#! corrigé : après 10 essais\n#! essais : 10\n",
+        "position, configuration, solutions / après 10 essais / 10");
+    row("corrigé after one try",
+        QString::fromUtf8("#! demander : solutions\n#! corrigé : après 1 essai\n") + planes, true,
+        "#! demander : solutions\n#! corrigé : après 1 essai\n", "solutions / après 1 essai / 0");
+    // A made exercise's genre and seed alone do not ask for practice.
+    row("genre and graine kept as read",
+        QString::fromUtf8("#! genre :  faisceau, entiers \n#! graine : 18446744073709551615\n") +
+            planes,
+        false, "#! genre : faisceau, entiers\n#! graine : 18446744073709551615\n",
+        "position, configuration, solutions / après réponse / 0", "faisceau, entiers",
+        "18446744073709551615");
+}
+
+namespace
+{
+
+// "position, solutions / après réponse / 0": what is asked, the corrigé, the tries (0 for
+// illimités), as a file writes them.
+QString practiceText(const PracticeSettings &settings)
+{
+    PracticeDirectives d;
+    d.asked = settings.asked;
+    d.correction = settings.correction;
+    QStringList parts;
+    for (const QString &line :
+         QString::fromStdString(directiveLines(d)).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        parts << line.section(QStringLiteral(" : "), 1);
+    parts << QString::number(settings.tries);
+    return parts.join(QStringLiteral(" / "));
+}
+
+} // namespace
+
+void TestExercise::directives()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, practised);
+    QFETCH(QString, read);
+    QFETCH(QString, practice);
+    QFETCH(QString, kind);
+    QFETCH(QString, seed);
+
+    const ExerciseReading reading = readExercise(utf8(text));
+    QVERIFY2(reading.exercise, reading.error.message.c_str());
+    const Exercise &exercise = *reading.exercise;
+    QCOMPARE(exercise.practised(), practised);
+    QCOMPARE(QString::fromStdString(directiveLines(exercise.directives)), read);
+    QCOMPARE(practiceText(exercise.practice()), practice);
+    QCOMPARE(QString::fromStdString(exercise.directives.kind.value_or("")), kind);
+    QCOMPARE(exercise.directives.seed ? QString::number(*exercise.directives.seed) : QString(),
+             seed);
+    // Saved unchanged, the file is the teacher's, byte for byte.
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY(writing.error.empty());
+    QCOMPARE(QString::fromStdString(writing.text), text);
+}
+
+// Directives changed by the program are written in canonical form where the first directive
+// line stood, the file's other lines kept; "set" names the change.
+void TestExercise::directivesChanged_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("a directive added to a file without any")
+        << QByteArray("# T\n\nx = 1 # a\ny = 2\n") << "entraînement"
+        << QByteArray("# T\n\n#! entraînement\nx = 1 # a\ny = 2\n");
+    QTest::newRow("the lines replaced where the first stood, carriage returns kept")
+        << QByteArray("# T\r\n#!   entraînement\r\nx = 1\r\n#! essais:3\r\ny = 2\r\n") << "essais 1"
+        << QByteArray("# T\r\n#! entraînement\r\n#! essais : 1\r\nx = 1\r\ny = 2\r\n");
+    QTest::newRow("all taken away") << QByteArray("#! entraînement\nx = 1\ny = 2\n#! essais : 3")
+                                    << "none" << QByteArray("x = 1\ny = 2\n");
+    QTest::newRow("the last line without a line feed")
+        << QByteArray("x = 1\ny = 2\n#! corrigé : jamais") << "essais 1"
+        << QByteArray("x = 1\ny = 2\n#! corrigé : jamais\n#! essais : 1");
+}
+
+void TestExercise::directivesChanged()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, set);
+    QFETCH(QByteArray, written);
+
+    const ExerciseReading reading = readExercise(source.toStdString());
+    QVERIFY2(reading.exercise, reading.error.message.c_str());
+    Exercise exercise = *reading.exercise;
+    if (set == QLatin1String("none"))
+        exercise.directives = {};
+    else if (set == QLatin1String("essais 1"))
+        exercise.directives.tries = 1;
+    else
+        exercise.directives.training = true;
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY2(writing.error.empty(), writing.error.c_str());
+    QCOMPARE(QByteArray::fromStdString(writing.text), written);
+    const ExerciseReading again = readExercise(writing.text);
+    QVERIFY2(again.exercise, again.error.message.c_str());
+    QVERIFY(again.exercise->directives == exercise.directives);
+}
+
+// An exercise made by the program, its directives set, writes them in canonical form after
+// its title and comments, and reads back to the same directives.
+void TestExercise::directivesWritten_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("entraînement only") << 0
+                                       << QString::fromUtf8("# Séance\n#! entraînement\n\nx + "
+                                                            "y + z = 6\nx - y = 0\n");
+    QTest::newRow("every directive")
+        << 1
+        << QString::fromUtf8(
+               "# Séance\n#! entraînement\n#! demander : position, solutions\n#! corrigé : "
+               "après 2 essais\n#! essais : 3\n#! genre : prisme\n#! graine : 42\n\nx + y + z "
+               "= 6\nx - y = 0\n");
+}
+
+void TestExercise::directivesWritten()
+{
+    QFETCH(int, which);
+    QFETCH(QString, text);
+    Exercise exercise;
+    exercise.title = utf8(QString::fromUtf8("Séance"));
+    exercise.boxes = boxesOf("1 1 1 6 / 1 -1 0 0 / _ _ _ _");
+    exercise.directives.training = true;
+    if (which == 1) {
+        exercise.directives.asked = std::vector<Asked>{Asked::Position, Asked::Solutions};
+        exercise.directives.correction = Correction{Correction::Rule::AfterTries, 2};
+        exercise.directives.tries = 3;
+        exercise.directives.kind = "prisme";
+        exercise.directives.seed = 42;
+    }
+    const ExerciseWriting writing = writeExercise(exercise);
+    QVERIFY2(writing.error.empty(), writing.error.c_str());
+    QCOMPARE(QString::fromStdString(writing.text), text);
+    const ExerciseReading reading = readExercise(writing.text);
+    QVERIFY2(reading.exercise, reading.error.message.c_str());
+    QVERIFY(reading.exercise->directives == exercise.directives);
+    QCOMPARE(reading.exercise->title, exercise.title);
+    QVERIFY(reading.exercise->comments.empty());
 }
 
 // Every example is an exercise titled with its name; names are distinct.

@@ -491,6 +491,12 @@ std::string oneLine(std::string text)
 
 } // namespace
 
+bool Exercise::family() const
+{
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [](const std::string &box) { return holdsParameter(box); });
+}
+
 ExerciseReading readExercise(std::string_view text)
 {
     ExerciseReading reading;
@@ -514,6 +520,8 @@ ExerciseReading readExercise(std::string_view text)
         shift = 3;
     }
 
+    DirectiveReader directives;
+    std::vector<std::pair<int, std::string_view>> directiveTexts; // line, as written
     bool titled = false;
     int equations = 0;
     int lineNumber = 0;
@@ -535,6 +543,16 @@ ExerciseReading readExercise(std::string_view text)
             ++first;
         if (first == line.size())
             continue;
+        if (line.compare(first, 2, "#!") == 0) {
+            // A directive of practice: never a title nor a comment.
+            const std::string fault = directives.read(oneLine(line.substr(first + 2)), lineNumber);
+            if (!fault.empty())
+                return fail(lineNumber, words::notADirective(quoted(raw), fault));
+            directiveTexts.emplace_back(lineNumber, raw);
+            exercise.directiveLines.push_back(
+                {shift + lineStart, shift + std::min(start, text.size())});
+            continue;
+        }
         if (line[first] == '#') {
             // A carriage return or a form feed inside the line reads as a blank, as it is
             // written.
@@ -578,6 +596,17 @@ ExerciseReading readExercise(std::string_view text)
         return fail(0, words::noEquation());
     if (equations == 1)
         return fail(0, words::oneEquationOnly());
+    int faultLine = 0;
+    const std::string fault = directives.finish(exercise.family(), faultLine);
+    if (!fault.empty()) {
+        const auto at = std::find_if(directiveTexts.begin(), directiveTexts.end(),
+                                     [faultLine](const auto &d) { return d.first == faultLine; });
+        return fail(faultLine,
+                    words::notADirective(
+                        at == directiveTexts.end() ? std::string() : quoted(at->second), fault));
+    }
+    exercise.directives = directives.directives();
+    exercise.directivesRead = exercise.directives;
     reading.exercise = std::move(exercise);
     return reading;
 }
@@ -585,37 +614,70 @@ ExerciseReading readExercise(std::string_view text)
 namespace
 {
 
+// A change to the text an exercise was read from: the bytes [begin, end) replaced by `text`.
+struct Edit {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string text;
+};
+
 // The text an exercise was read from, with the equations of the rows that changed written
-// anew (see writeExercise).
+// anew, and its directives written in canonical form when they changed (see writeExercise).
 std::string rewritten(const Exercise &exercise, int rows, const std::array<std::string, 3> &written)
 {
     const std::string &source = exercise.source;
     const auto &b = exercise.boxes;
-    std::string text;
-    std::size_t pos = 0;
+    const SourceEquation &last = exercise.equations.back();
+    const bool crlf = last.lineEnd >= 2 && source.compare(last.lineEnd - 2, 2, "\r\n") == 0;
+    const std::string newline = crlf ? "\r\n" : "\n";
+    std::vector<Edit> edits;
     for (std::size_t r = 0; r < exercise.equations.size(); ++r) {
         const SourceEquation &line = exercise.equations[r];
-        text.append(source, pos, line.begin - pos);
-        pos = line.lineEnd;
-        if (static_cast<int>(r) >= rows)
-            continue; // a third row emptied: its line goes
         const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};
-        if (row == line.row) {
-            text.append(source, line.begin, line.lineEnd - line.begin);
-        } else {
-            text += written[r];
-            text.append(source, line.end, line.lineEnd - line.end);
-        }
+        if (static_cast<int>(r) >= rows)
+            edits.push_back({line.begin, line.lineEnd, {}}); // a third row emptied: its line goes
+        else if (row != line.row)
+            edits.push_back({line.begin, line.end, written[r]}); // the comment after it stays
     }
     if (rows > static_cast<int>(exercise.equations.size())) {
         // A third row where the text had two equations: a line of its own after the second,
         // ended as that line is.
-        const SourceEquation &last = exercise.equations.back();
-        const bool crlf = last.lineEnd >= 2 && source.compare(last.lineEnd - 2, 2, "\r\n") == 0;
-        const std::string newline = crlf ? "\r\n" : "\n";
+        std::string line;
         if (last.lineEnd == 0 || source[last.lineEnd - 1] != '\n')
-            text += newline;
-        text += written[2] + newline;
+            line += newline;
+        edits.push_back({last.lineEnd, last.lineEnd, line + written[2] + newline});
+    }
+    if (exercise.directives != exercise.directivesRead) {
+        // The directive lines, canonical, ended as the text's lines are.
+        std::string lines;
+        for (char c : directiveLines(exercise.directives)) {
+            if (c == '\n')
+                lines += newline;
+            else
+                lines.push_back(c);
+        }
+        if (exercise.directiveLines.empty()) {
+            const std::size_t at = exercise.equations.front().begin;
+            edits.push_back({at, at, lines});
+        } else {
+            for (const SourceLine &line : exercise.directiveLines) {
+                std::string text = std::move(lines);
+                if (!text.empty() && line.end > line.begin && source[line.end - 1] != '\n')
+                    text.resize(text.size() - newline.size()); // the text's last line
+                edits.push_back({line.begin, line.end, std::move(text)});
+                lines.clear();
+            }
+        }
+    }
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &c) {
+        return a.begin != c.begin ? a.begin < c.begin : a.end < c.end;
+    });
+    std::string text;
+    std::size_t pos = 0;
+    for (const Edit &edit : edits) {
+        text.append(source, pos, edit.begin - pos);
+        text += edit.text;
+        pos = edit.end;
     }
     text.append(source, pos, std::string::npos);
     return text;
@@ -630,6 +692,11 @@ ExerciseWriting writeExercise(const Exercise &exercise)
     const bool third =
         !(isBlankBox(b[8]) && isBlankBox(b[9]) && isBlankBox(b[10]) && isBlankBox(b[11]));
     const int rows = third ? 3 : 2;
+    if (std::string fault = directivesFault(exercise.directives, exercise.family());
+        !fault.empty()) {
+        out.error = std::move(fault);
+        return out;
+    }
     std::array<std::string, 3> written;
     for (int r = 0; r < rows; ++r) {
         const std::array<std::string, 4> row = {b[4 * r], b[4 * r + 1], b[4 * r + 2], b[4 * r + 3]};
@@ -650,6 +717,7 @@ ExerciseWriting writeExercise(const Exercise &exercise)
         text += "# " + oneLine(exercise.title) + "\n";
     for (const std::string &comment : exercise.comments)
         text += comment.empty() ? std::string("#\n") : "# " + oneLine(comment) + "\n";
+    text += directiveLines(exercise.directives);
     if (!text.empty())
         text += "\n";
     for (int r = 0; r < rows; ++r)

@@ -8,8 +8,10 @@
 //     z = 2
 //     0.5x + y = 1/3
 //
-// A line whose first character other than a blank is # is a comment: the first one is the
-// exercise's title, the others its comments; a # after an equation starts a comment that is
+// A line whose first characters other than blanks are #! is a directive of practice
+// (exercise/directives.h), never a title or a comment. Any other line whose first character
+// other than a blank is # is a comment: the first one is the exercise's title, the others its
+// comments; a # after an equation starts a comment that is
 // ignored. Blank lines are skipped. Every other line is
 // one equation: terms in x, y and z (in any order, each at most once; X, Y, Z too), then =,
 // then a number. A term is a sign, a coefficient and an unknown: "2x", "- 0.5 y", "+z",
@@ -29,7 +31,8 @@
 // Opening fills the twelve boxes with the numbers as written ("1/3", "-0.5"), "0" for an
 // unknown left out, and leaves the third row empty for two equations.
 //
-// Refused, with the line at fault: a text over kExerciseMaxBytes, a binary text (a NUL or
+// Refused, with the line at fault: a directive line that is not one (exercise/directives.h
+// says which), a text over kExerciseMaxBytes, a binary text (a NUL or
 // another control character than tab, line feed, carriage return or form feed), invalid
 // UTF-8, a line that is not an equation in x, y, z, a number that overflows a double or
 // divides by zero, fewer than two or more than three equations.
@@ -38,6 +41,7 @@
 // gallery of examples is exercise/examples.h. Nothing here uses Qt: the texts are UTF-8
 // std::strings, the messages French.
 
+#include "exercise/directives.h"
 #include "numbers/lire.h"
 
 #include <array>
@@ -63,14 +67,32 @@ struct SourceEquation {
     std::array<std::string, 4> row;
 };
 
+// A directive line of an exercise text: its bytes, from the first of its line to just past the
+// line feed that ends it (or the text's end).
+struct SourceLine {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
 struct Exercise {
     std::string title;                 // the first comment, without its #; may be empty
     std::vector<std::string> comments; // the comments after it
     BoxTexts boxes;
-    // The text it was read from, whole, and its equations in order; empty when it was not
-    // read from a text. Written again, it keeps the teacher's writing (writeExercise).
+    PracticeDirectives directives; // its #! lines
+    // The text it was read from, whole, its equations and its directive lines in order, and
+    // the directives as read; empty when it was not read from a text. Written again, it keeps
+    // the teacher's writing (writeExercise).
     std::string source;
     std::vector<SourceEquation> equations;
+    std::vector<SourceLine> directiveLines;
+    PracticeDirectives directivesRead;
+
+    // A box holds m: the exercise is a family.
+    bool family() const;
+    // The file asks for practice (its directives say so).
+    bool practised() const { return directives.practised(); }
+    // The practice it asks, the defaults taken for what its directives leave out.
+    PracticeSettings practice() const { return directives.settings(family()); }
 };
 
 // Where an exercise text is at fault: a line (from 1), or 0 for the text as a whole, and
@@ -89,10 +111,12 @@ ExerciseReading readExercise(std::string_view text);
 
 struct ExerciseWriting {
     std::string text;  // the file's content, when error is empty
-    std::string error; // French: which box cannot be written, and why
+    std::string error; // French: which box cannot be written, or which directives cannot stand
+                       // together (directivesFault), and why
 };
 
-// The text of an exercise file: the title and the comments as comment lines, then one
+// The text of an exercise file: the title and the comments as comment lines, its directives
+// in canonical form (directiveLines), then one
 // equation per row (equationOf, exercise/equation.h); the third row is left out when its four boxes
 // are blank.
 //
@@ -100,6 +124,9 @@ struct ExerciseWriting {
 // are those of the text), except the equations whose boxes changed: each is written anew in
 // its line, the comment after it kept; a third row filled where the text had two equations
 // is written in a new line after the second, and a third row emptied takes its line away.
+// Its directive lines are kept byte for byte while its directives are those read; directives
+// changed since are written in canonical form where the first directive line stood (before
+// the first equation when the text had none), and its other directive lines go.
 ExerciseWriting writeExercise(const Exercise &exercise);
 
 } // namespace talvenor

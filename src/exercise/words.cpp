@@ -132,6 +132,96 @@ std::string missingRightNumber()
     return translate("exercise", "il manque le nombre du second membre");
 }
 
+std::string notADirective(const std::string &line, const std::string &fault)
+{
+    return fill(translate("exercise", "%1 n'est pas une directive d'entraînement : %2"),
+                {line, fault});
+}
+
+std::string emptyDirective()
+{
+    return translate("exercise", "il manque le nom de la directive après #!");
+}
+
+std::string unknownDirective(const std::string &word)
+{
+    return fill(translate("exercise", "%1 n'est pas une directive : les directives sont "
+                                      "entraînement, demander, corrigé, essais, genre et graine"),
+                {word});
+}
+
+std::string takesNoValue(const std::string &word)
+{
+    return fill(translate("exercise", "%1 s'écrit seul, sans deux-points ni valeur"), {word});
+}
+
+std::string missingValue(const std::string &word)
+{
+    return fill(translate("exercise", "il manque le deux-points et la valeur après %1"), {word});
+}
+
+std::string directiveTwice(const std::string &word, int line)
+{
+    return fill(translate("exercise", "la directive %1 est déjà donnée ligne %2"),
+                {word, std::to_string(line)});
+}
+
+std::string emptyItem()
+{
+    return translate("exercise", "un élément de la liste est vide, entre deux virgules");
+}
+
+std::string notAskable(const std::string &word)
+{
+    return fill(translate("exercise", "%1 ne se demande pas : on demande position, "
+                                      "configuration, solutions, discussion ou gauss"),
+                {word});
+}
+
+std::string askedTwice(const std::string &word)
+{
+    return fill(translate("exercise", "%1 est demandé deux fois"), {word});
+}
+
+std::string configurationWithoutPosition()
+{
+    return translate("exercise", "la configuration ne se demande qu'avec la position : "
+                                 "demander : position, configuration");
+}
+
+std::string notACorrection(const std::string &text)
+{
+    return fill(translate("exercise", "%1 n'est pas un moment du corrigé : immédiat, "
+                                      "après réponse, après N essais ou jamais"),
+                {text});
+}
+
+std::string notTries(const std::string &text)
+{
+    return fill(translate("exercise", "%1 n'est pas un nombre d'essais : illimités, ou un "
+                                      "nombre entier, 1 au moins"),
+                {text});
+}
+
+std::string notASeed(const std::string &text)
+{
+    return fill(translate("exercise", "%1 n'est pas une graine : un nombre entier de 0 à "
+                                      "18446744073709551615"),
+                {text});
+}
+
+std::string correctionAfterLastTry(int correctionTries, int tries)
+{
+    return fill(translate("exercise", "le corrigé vient après %1 essais, mais la directive "
+                                      "essais n'en permet que %2"),
+                {std::to_string(correctionTries), std::to_string(tries)});
+}
+
+std::string discussionWithoutParameter()
+{
+    return translate("exercise", "la discussion est demandée, mais aucune équation ne contient m");
+}
+
 std::string uncomputableEquation(int plane)
 {
     return fill(translate("exercise", "l'équation de P%1 a un coefficient qui ne peut pas être "

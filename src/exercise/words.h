@@ -39,6 +39,27 @@ std::string oneFractionBar();
 std::string rightSideWithoutUnknown();
 std::string missingRightNumber();
 
+// A directive line (#!) that is refused, quoted, and why (exercise/directives.h).
+std::string notADirective(const std::string &line, const std::string &fault);
+
+// What is wrong with a directive; a quoted text stands between guillemets already. The
+// directive words these sentences name (entraînement, demander, position, après réponse…)
+// are the file's own syntax: a translation keeps them French.
+std::string emptyDirective();
+std::string unknownDirective(const std::string &word);
+std::string takesNoValue(const std::string &word);
+std::string missingValue(const std::string &word);
+std::string directiveTwice(const std::string &word, int line);
+std::string emptyItem();
+std::string notAskable(const std::string &word);
+std::string askedTwice(const std::string &word);
+std::string configurationWithoutPosition();
+std::string notACorrection(const std::string &text);
+std::string notTries(const std::string &text);
+std::string notASeed(const std::string &text);
+std::string correctionAfterLastTry(int correctionTries, int tries);
+std::string discussionWithoutParameter();
+
 // Why an exercise cannot be written: a plane's equation, counted from 1.
 std::string uncomputableEquation(int plane);
 
