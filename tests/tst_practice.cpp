@@ -342,6 +342,14 @@ void TestPractice::position_data()
         << kTwoPlanes << line << int(Configuration::TwoParallel) << false
         << "✗ Non : aucune normale n'est colinéaire à une autre : aucun plan n'est parallèle à "
            "un autre.";
+    QTest::newRow("two-planes-said-coincident")
+        << kTwoPlanes << line << int(Configuration::TwoCoincident) << false
+        << "✗ Non : aucun des plans n'est confondu avec un autre.";
+    QTest::newRow("two-parallel-planes-said-secant")
+        << "1 1 1 1 / 2 2 2 3" << empty << int(Configuration::TwoSecant) << false
+        << "✗ Non : les normales de P1 et P2 sont colinéaires, ce n'est pas cette "
+           "configuration.";
+    QTest::newRow("two-coincident-planes") << "1 1 1 1 / 2 2 2 2" << plane << none << true << right;
     QTest::newRow("two-planes-said-point")
         << kTwoPlanes << point << none << false
         << "✗ Non : les normales sont de rang 2 : il n'y a pas un seul point commun.";

@@ -271,10 +271,9 @@ std::optional<PracticeCase> practiceCase(const TypedRun &run)
                                                 : Configuration::ThreeParallel)
                               : parallel > 0 ? Configuration::TwoParallelThirdSecant
                                              : Configuration::Prism;
-    } else if (twoPlanes(c)) {
-        c.configuration = c.shape == SolutionShape::Line    ? Configuration::TwoSecant
-                          : c.shape == SolutionShape::Plane ? Configuration::TwoCoincident
-                                                            : Configuration::TwoParallel;
+    } else if (twoPlanes(c) && c.shape != SolutionShape::Plane) {
+        c.configuration =
+            c.shape == SolutionShape::Line ? Configuration::TwoSecant : Configuration::TwoParallel;
     }
 
     c.corrige.push_back(outcomeText(run.analysis.outcome, run.analysis.zeroNormal));
@@ -297,17 +296,12 @@ bool twoPlanes(const PracticeCase &c)
 
 std::vector<Configuration> configurationsFor(SolutionShape shape, bool twoPlanes)
 {
+    // Two planes: each solution set leaves one configuration, but the three are offered, so
+    // that choosing says something.
     if (twoPlanes) {
-        switch (shape) {
-        case SolutionShape::Line:
-            return {Configuration::TwoSecant};
-        case SolutionShape::None:
-            return {Configuration::TwoParallel};
-        case SolutionShape::Plane:
-            return {Configuration::TwoCoincident};
-        case SolutionShape::Point:
-            break;
-        }
+        if (shape == SolutionShape::Line || shape == SolutionShape::None)
+            return {Configuration::TwoSecant, Configuration::TwoParallel,
+                    Configuration::TwoCoincident};
         return {};
     }
     switch (shape) {

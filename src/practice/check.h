@@ -54,7 +54,8 @@ struct PracticeCase {
     RationalRows rows;
     std::shared_ptr<const ExactCase> exact;
     SolutionShape shape = SolutionShape::None;
-    std::optional<Configuration> configuration; // none when the shape says it all
+    // None when the solution set says it all: a single point, a plane, a row 0 = d with d not 0.
+    std::optional<Configuration> configuration;
     // The rows that are a plane (a normal not zero); the others are 0 = d.
     std::array<bool, 3> plane{};
     // The corrigé: the verdict, its why and the solutions, as the run says them.
@@ -65,7 +66,8 @@ struct PracticeCase {
 std::optional<PracticeCase> practiceCase(const TypedRun &run);
 
 // The choices of configuration offered with a shape, for this case's number of planes; empty
-// when the shape has none to choose (a single point, a plane).
+// when the shape has none to choose (a single point, a plane). Two planes are told apart
+// (sécants, strictement parallèles, confondus) when they have a line or no point in common.
 std::vector<Configuration> configurationsFor(SolutionShape shape, bool twoPlanes);
 // The case has two planes, its third row 0 = 0.
 bool twoPlanes(const PracticeCase &c);
