@@ -193,6 +193,16 @@ void TestPractice::readAnswer_data()
     QTest::newRow("line-greek-product") << "line"
                                         << "x = 1 + 2·λ ; y = −λ ; z = 3 + 0 * λ"
                                         << "x = 1 + 2 t ; y = 0 - 1 t ; z = 3";
+    QTest::newRow("line-as-corrected") << "line"
+                                       << "x = 1 − (1/3)·t, y = t, z = 0  (t réel)"
+                                       << "x = 1 - 1/3 t ; y = 0 + 1 t ; z = 0";
+    QTest::newRow("line-range") << "line"
+                                << "x = 2λ ; y = 1 ; z = −λ (λ ∈ ℝ)"
+                                << "x = 0 + 2 t ; y = 1 ; z = 0 - 1 t";
+    QTest::newRow("line-range-other-letter")
+        << "line"
+        << "x = 2λ ; y = 1 ; z = −λ (t réel)"
+        << "Un seul paramètre est attendu, mais « t » et « λ » sont deux lettres différentes.";
     QTest::newRow("line-commas") << "line"
                                  << "x = 1/2 t, y = −1, z = t"
                                  << "x = 0 + 1/2 t ; y = -1 ; z = 0 + 1 t";
@@ -724,7 +734,11 @@ void TestPractice::ownAnswersPassAndMovedPointsAreCaught()
             }
             QVERIFY2(checkLine(*c, *readLine(typed(set.point), typed(u)).value).right, name);
             QVERIFY2(checkLine(*c, *readLine(typed(other), typed(twice)).value).right, name);
-            // The corrigé's parametric form, read back.
+            // The corrigé's own words for the line, read back as a student would copy them.
+            const AnswerReading<TypedLine> corrected = readParametricLine(solutionText(set));
+            QVERIFY2(corrected.value, corrected.refusal.c_str());
+            QVERIFY2(checkLine(*c, *corrected.value).right, name);
+            // The line written back by the reader's writer, read again.
             QVERIFY2(checkLine(*c, *readParametricLine(
                                         writeLine(*readLine(typed(set.point), typed(u)).value))
                                         .value)

@@ -204,12 +204,23 @@ bool readTerms(std::string_view text, bool decimalComma, mpq_class &constant, On
         const bool negative = sign == "-" || sign == "\u2212";
         lexer.skipBlanks();
         mpq_class value = 1;
+        // A coefficient may stand in parentheses, as the corrigé writes a fraction: "(1/3)·t".
+        const bool parenthesis = text.compare(lexer.position(), 1, "(") == 0;
+        if (parenthesis)
+            lexer = NumberLexer(text, answerSyntax(decimalComma),
+                                skipBlanks(text, lexer.position() + 1));
         const std::size_t numberStart = lexer.position();
-        const std::optional<LexedNumber> n = lexer.unsignedNumber();
-        pos = skipBlanks(text, lexer.position());
+        const std::optional<LexedNumber> n = parenthesis ? lexer.number() : lexer.unsignedNumber();
+        const std::size_t numberEnd = lexer.position();
+        pos = skipBlanks(text, numberEnd);
+        if (parenthesis) {
+            if (!n || text.compare(pos, 1, ")") != 0)
+                return false;
+            pos = skipBlanks(text, pos + 1);
+        }
         if (n) {
             const AnswerReading<TypedNumber> number =
-                typedNumber(*n, text.substr(numberStart, lexer.position() - numberStart));
+                typedNumber(*n, text.substr(numberStart, numberEnd - numberStart));
             if (!number.value) {
                 refusal = number.refusal;
                 return false;
@@ -296,6 +307,23 @@ AnswerReading<TypedLine> readParametricLine(std::string_view text)
         reading.refusal = says::emptyAnswer();
         return reading;
     }
+    // The parameter's range after the equations, as the corrigé writes it: "(t réel)",
+    // "(t ∈ ℝ)". The letter is then the parameter's.
+    std::string parameter;
+    text = trimmed(text);
+    if (const std::size_t open = text.rfind('(');
+        open != std::string_view::npos && text.back() == ')') {
+        const std::string_view range = trimmed(text.substr(open + 1, text.size() - open - 2));
+        const std::size_t length = letterLength(range, 0);
+        const std::string_view after = trimmed(range.substr(length));
+        if (length > 0 &&
+            (after == "r\xc3\xa9"
+                      "el" ||
+             after == "\xe2\x88\x88 \xe2\x84\x9d" || after == "\xe2\x88\x88\xe2\x84\x9d")) {
+            parameter = std::string(range.substr(0, length));
+            text = text.substr(0, open);
+        }
+    }
     const Coordinates c = coordinates(text);
     if (!c.refusal.empty()) {
         reading.refusal = c.refusal;
@@ -303,7 +331,6 @@ AnswerReading<TypedLine> readParametricLine(std::string_view text)
     }
     TypedLine line;
     std::array<bool, 3> given{};
-    std::string parameter;
     for (std::string_view part : c.parts) {
         const std::size_t equals = part.find('=');
         const int unknown =

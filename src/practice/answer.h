@@ -12,8 +12,9 @@
 //   asking for semicolons;
 // - a parametric line: "x = 1 + 2t ; y = −t ; z = 3", the three coordinates in any order,
 //   separated as a triple's, each an affine expression of one parameter, any letter but x, y
-//   and z, the same in the three ("2·s", "2*s", "s/2" is not taken: "(1/2)s" neither, write
-//   "1/2 s");
+//   and z (a Greek one too, "λ"), the same in the three: "2s", "2·s", "2 * s", "1/2 s",
+//   "(1/3)·s" ("s/2" is not taken); the parameter's range may follow, as the corrigé writes
+//   it: "x = 1 − t, y = t, z = 0  (t réel)", or "(t ∈ ℝ)";
 // - a plane: "2x − y + z = 3", terms in any order on either side, missing terms 0;
 // - the values of m: "−2 ; 1", separated by semicolons, each possibly written "m = −2".
 //
