@@ -97,6 +97,7 @@ private slots:
     void corrigeIsTheRunsResult();
     void attempts();
     void ownAnswersPassAndMovedPointsAreCaught();
+    void answerNames();
     void everySentenceIsATemplate();
 };
 
@@ -787,6 +788,29 @@ void TestPractice::ownAnswersPassAndMovedPointsAreCaught()
     QVERIFY(empties > 20);
 }
 
+// What each control asks, in the words a screen reader and a student look for.
+void TestPractice::answerNames()
+{
+    QCOMPARE(plain(answerFieldName(AnswerField::Position)),
+             QStringLiteral("Réponse : position des plans"));
+    QCOMPARE(plain(answerFieldName(AnswerField::Y)), QStringLiteral("Réponse : y du point"));
+    QCOMPARE(plain(answerFieldName(AnswerField::LinePoint)),
+             QStringLiteral("Réponse : point de la droite"));
+    QCOMPARE(plain(answerFieldName(AnswerField::Direction)),
+             QStringLiteral("Réponse : vecteur directeur"));
+    QCOMPARE(plain(answerFieldName(AnswerField::Plane)),
+             QStringLiteral("Réponse : équation du plan"));
+    QCOMPARE(plain(answerFieldName(AnswerField::ValuesOfM)),
+             QStringLiteral("Réponse : valeurs particulières de m"));
+    QCOMPARE(plain(positionAtName(-2)), QStringLiteral("Réponse : position pour m = −2"));
+    QCOMPARE(plain(parallelPairName(1, 3)), QStringLiteral("Réponse : P1 et P3 sont parallèles"));
+    std::vector<std::string> names;
+    for (int k = 0; k <= int(AnswerField::ValuesOfM); ++k)
+        names.push_back(answerFieldName(AnswerField(k)));
+    std::sort(names.begin(), names.end());
+    QVERIFY(std::adjacent_find(names.begin(), names.end()) == names.end());
+}
+
 // Every sentence a check or a reading says is one of the practice room's templates, filled.
 void TestPractice::everySentenceIsATemplate()
 {
@@ -815,6 +839,13 @@ void TestPractice::everySentenceIsATemplate()
     said.push_back(checkSpecialValues(discussionOf(kFamily), *readValuesOfM("3").value).sentence);
     for (int k = 0; k <= int(Configuration::TwoCoincident); ++k)
         said.push_back(configurationName(Configuration(k)));
+    for (int k = 0; k <= int(AnswerField::ValuesOfM); ++k)
+        said.push_back(answerFieldName(AnswerField(k)));
+    said.push_back(positionAtName(mpq_class(-1, 2)));
+    for (SolutionShape shape :
+         {SolutionShape::Point, SolutionShape::Line, SolutionShape::Plane, SolutionShape::None})
+        said.push_back(shapeName(shape));
+    said.push_back(parallelPairName(2, 3));
     for (const std::string &s : said) {
         const QString text = QString::fromStdString(s);
         QVERIFY2(marked::stray(text).isEmpty(), qPrintable(text));

@@ -1,8 +1,10 @@
 #include "practice/answer.h"
 
+#include "analysis/words.h"
 #include "numbers/boxes.h"
 #include "numbers/lexer.h"
 #include "numbers/rational.h"
+#include "numbers/solution_set.h"
 #include "practice/words.h"
 
 #include <cstddef>
@@ -265,6 +267,39 @@ std::string magnitudeText(const mpq_class &q)
 }
 
 } // namespace
+
+std::string answerFieldName(AnswerField field)
+{
+    switch (field) {
+    case AnswerField::Position:
+        return says::askPosition();
+    case AnswerField::X:
+        return says::askX();
+    case AnswerField::Y:
+        return says::askY();
+    case AnswerField::Z:
+        return says::askZ();
+    case AnswerField::LinePoint:
+        return says::askLinePoint();
+    case AnswerField::Direction:
+        return says::askDirection();
+    case AnswerField::Plane:
+        return says::askPlane();
+    case AnswerField::ValuesOfM:
+        break;
+    }
+    return says::askValuesOfM();
+}
+
+std::string positionAtName(const mpq_class &m)
+{
+    return says::askPositionAt(words::mEquals(signedText(m)));
+}
+
+std::string parallelPairName(int i, int j)
+{
+    return says::askParallelPair(words::plane(i), words::plane(j));
+}
 
 AnswerReading<TypedNumber> readNumberAnswer(std::string_view text)
 {

@@ -51,6 +51,16 @@ struct TypedLine {
 // The plane a x + b y + c z = d, a b c d.
 using PlaneRow = std::array<mpq_class, 4>;
 
+// The controls a student answers in, and what each asks, in French, as its accessible name
+// and label say it: "Réponse : position des plans", "Réponse : x du point", …
+enum class AnswerField { Position, X, Y, Z, LinePoint, Direction, Plane, ValuesOfM };
+std::string answerFieldName(AnswerField field);
+// The position at one special value of m, the value written as the discussion writes it:
+// "Réponse : position pour m = −2".
+std::string positionAtName(const mpq_class &m);
+// The check box of a pair of planes, rows from 1: "Réponse : P1 et P3 sont parallèles".
+std::string parallelPairName(int i, int j);
+
 // What was read, or why not: exactly one of the two is given.
 template <typename T> struct AnswerReading {
     std::optional<T> value;

@@ -118,6 +118,58 @@ std::string directionMissing()
     return say("Le vecteur directeur manque.");
 }
 
+// ---- What each answer control asks ----
+
+std::string askPosition()
+{
+    return say("Réponse : position des plans");
+}
+
+std::string askPositionAt(const std::string &m)
+{
+    return fill(say("Réponse : position pour %1"), {m});
+}
+
+std::string askX()
+{
+    return say("Réponse : x du point");
+}
+
+std::string askY()
+{
+    return say("Réponse : y du point");
+}
+
+std::string askZ()
+{
+    return say("Réponse : z du point");
+}
+
+std::string askLinePoint()
+{
+    return say("Réponse : point de la droite");
+}
+
+std::string askDirection()
+{
+    return say("Réponse : vecteur directeur");
+}
+
+std::string askPlane()
+{
+    return say("Réponse : équation du plan");
+}
+
+std::string askValuesOfM()
+{
+    return say("Réponse : valeurs particulières de m");
+}
+
+std::string askParallelPair(const std::string &a, const std::string &b)
+{
+    return fill(say("Réponse : %1 et %2 sont parallèles"), {a, b});
+}
+
 // ---- The choices of a position ----
 
 std::string shapePoint()

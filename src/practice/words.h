@@ -26,6 +26,18 @@ std::string directionAfterEquations();
 std::string coordinateEmpty(const std::string &unknown);
 std::string directionMissing();
 
+// ---- What each answer control asks, as a screen reader names it ----
+std::string askPosition();
+std::string askPositionAt(const std::string &m); // "Réponse : position pour m = −2"
+std::string askX();
+std::string askY();
+std::string askZ();
+std::string askLinePoint();
+std::string askDirection();
+std::string askPlane();
+std::string askValuesOfM();
+std::string askParallelPair(const std::string &a, const std::string &b);
+
 // ---- The choices of a position ----
 std::string shapePoint();
 std::string shapeLine();
