@@ -3,7 +3,8 @@
 // Pure parts: lire (short texts, a megabyte of digits), the kernel (prodvec, inter2p,
 // inter3p), eliminate (both overloads, and with the steps and texts of the Détails), the
 // discussion of a family in m (its boxes read, the determinant factored, a RUN at each
-// special value, every line written). Drawing:
+// special value, every line written), the checks of a VÉRIFIER in practice (a student's
+// answers read and checked exactly: the position, a point, a line, the values of m). Drawing:
 // the axes, and traces plus a blue droite into the real Picture image. Windows, on a Form1
 // laid out for a 1280 x 1024 screen and shown:
 // - run: RUN clicked (Form1::Command2_Click) on x = 1, y = 2, z = 3 (three planes, a
@@ -53,6 +54,8 @@
 #include "echelon/steps.h"
 #include "geometry/kernel.h"
 #include "numbers/lire.h"
+#include "practice/answer.h"
+#include "practice/check.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -228,6 +231,50 @@ void BM_discussion_degree_six(benchmark::State &state)
                {"m²-2", "m/3", "1", "2m+1", "1", "m²", "(1/2)m", "3", "m", "1-m²", "m", "2m²-m+1"});
 }
 BENCHMARK(BM_discussion_degree_six)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------------------
+// A VÉRIFIER in practice: the answers as typed, read and checked against the run's exact case
+// (made once, when practice starts). What the window adds is the repaint of its feedback.
+
+// The position, and a wrong point with fractions: the planes it misses named.
+void BM_practice_check_point(benchmark::State &state)
+{
+    const std::optional<PracticeCase> c =
+        practiceCase(runOf({"1", "1", "1", "6", "1", "-1", "1", "2", "2", "1", "-1", "1"}));
+    for (auto _ : state) {
+        const AnswerReading<TypedTriple> point = readPoint("(7/17 ; −4/17 ; 1/17)", "", "");
+        benchmark::DoNotOptimize(checkPosition(*c, SolutionShape::Point, std::nullopt, true));
+        benchmark::DoNotOptimize(checkPoint(*c, *point.value));
+    }
+}
+BENCHMARK(BM_practice_check_point)->Unit(benchmark::kMicrosecond);
+
+// The position and configuration of a sheaf, and its line in another parametrization.
+void BM_practice_check_line(benchmark::State &state)
+{
+    const std::optional<PracticeCase> c =
+        practiceCase(runOf({"1", "1", "1", "3", "1", "-1", "0", "0", "2", "0", "1", "3"}));
+    for (auto _ : state) {
+        const AnswerReading<TypedLine> line = readLine("x = 1 + 2s ; y = 1 + 2s ; z = 1 − 4s", "");
+        benchmark::DoNotOptimize(
+            checkPosition(*c, SolutionShape::Line, Configuration::Sheaf, true));
+        benchmark::DoNotOptimize(checkLine(*c, *line.value));
+    }
+}
+BENCHMARK(BM_practice_check_line)->Unit(benchmark::kMicrosecond);
+
+// The special values of the classic family, one of them wrong: the determinant written.
+void BM_practice_check_values(benchmark::State &state)
+{
+    const FamilyReading reading =
+        readFamily({"1", "m", "1", "1", "m", "1", "1", "m", "1", "1", "m", "m²"});
+    const Discussion d = discuss(*reading.family);
+    for (auto _ : state) {
+        const AnswerReading<std::vector<TypedNumber>> values = readValuesOfM("3 ; 1 ; −2");
+        benchmark::DoNotOptimize(checkSpecialValues(d, *values.value));
+    }
+}
+BENCHMARK(BM_practice_check_values)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------------------------------
 // Drawing into the real Picture image
