@@ -161,6 +161,10 @@ void TestExercise::read_data()
     QTest::newRow("a row of zeros") << "0 = 0\nx + y = 1\n0 = 5"
                                     << "0 0 0 0 / 1 1 0 1 / 0 0 0 5"
                                     << "" << QStringList{};
+    // A row of zeros beside m reads as without it: "0 = m²" is how such a row is written.
+    QTest::newRow("a row of zeros in a family")
+        << QString::fromUtf8("x + y = 1\n0 = m²\n")
+        << QString::fromUtf8("1 1 0 1 / 0 0 0 m² / _ _ _ _") << "" << QStringList{};
     // A family in m: each box holds its polynomial as it would be typed.
     QTest::newRow("a family in m")
         << QString::fromUtf8("x + m y + z = 1\nm x + y + z = m\nx + y + m z = m²\n")

@@ -303,7 +303,11 @@ EquationReading readFamilyEquation(std::string_view left, std::string_view right
         start = pos + 1;
     }
     const std::string rest = trimmed(left.substr(start));
-    if (terms == 0 || !rest.empty()) {
+    // "0 = m²": a row of zeros on the left, as a row written with no unknown reads.
+    std::size_t end = 0;
+    const std::optional<LexedNumber> zero = terms == 0 ? fileNumber(rest, end) : std::nullopt;
+    const bool zeros = zero && zero->value.isZero() && end == rest.size();
+    if (!zeros && (terms == 0 || !rest.empty())) {
         out.fault = words::onlyUnknownTerms();
         return out;
     }
