@@ -8,28 +8,7 @@ namespace
 {
 
 const char *const kMinus = "\u2212"; // −
-const char *const kTimes = "\u00b7"; // ·
 const char *const kNames[3] = {"x", "y", "z"};
-
-// `constant` plus the sum of coefficient times name, as a teacher writes it: "1 − t",
-// "−(1/3)·s + 2·t", "0".
-std::string affineText(const mpq_class &constant,
-                       const std::vector<std::pair<mpq_class, std::string>> &terms)
-{
-    std::string text;
-    if (sgn(constant) != 0)
-        text = signedText(constant);
-    for (const auto &[coefficient, name] : terms) {
-        if (sgn(coefficient) == 0)
-            continue;
-        const std::string term = magnitudeBefore(coefficient) + name;
-        if (text.empty())
-            text = (sgn(coefficient) < 0 ? kMinus : "") + term;
-        else
-            text += (sgn(coefficient) < 0 ? std::string(" ") + kMinus + " " : " + ") + term;
-    }
-    return text.empty() ? "0" : text;
-}
 
 } // namespace
 
@@ -40,14 +19,33 @@ std::string signedText(const mpq_class &q)
     return fractionText(q);
 }
 
-std::string magnitudeBefore(const mpq_class &q)
+std::string magnitudeBefore(const mpq_class &q, const char *times)
 {
     const mpq_class magnitude = abs(q);
     if (magnitude == 1)
         return "";
     if (magnitude.get_den() == 1)
-        return fractionText(magnitude) + kTimes;
-    return "(" + fractionText(magnitude) + ")" + kTimes;
+        return fractionText(magnitude) + times;
+    return "(" + fractionText(magnitude) + ")" + times;
+}
+
+std::string affineText(const mpq_class &constant,
+                       const std::vector<std::pair<mpq_class, std::string>> &terms,
+                       const char *times)
+{
+    std::string text;
+    if (sgn(constant) != 0)
+        text = signedText(constant);
+    for (const auto &[coefficient, name] : terms) {
+        if (sgn(coefficient) == 0)
+            continue;
+        const std::string term = magnitudeBefore(coefficient, times) + name;
+        if (text.empty())
+            text = (sgn(coefficient) < 0 ? kMinus : "") + term;
+        else
+            text += (sgn(coefficient) < 0 ? std::string(" ") + kMinus + " " : " + ") + term;
+    }
+    return text.empty() ? "0" : text;
 }
 
 SolutionSet solutionSet(const ExactCells &system)

@@ -42,7 +42,14 @@ std::string solutionText(const SolutionSet &set);
 // A value in a teacher's text: its sign written with the minus sign ("−7/2").
 std::string signedText(const mpq_class &q);
 
-// A factor before a name, without its sign: "" for 1, "2·", "(1/3)·".
-std::string magnitudeBefore(const mpq_class &q);
+// A factor before a name, without its sign: "" for 1, "2·", "(1/3)·"; with `times` "", "2",
+// "(1/3)", as a coefficient stands before x.
+std::string magnitudeBefore(const mpq_class &q, const char *times = "\u00b7");
+
+// `constant` plus the sum of coefficient times name, as a teacher writes it: "1 − t",
+// "−(1/3)·s + 2·t", "0"; with `times` "", a left side "2x + y − z".
+std::string affineText(const mpq_class &constant,
+                       const std::vector<std::pair<mpq_class, std::string>> &terms,
+                       const char *times = "\u00b7");
 
 } // namespace talvenor

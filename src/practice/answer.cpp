@@ -592,27 +592,9 @@ std::string writeValues(const std::vector<TypedNumber> &values)
     return text;
 }
 
-std::string leftSideText(const mpq_class &a, const mpq_class &b, const mpq_class &c, bool typeset)
+std::string leftSideText(const mpq_class &a, const mpq_class &b, const mpq_class &c)
 {
-    const char *minus = typeset ? "\u2212" : "-";
-    const mpq_class *coefficients[] = {&a, &b, &c};
-    std::string text;
-    for (int k = 0; k < 3; ++k) {
-        const mpq_class &q = *coefficients[k];
-        if (sgn(q) == 0)
-            continue;
-        if (text.empty())
-            text = sgn(q) < 0 ? minus : "";
-        else
-            text += sgn(q) < 0 ? std::string(" ") + minus + " " : std::string(" + ");
-        const mpq_class magnitude = abs(q);
-        if (magnitude != 1) {
-            const std::string m = fractionText(magnitude);
-            text += magnitude.get_den() == 1 ? m : "(" + m + ")";
-        }
-        text += kUnknowns[k];
-    }
-    return text.empty() ? "0" : text;
+    return affineText(0, {{a, "x"}, {b, "y"}, {c, "z"}}, "");
 }
 
 } // namespace talvenor

@@ -90,9 +90,7 @@ std::string writeLine(const TypedLine &line);
 std::string writePlane(const PlaneRow &row);
 std::string writeValues(const std::vector<TypedNumber> &values);
 
-// The left side a x + b y + c z as a teacher writes it: "2x + y − z", "(1/2)x − 3z", "0"; with
-// `typeset`, the minus sign U+2212, otherwise ASCII.
-std::string leftSideText(const mpq_class &a, const mpq_class &b, const mpq_class &c,
-                         bool typeset = true);
+// The left side a x + b y + c z as a teacher writes it: "2x + y − z", "(1/2)x − 3z", "0".
+std::string leftSideText(const mpq_class &a, const mpq_class &b, const mpq_class &c);
 
 } // namespace talvenor
